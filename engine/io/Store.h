@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace engine {
+
+class StoreFile;
+
+/// The player's key-value store. One per process; frame thread only.
+///
+/// Reads come from memory. Changes reach the disk together, at `flush` or at the end of the frame, so a kill or a
+/// power loss leaves all of them or none. Keys and values are any bytes. Until `open` succeeds the store works in
+/// memory alone.
+class Store {
+public:
+    static Store& instance();
+
+    /// Loads the store kept in `folder` in place of what is in memory. A damaged file is set aside under another name.
+    /// Answers a message for the player when the folder can't be used, for example because another game holds it.
+    [[nodiscard]] std::optional<std::string> open(const std::string& folder);
+    /// Flushes, lets go of the folder and forgets every value.
+    void close();
+
+    bool contains(const std::string& key) const { return m_values.contains(key); }
+    /// The getters give `fallback` for a missing key, and for a value that isn't of their kind.
+    std::string getString(const std::string& key, const std::string& fallback = {}) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    double getDouble(const std::string& key, double fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+    bool getBool(const std::string& key, bool fallback = false) const;
+
+    void setString(const std::string& key, std::string value);
+    void setInt(const std::string& key, int value);
+    void setDouble(const std::string& key, double value);
+    void setFloat(const std::string& key, float value) { setDouble(key, value); }
+    void setBool(const std::string& key, bool value);
+    void remove(const std::string& key);
+
+    /// Commits every change now. After a failure, which is logged, the changes are kept and tried again.
+    bool flush();
+
+private:
+    Store();
+    ~Store();
+
+    void flushAtFrameEnd();
+
+    std::map<std::string, std::string> m_values;
+    std::set<std::string> m_changedKeys;
+    std::unique_ptr<StoreFile> m_file;
+    int m_framesUntilRetry = 0;
+};
+
+}  // namespace engine
