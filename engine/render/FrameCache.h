@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/SpriteFrame.h"
+
+namespace engine {
+
+/// The frames of all loaded sheets, by name. Sheets are named with their extension: "UI.plist".
+class FrameCache {
+public:
+    static FrameCache& instance();
+
+    /// Loading a loaded sheet changes nothing. False and a log line when the file is missing or malformed.
+    bool loadSheet(const std::string& file);
+    /// Not counted: one call undoes any number of loads. Drops the frames and the texture; live sprites keep theirs.
+    void unloadSheet(const std::string& file);
+    bool isSheetLoaded(const std::string& file) const;
+
+    /// Null and a missing-asset report when no loaded sheet has the name.
+    SpriteFrame* frame(const std::string& name) const;
+    /// The same without the report.
+    SpriteFrame* find(const std::string& name) const;
+    /// Adds a frame that belongs to no sheet.
+    void add(const std::string& name, Ref<SpriteFrame> frame);
+    void clear();
+
+private:
+    struct Sheet {
+        std::string texturePath;
+        std::vector<Ref<SpriteFrame>> frames;
+    };
+
+    std::map<std::string, Sheet> sheets_;
+    /// Where sheets share a name, the one loaded last shows, and unloading it brings the earlier one back.
+    std::unordered_map<std::string, std::vector<Ref<SpriteFrame>>> frames_;
+};
+
+}  // namespace engine

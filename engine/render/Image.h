@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+/// Pixels in main memory: four bytes each (red, green, blue, alpha), rows from the top.
+class Image {
+public:
+    /// What can be told about a PNG or JPEG without decoding it.
+    struct Header {
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+    };
+
+    Image() = default;
+    /// A transparent image.
+    Image(int width, int height);
+
+    /// Nothing unless `bytes` start a PNG or JPEG of a size that can be drawn.
+    static std::optional<Header> readHeader(std::string_view bytes);
+    /// Decodes a PNG or JPEG to straight alpha. May be called on any thread.
+    static std::optional<Image> decode(std::string_view bytes);
+    /// Decodes a file that Files can find.
+    static std::optional<Image> load(const std::string& name);
+    bool savePng(const std::string& path) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::uint8_t* data() { return bytes_.data(); }
+    const std::uint8_t* data() const { return bytes_.data(); }
+
+    /// `y` counts from the top.
+    Color4 pixel(int x, int y) const;
+    void setPixel(int x, int y, Color4 color);
+
+    void premultiplyAlpha();
+    void flipVertically();
+    /// The colours at 5, 6 and 5 bits, dithered so that skies don't band.
+    std::vector<std::uint16_t> toRgb565() const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// What an enlarged picture looks like. A reduced one is always smoothed.
+enum class Filter : std::uint8_t { Linear, Nearest };
+enum class Wrap : std::uint8_t { Clamp, Repeat };
+
+/// A picture on the graphics device, with premultiplied alpha. It lives as long as a frame or a cache holds it.
+///
+/// A texture that comes from a file knows its size at once but is decoded only when it is about to be drawn, and may
+/// give its pixels up again while it is out of sight (see TextureMemory). So the null back end decodes nothing.
+class Texture : public Object {
+public:
+    /// `density` is pixels per unit. Null pixels give a transparent texture.
+    static Ref<Texture> fromPixels(int width, int height, const std::uint8_t* premultipliedRgba, float density);
+    /// From straight alpha.
+    static Ref<Texture> fromImage(Image image, float density = 1);
+    /// Backed by the picture file at `path`. TextureCache is the usual way to get one.
+    static Ref<Texture> fromFile(std::string path, const Image::Header& header, float density);
+    /// A transparent texture of exactly `size` units, to be drawn into.
+    static Ref<Texture> blank(Size size, float density);
+
+    Texture(int pixelWidth, int pixelHeight, Size size);
+    ~Texture() override;
+
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+    /// In units.
+    Size size() const { return size_; }
+    float density() const { return static_cast<float>(pixelWidth_) / size_.width; }
+    bool isOpaque() const { return opaque_; }
+
+    Filter filter() const { return filter_; }
+    void setFilter(Filter filter);
+    Wrap wrap() const { return wrap_; }
+    void setWrap(Wrap wrap);
+
+    /// Replaces a block of a texture made from pixels; `y` counts from the top.
+    void updatePixels(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba);
+
+    /// Starts decoding the file on a worker, so that the first draw doesn't wait for it.
+    void prefetch() const;
+    /// Whether the pixels are on the device now.
+    bool isResident() const { return name_ != 0; }
+    /// The device's name for the texture, after putting its pixels there if need be. 0 on the null back end.
+    unsigned deviceName() const;
+
+private:
+    friend class TextureMemory;
+    struct Source;
+
+    void upload(const void* pixels) const;
+    void uploadSource() const;
+    void applySampling() const;
+    bool hasMipmaps() const;
+    bool isDecoded() const;
+    std::size_t byteCount() const;
+    void evict() const;
+
+    int pixelWidth_;
+    int pixelHeight_;
+    Size size_;
+    bool opaque_ = false;
+    Filter filter_ = Filter::Linear;
+    Wrap wrap_ = Wrap::Clamp;
+    std::unique_ptr<Source> source_;
+    mutable unsigned name_ = 0;
+    mutable std::uint64_t lastUsedFrame_ = 0;
+};
+
+}  // namespace engine
