@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace Brelith {
+
+/// Reads a whole text file from the search paths, and keeps it both as one text and as lines.
+class Lib_TxtReader {
+public:
+    /// Cuts at '\n' and drops every '\r'. Empty lines are kept, but a final '\n' starts no further one.
+    static std::deque<std::string> splitLines(const std::string& text);
+
+    /// Always true: a missing file reads as an empty text. Without `clear` the file follows what was read before.
+    bool VELDRIM_readKjhgfd(const std::string& file, bool clear = true);
+
+    const std::string& VELDRIM_getKjhgfdContextString() const { return m_sText; }
+    const std::deque<std::string>& VELDRIM_getKjhgfdContexts() const { return m_lines; }
+    /// An empty text past the last line.
+    const std::string& VELDRIM_getKjhgfdContext(unsigned line) const;
+    /// Throws std::out_of_range past the last line.
+    const std::string& operator[](unsigned line) const { return m_lines.at(line); }
+    unsigned VELDRIM_getKjhgfdLineCount() const { return static_cast<unsigned>(m_lines.size()); }
+    /// In bytes.
+    std::uint64_t VELDRIM_getKjhgfdLenght() const { return m_sText.size(); }
+
+private:
+    std::deque<std::string> m_lines;
+    std::string m_sText;
+};
+
+}  // namespace Brelith
