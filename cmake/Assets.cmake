@@ -1,0 +1,8 @@
+find_program(NODE node REQUIRED)
+
+# The baker knows best what is out of date, and returns at once when nothing is.
+add_custom_target(assets ALL
+    COMMAND ${NODE} tools/baker/bake.cjs --out ${TRESSIVAL_ASSETS_DIR}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Baking assets"
+    VERBATIM)

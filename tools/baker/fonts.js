@@ -1,0 +1,45 @@
+import fs from 'node:fs';
+import opentype from 'opentype.js';
+import { packageFile } from './files.js';
+
+export const LATIN_FONT = 'POETSENONE-REGULAR.ttf';
+export const CHINESE_FONT = 'ZCOOLKUAILE-REGULAR.ttf';
+
+/** Where each font comes from, by the name that the game knows it under. */
+export const FONT_FILES = {
+    [LATIN_FONT]: packageFile('@expo-google-fonts/poetsen-one/400Regular/PoetsenOne_400Regular.ttf'),
+    [CHINESE_FONT]: packageFile('@expo-google-fonts/zcool-kuaile/400Regular/ZCOOLKuaiLe_400Regular.ttf'),
+};
+
+const loaded = new Map();
+
+function loadFont(name) {
+    if (!FONT_FILES[name]) throw new Error(`unknown font "${name}"`);
+    if (!loaded.has(name)) loaded.set(name, opentype.parse(new Uint8Array(fs.readFileSync(FONT_FILES[name])).buffer));
+    return loaded.get(name);
+}
+
+export const hasGlyph = (fontName, character) => loadFont(fontName).charToGlyphIndex(character) > 0;
+
+/**
+ * One line of text as SVG path data, starting at the origin on its baseline, and its width. A character that the
+ * font lacks is taken from the first font that has it, as in the game.
+ */
+export function textOutline(string, size, fontName = LATIN_FONT) {
+    let data = '';
+    let width = 0;
+    let previous;
+    for (const character of string) {
+        const owner = [fontName, ...Object.keys(FONT_FILES)].find((name) => hasGlyph(name, character));
+        if (!owner) throw new Error(`no font has a glyph for "${character}"`);
+        const font = loadFont(owner);
+        const glyph = font.charToGlyph(character);
+        const scale = size / font.unitsPerEm;
+        if (previous?.font === font) width += font.getKerningValue(previous.glyph, glyph) * scale;
+        const contours = glyph.getPath(width, 0, size).toPathData(2);
+        data += contours.replace(/(?<=[^Z])(?=M|$)/g, 'Z');
+        width += glyph.advanceWidth * scale;
+        previous = { font, glyph };
+    }
+    return { data, width };
+}
