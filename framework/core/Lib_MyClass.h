@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
+
+#include "framework/core/Lib_Registry.h"
 
 namespace Brelith {
 
@@ -45,8 +46,7 @@ public:
     }
 
 private:
-    /// Made by the first registration, so the order of the initialisers doesn't matter.
-    static std::map<std::string, const Lib_MyClassInfo*>* g_pMapMyClassInfo;
+    static Lib_Registry<Lib_MyClassInfo>* g_pMapMyClassInfo;
 };
 
 }  // namespace Brelith

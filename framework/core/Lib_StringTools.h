@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <deque>
 #include <string>
 
@@ -23,6 +24,7 @@ public:
     static std::string VELDRIM_toKjhgfdString(const unsigned char* bytes, int count);
     /// As printf, cut at 10239 bytes.
     [[gnu::format(printf, 1, 2)]] static std::string VELDRIM_formatKjhgfd(const char* format, ...);
+    static std::string formatList(const char* format, va_list arguments);
     /// 1234567 becomes "1,234,567".
     static std::string VELDRIM_toKjhgfdThousandPlaceString(int value);
     static std::string VELDRIM_toKjhgfdThousandPlaceString(long value);
