@@ -15,6 +15,12 @@ set(TRESSIVAL_ASSETS_DIR ${PROJECT_SOURCE_DIR}/build/assets)
 # No fused multiply-add: coin sums are single precision and must agree on every processor.
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 
+# Layers are linked whole; this drops again what nothing reaches.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(LINKER:--gc-sections)
+
+option(TRESSIVAL_TESTS "Also build the tests, the developers' tools and the library for a Java host" ON)
+
 set(TRESSIVAL_SANITIZERS "" CACHE STRING "Value for -fsanitize=, or empty")
 if(TRESSIVAL_SANITIZERS)
     add_compile_options(-fsanitize=${TRESSIVAL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

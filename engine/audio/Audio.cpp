@@ -1,0 +1,132 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/MixerAudio.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/core/FrameEnd.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+float clampVolume(float volume) {
+    return volume > 0 ? std::min(volume, 1.0f) : 0.0f;
+}
+
+Playback playbackOf(const Audio::Voice& voice) {
+    return {voice.loop, voice.paused, voice.volume};
+}
+
+std::string findSound(const std::string& name) {
+    std::string path = Files::instance().resolve(name);
+    if (path.empty()) log::missingAsset("sound", name);
+    return path;
+}
+
+}  // namespace
+
+Audio::Audio() : m_backend(std::make_unique<NullAudio>()) {
+    onFrameEnd([this] { retireFinishedVoices(); });
+}
+
+Audio::~Audio() = default;
+
+Audio& Audio::instance() {
+    static auto* audio = new Audio;
+    return *audio;
+}
+
+bool Audio::openDevice() {
+    closeDevice();
+    std::unique_ptr<MixerAudio> device = MixerAudio::open();
+    if (!device) {
+        log::warning("There is no sound card; the game runs silent");
+        return false;
+    }
+    setBackend(std::move(device));
+    return true;
+}
+
+void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
+    stopAll();
+    m_backend = std::move(backend);
+}
+
+void Audio::closeDevice() {
+    setBackend(std::make_unique<NullAudio>());
+}
+
+int Audio::play(const std::string& name, bool loop, float volume) {
+    const std::string path = findSound(name);
+    if (path.empty()) return kInvalidId;
+
+    const int id = m_nextId++;
+    const Voice& voice = m_voices[id] = Voice{name, loop, false, clampVolume(volume), {}};
+    m_backend->start(id, path, playbackOf(voice));
+    if (m_onPlay) m_onPlay(name);
+    return id;
+}
+
+void Audio::preload(const std::string& name) {
+    if (const std::string path = findSound(name); !path.empty()) m_backend->preload(path);
+}
+
+template <typename Change>
+void Audio::change(int id, Change apply) {
+    const auto found = m_voices.find(id);
+    if (found == m_voices.end()) return;
+    apply(found->second);
+    m_backend->change(id, playbackOf(found->second));
+}
+
+void Audio::stop(int id) {
+    if (m_voices.erase(id) > 0) m_backend->stop(id);
+}
+
+void Audio::pause(int id) {
+    change(id, [](Voice& voice) { voice.paused = true; });
+}
+
+void Audio::resume(int id) {
+    change(id, [](Voice& voice) { voice.paused = false; });
+}
+
+void Audio::setVolume(int id, float volume) {
+    change(id, [volume](Voice& voice) { voice.volume = clampVolume(volume); });
+}
+
+void Audio::setLoop(int id, bool loop) {
+    change(id, [loop](Voice& voice) { voice.loop = loop; });
+}
+
+void Audio::setFinishCallback(int id, FinishCallback callback) {
+    if (const auto found = m_voices.find(id); found != m_voices.end()) found->second.onFinish = std::move(callback);
+}
+
+void Audio::stopAll() {
+    while (!m_voices.empty()) stop(m_voices.begin()->first);
+}
+
+void Audio::pauseAll() {
+    for (const auto& [id, voice] : m_voices) pause(id);
+}
+
+void Audio::resumeAll() {
+    for (const auto& [id, voice] : m_voices) resume(id);
+}
+
+const Audio::Voice* Audio::voice(int id) const {
+    const auto found = m_voices.find(id);
+    return found == m_voices.end() ? nullptr : &found->second;
+}
+
+void Audio::retireFinishedVoices() {
+    for (const int id : m_backend->takeFinished()) {
+        const auto entry = m_voices.extract(id);
+        if (entry && entry.mapped().onFinish) entry.mapped().onFinish(id, entry.mapped().name);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include "engine/audio/Mixer.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kSpeakers = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 48;
+constexpr int kForEver = -1;
+constexpr int kNoChannel = -1;
+/// Larger files are music: decoding one whole would take tens of megabytes and silence the device meanwhile.
+constexpr std::uintmax_t kMostDecodedFileBytes = std::uintmax_t{128} << 10;
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+bool isLong(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::file_size(path, error) > kMostDecodedFileBytes && !error;
+}
+
+}  // namespace
+
+/// One play of a file, which stops when this goes. The mixer loops without a gap, but only when told so at the start,
+/// so a sound whose loop flag changes starts over.
+class Mixer::Sound {
+public:
+    virtual ~Sound() = default;
+    virtual bool isOver() const = 0;
+    virtual bool isStream() const = 0;
+    bool isPaused() const { return m_playback.paused; }
+
+    void begin(const Playback& playback) {
+        m_playback = playback;
+        setVolume(mixerVolume(playback.volume));
+        play(playback.loop ? kForEver : 0);
+        setPaused(playback.paused);
+    }
+
+    void change(const Playback& playback) {
+        if (playback.loop != m_playback.loop) return begin(playback);
+        m_playback = playback;
+        setVolume(mixerVolume(playback.volume));
+        setPaused(playback.paused);
+    }
+
+private:
+    virtual void play(int loops) = 0;
+    virtual void setVolume(int volume) = 0;
+    virtual void setPaused(bool paused) = 0;
+
+    Playback m_playback;
+};
+
+namespace {
+
+class ChannelSound : public Mixer::Sound {
+public:
+    ChannelSound(int channel, Mix_Chunk* chunk) : m_channel(channel), m_chunk(chunk) {
+        // A tagged channel stays ours even after the sound has run out, until its end has been reported.
+        Mix_GroupChannel(m_channel, kTaken);
+    }
+    ~ChannelSound() override {
+        Mix_HaltChannel(m_channel);
+        Mix_GroupChannel(m_channel, kFree);
+    }
+
+    static int freeChannel() { return Mix_GroupAvailable(kFree); }
+    static void freeAllChannels() { Mix_GroupChannels(0, kChannels - 1, kFree); }
+
+    bool isOver() const override { return Mix_Playing(m_channel) == 0; }
+    bool isStream() const override { return false; }
+
+private:
+    static constexpr int kFree = 0;
+    static constexpr int kTaken = 1;
+
+    void play(int loops) override { Mix_PlayChannel(m_channel, m_chunk, loops); }
+    void setVolume(int volume) override { Mix_Volume(m_channel, volume); }
+    void setPaused(bool paused) override { paused ? Mix_Pause(m_channel) : Mix_Resume(m_channel); }
+
+    int m_channel;
+    Mix_Chunk* m_chunk;
+};
+
+class StreamSound : public Mixer::Sound {
+public:
+    explicit StreamSound(Mix_Music* music) : m_music(music) {}
+    ~StreamSound() override { Mix_FreeMusic(m_music); }
+
+    bool isOver() const override { return Mix_PlayingMusic() == 0; }
+    bool isStream() const override { return true; }
+
+private:
+    void play(int loops) override { Mix_PlayMusic(m_music, loops); }
+    void setVolume(int volume) override { Mix_VolumeMusic(volume); }
+    void setPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+
+    Mix_Music* m_music;
+};
+
+}  // namespace
+
+Mixer::Mixer() = default;
+
+std::unique_ptr<Mixer> Mixer::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannels);
+    ChannelSound::freeAllChannels();
+    return std::unique_ptr<Mixer>(new Mixer);
+}
+
+Mixer::~Mixer() {
+    m_sounds.clear();
+    for (const auto& [path, chunk] : m_chunks) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* Mixer::decoded(const std::string& path) {
+    const auto [entry, isNew] = m_chunks.try_emplace(path);
+    if (isNew) {
+        entry->second = Mix_LoadWAV(path.c_str());
+        if (!entry->second) log::warning("Can't decode %s: %s", path.c_str(), Mix_GetError());
+    }
+    return entry->second;
+}
+
+void Mixer::preload(const std::string& path) {
+    if (!isLong(path)) decoded(path);
+}
+
+std::unique_ptr<Mixer::Sound> Mixer::startSound(const std::string& path, const Playback& playback) {
+    const bool streaming = std::ranges::any_of(m_sounds, [](const auto& entry) { return entry.second->isStream(); });
+    std::unique_ptr<Sound> sound;
+    if (Mix_Music* music = !streaming && isLong(path) ? Mix_LoadMUS(path.c_str()) : nullptr) {
+        sound = std::make_unique<StreamSound>(music);
+    } else {
+        Mix_Chunk* chunk = decoded(path);
+        const int channel = ChannelSound::freeChannel();
+        if (!chunk || channel == kNoChannel) return nullptr;
+        sound = std::make_unique<ChannelSound>(channel, chunk);
+    }
+    sound->begin(playback);
+    return sound;
+}
+
+void Mixer::start(int id, const std::string& path, const Playback& playback) {
+    if (std::unique_ptr<Sound> sound = startSound(path, playback)) {
+        m_sounds.emplace(id, std::move(sound));
+    } else {
+        m_finished.push_back(id);
+    }
+}
+
+void Mixer::change(int id, const Playback& playback) {
+    if (const auto found = m_sounds.find(id); found != m_sounds.end()) found->second->change(playback);
+}
+
+void Mixer::stop(int id) {
+    m_sounds.erase(id);
+}
+
+std::vector<int> Mixer::takeFinished() {
+    for (const auto& [id, sound] : m_sounds) {
+        if (sound->isOver()) m_finished.push_back(id);
+    }
+    for (const int id : m_finished) stop(id);
+    return std::exchange(m_finished, {});
+}
+
+bool Mixer::isPlaying() const {
+    return std::ranges::any_of(m_sounds, [](const auto& entry) { return !entry.second->isPaused(); });
+}
+
+}  // namespace engine

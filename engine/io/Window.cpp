@@ -1,0 +1,107 @@
+#include "engine/io/Window.h"
+
+#include "engine/io/Files.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <string_view>
+
+namespace engine {
+namespace {
+
+constexpr int kChannelBits = 8;
+constexpr int kDepthBits = 24;
+constexpr int kStencilBits = 8;
+constexpr int kSmallestSide = 240;
+
+void requestSurfaceFormat() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
+        SDL_GL_SetAttribute(channel, kChannelBits);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+}
+
+/// Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool fellBackOnInvisibleDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+bool startVideo(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads this window's events, so a signal must not be turned into one.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!fellBackOnInvisibleDriver()) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+}
+
+Uint32 windowFlags(const WindowOptions& options) {
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!options.offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return flags;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string& error) {
+    if (!startVideo(options.offscreen)) {
+        error = "There is no display to open a window on. Start the game from a desktop session.";
+        return nullptr;
+    }
+    requestSurfaceFormat();
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, windowFlags(options));
+    std::unique_ptr<Window> result(new Window(window, window ? SDL_GL_CreateContext(window) : nullptr));
+    if (!result->m_context) {
+        error = std::string("Can't open a window with OpenGL ES 2: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!options.offscreen) {
+        SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
+        SDL_GL_SetSwapInterval(1);
+    }
+    return result;
+}
+
+Window::~Window() {
+    if (m_context) SDL_GL_DeleteContext(m_context);
+    if (m_window) SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::pixelWidth() const {
+    int width = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, nullptr);
+    return width;
+}
+
+int Window::pixelHeight() const {
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_window, nullptr, &height);
+    return height;
+}
+
+void Window::swap() {
+    SDL_GL_SwapWindow(m_window);
+}
+
+void Window::setIcon(const std::string& name) {
+    if (SDL_Surface* icon = IMG_Load(Files::instance().resolve(name).c_str())) {
+        SDL_SetWindowIcon(m_window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/io/Store.h"
+
+#include "engine/core/FrameEnd.h"
+#include "engine/io/Files.h"
+#include "engine/io/StoreFile.h"
+#include "tools/harness/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+namespace engine {
+namespace {
+
+class StoreTest : public testing::Test {
+protected:
+    void SetUp() override { reopen(); }
+    void reopen() { ASSERT_EQ(store.open(folder.path()), std::nullopt); }
+
+    /// Runs `life` on the store in another process, which doesn't get to close it.
+    template <typename Life>
+    pid_t spawn(Life life) {
+        store.close();
+        const pid_t child = fork();
+        if (child != 0) return child;
+        if (!store.open(folder.path())) life();
+        _exit(0);
+    }
+
+    harness::TempFolder folder;
+    Store& store = Store::instance();
+};
+
+TEST_F(StoreTest, ValuesOfEveryKindSurviveARestart) {
+    const std::string bytes("a\0\xff'); DROP TABLE entries; --", 29);
+    store.setString(bytes, bytes);
+    store.setString("", "");
+    store.setInt("int", -7);
+    store.setFloat("float", 0.1f);
+    store.setBool("bool", false);
+    store.setInt("removed", 1);
+    store.flush();
+    store.remove("removed");
+    reopen();
+
+    EXPECT_EQ(store.getString(bytes), bytes);
+    EXPECT_EQ(store.getString("", "fallback"), "");
+    EXPECT_EQ(store.getInt("int"), -7);
+    EXPECT_EQ(store.getFloat("float"), 0.1f);
+    EXPECT_FALSE(store.getBool("bool", true));
+    EXPECT_EQ(store.getInt("removed", 5), 5);
+    EXPECT_EQ(store.getInt(bytes, 5), 5);
+    EXPECT_TRUE(store.getBool("int", true));
+}
+
+TEST_F(StoreTest, TheEndOfAFrameCommitsWithoutAFlush) {
+    const pid_t child = spawn([this] {
+        store.setInt("whole frame", 1);
+        runFrameEndHooks();
+        store.setInt("half frame", 1);
+    });
+    waitpid(child, nullptr, 0);
+    reopen();
+    EXPECT_TRUE(store.contains("whole frame"));
+    EXPECT_FALSE(store.contains("half frame"));
+}
+
+TEST_F(StoreTest, AKillAtAnyMomentLeavesTheOldOrTheNewStateAndLosesNoCommit) {
+    constexpr int kKills = 40;
+    constexpr int kLongestLifeMicros = 8000;
+    const auto recordOf = [](int version) { return std::string(20000 + version, static_cast<char>(version)); };
+    std::minstd_rand random(1);
+
+    for (int round = 0; round < kKills; ++round) {
+        int commits[2];
+        ASSERT_EQ(pipe(commits), 0);
+        const pid_t child = spawn([&] {
+            for (int version = store.getInt("first") + 1;; ++version) {
+                store.setInt("first", version);
+                store.setString("middle", recordOf(version));
+                store.setInt("tail", version);
+                if (!store.flush() || write(commits[1], &version, sizeof version) < 0) return;
+            }
+        });
+        close(commits[1]);
+        int committed = 0;
+        ASSERT_GT(read(commits[0], &committed, sizeof committed), 0);
+        usleep(random() % kLongestLifeMicros);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(commits[0], &committed, sizeof committed) > 0) continue;
+        close(commits[0]);
+
+        reopen();
+        const int version = store.getInt("first");
+        ASSERT_THAT(version, testing::AnyOf(committed, committed + 1));
+        ASSERT_EQ(store.getInt("tail"), version);
+        ASSERT_TRUE(store.getString("middle") == recordOf(version));
+    }
+}
+
+TEST_F(StoreTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
+    for (const std::string number : {"1", "2"}) {
+        store.close();
+        const std::string rubbish = std::string(5000, 'x') + number;
+        const std::string path = folder.write(StoreFile::kFileName, rubbish);
+        reopen();
+        EXPECT_EQ(Files::instance().read(path + ".damaged-" + number), rubbish);
+    }
+    store.setInt("fresh", 1);
+    reopen();
+    EXPECT_EQ(store.getInt("fresh"), 1);
+}
+
+TEST_F(StoreTest, ASecondGameOnTheFolderIsRefused) {
+    StoreFile::Values values;
+    std::string error;
+    EXPECT_EQ(StoreFile::open(folder.path(), values, error), nullptr);
+    EXPECT_THAT(error, testing::HasSubstr("already running"));
+}
+
+TEST_F(StoreTest, AWriteThatFailsIsKeptAndTriedAgain) {
+    const std::string large(1 << 20, 'x');
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit diskFull{large.size() / 2, unlimited.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    const pid_t child = spawn([&] {
+        setrlimit(RLIMIT_FSIZE, &diskFull);
+        store.setString("large", large);
+        store.setBool("refused", !store.flush());
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        for (int frame = 0; frame < 600; ++frame) runFrameEndHooks();
+    });
+    waitpid(child, nullptr, 0);
+    reopen();
+    EXPECT_TRUE(store.getBool("refused"));
+    EXPECT_TRUE(store.getString("large") == large);
+}
+
+}  // namespace
+}  // namespace engine
