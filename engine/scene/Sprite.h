@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Blend.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// A node that shows one frame, stretched over its content size. It anchors at its centre.
+class Sprite : public Node {
+public:
+    /// Shows nothing and has no size until it is given a frame.
+    static Ref<Sprite> create();
+    /// These give null, and report the missing asset, when there is no such picture.
+    static Ref<Sprite> createWithFrame(const std::string& name);
+    static Ref<Sprite> createWithFile(const std::string& file);
+    /// These give null for null.
+    static Ref<Sprite> createWithFrame(SpriteFrame* frame);
+    static Ref<Sprite> createWithTexture(Texture* texture);
+
+    Sprite();
+
+    SpriteFrame* frame() const { return frame_.get(); }
+    /// Also takes the frame's size as the content size. Null shows nothing and keeps the size.
+    void setFrame(SpriteFrame* frame);
+    /// From the frame cache. False, with nothing changed and the missing asset reported, for an unknown name.
+    bool setFrame(const std::string& name);
+    /// The same for a whole picture file.
+    bool setFile(const std::string& file);
+
+    Texture* texture() const { return frame_ ? frame_->texture() : nullptr; }
+    /// Shows the whole texture.
+    void setTexture(Texture* texture);
+    /// Shows `rect` of the present texture: units from its top-left corner. It may exceed a texture that repeats.
+    void setTextureRect(const Rect& rect);
+
+    /// A flip mirrors the sprite's own picture within its content size; children stay as they are.
+    bool isFlippedX() const { return flippedX_; }
+    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    bool isFlippedY() const { return flippedY_; }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+
+    Blend blend() const { return blend_; }
+    void setBlend(Blend blend) { blend_ = blend; }
+
+    /// Borders, in the frame's units, that keep their size while the middle stretches.
+    struct Slice {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+    };
+    const Slice& slice() const { return slice_; }
+    /// All zero turns slicing off. Borders shrink alike where the content size is too small for them.
+    void setSlice(float left, float top, float right, float bottom) { slice_ = {left, top, right, bottom}; }
+    bool isSliced() const { return slice_.left > 0 || slice_.top > 0 || slice_.right > 0 || slice_.bottom > 0; }
+
+    void draw(Renderer& renderer, const Affine& toWorld) override;
+    /// Draws only `window` (units of the content size) of what draw() would, in the given tint.
+    void drawWindow(Renderer& renderer, const Affine& toWorld, const Rect& window, Color4 tint, Program* program) const;
+
+private:
+    Ref<SpriteFrame> frame_;
+    Slice slice_;
+    Blend blend_ = Blend::Normal;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+};
+
+}  // namespace engine
