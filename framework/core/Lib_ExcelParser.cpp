@@ -4,8 +4,20 @@
 
 namespace Brelith {
 
+namespace {
+
+Lib_TextTable::Row splitAtTabs(const std::string& line) {
+    return Lib_StringTools::VELDRIM_splitKjhgfd(line, "\t");
+}
+
+}  // namespace
+
 bool Lib_ExcelParser::VELDRIM_parserKjhgfd(const std::string& file) {
-    return parseFile(file, [](const std::string& line) { return Lib_StringTools::VELDRIM_splitKjhgfd(line, "\t"); });
+    return parseFile(file, splitAtTabs);
+}
+
+void Lib_ExcelParser::parseText(const std::string& text) {
+    parseLines(text, splitAtTabs);
 }
 
 }  // namespace Brelith

@@ -9,6 +9,8 @@ class Lib_ExcelParser : public Lib_TextTable {
 public:
     /// False when the file can't be read.
     bool VELDRIM_parserKjhgfd(const std::string& file);
+    /// For a table that is in memory already.
+    void parseText(const std::string& text);
 };
 
 }  // namespace Brelith

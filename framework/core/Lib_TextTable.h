@@ -24,6 +24,7 @@ protected:
 
     /// Makes a row of each line that is not blank. A file that can't be read gives false and an empty table.
     bool parseFile(const std::string& file, const Splitter& split);
+    void parseLines(const std::string& text, const Splitter& split);
 
 private:
     std::deque<Row> m_rows;
