@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "platform/PlatformMessages.h"
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Brelith {
+
+class Lib_NetRespond;
+class Lib_PayInterface;
+class Lib_SavaDataListener;
+
+/// The state of the latest purchase of one good.
+struct Lib_PayRecord {
+    enum class State { Running = -1, Idle = 0, Answered = 1 };
+
+    int requestId = 0;
+    int goodId = 0;
+    bool result = false;
+    State state = State::Running;
+};
+
+/// The game's front end to the platform's store, account and cloud. It lives as long as the process, in no scene.
+///
+/// `init` asks for the network time. When that request ends, well or not, the back end is made and the per-frame
+/// update starts. Answers of the platform are only noted when they arrive; the update then hands them on, in a fixed
+/// order, as calls and notifications. Without a back end, requests do nothing. Frame thread only.
+class Lib_GameAbout : public engine::Node {
+public:
+    static Lib_GameAbout* getInstance();
+    ~Lib_GameAbout() override;
+
+    // Start-up and time. The texts of `init` are ignored.
+    bool init() override;
+    bool init(const std::string& first);
+    bool init(const std::string& first, const std::string& second);
+    void update(float dt) override;
+    void VELDRIM_initKjhgfdAsynTimeHandle(bool success, long long offset);
+    /// Start-up has ended: the catalogue and the user's identity are known.
+    bool VELDRIM_getKjhgfdIsAsynaTimeOver() const { return m_bIsAsynaTimeOver; }
+    /// Has the next update ask for the network time again.
+    void VELDRIM_asynKjhgfdNetTime();
+    bool VELDRIM_getKjhgfdIsAsynNetTime() const { return m_bIsAsynNetTime; }
+
+    /// Seeds all of the game's chance now, and makes start-up use the same seed in place of the clock.
+    void setFixedSeed(long long seed);
+
+    // Purchases and the catalogue.
+    /// Dropped while an earlier purchase of the good is under way.
+    void pay(int goodId, int requestId);
+    void payResult(int goodId, bool success);
+    std::string VELDRIM_getKjhgfdShopInfo();
+    void VELDRIM_upKjhgfdShopInfo();
+    std::string VELDRIM_getKjhgfdCommonInfo();
+
+    // Subscriptions.
+    /// Starts polling, beginning with the next update.
+    void VELDRIM_upKjhgfdGoodInfoIsSubs();
+    /// Asks once, now.
+    void VELDRIM_toKjhgfdGoodInfoIsSubs();
+    void VELDRIM_setKjhgfdGoodInfoSubsResult(bool subscribed);
+    /// Polls fast until `VELDRIM_stopKjhgfdRestoreSubs`.
+    void VELDRIM_restoreKjhgfdSubs();
+    void VELDRIM_stopKjhgfdRestoreSubs() { m_bIsRestoreSubs = false; }
+    /// In milliseconds, to about seven digits.
+    long long VELDRIM_getKjhgfdSubsExpireRemainTime() const;
+    void VELDRIM_setKjhgfdSubsExpireRemainTime(long long milliseconds);
+
+    // The account.
+    void VELDRIM_loginKjhgfdHand();
+    void VELDRIM_loginKjhgfdAuto();
+    void VELDRIM_loginKjhgfdOut();
+    void VELDRIM_setKjhgfdLoginInOver(bool success, const std::string& text);
+    void VELDRIM_setKjhgfdLoginOutOver(bool success, const std::string& text);
+    bool VELDRIM_getKjhgfdIsLoginSuc() const { return m_bIsLoginSuc; }
+    /// -1 while the answer is awaited, 1 once it has arrived, 0 once it has been announced.
+    int VELDRIM_getKjhgfdLoginResult() const { return m_nLoginResult; }
+    const std::string& VELDRIM_getKjhgfdIsLoginError() const { return m_sLoginError; }
+    /// Downloads the current user's picture.
+    void VELDRIM_loadKjhgfdUserHead(const std::string& url);
+    void VELDRIM_loadKjhgfdUserHeadCallback(Lib_NetRespond* respond);
+
+    // The cloud save.
+    /// False for an empty record.
+    bool VELDRIM_savaKjhgfdData(const std::string& record, int version);
+    std::string VELDRIM_getKjhgfdNetSavaData();
+    void VELDRIM_toKjhgfdGetNetData();
+    /// Fetches the cloud save after a delay.
+    void VELDRIM_toKjhgfdContaingGetNetData(float seconds);
+    /// For a back end that pushes cloud records: the next update hands this one to every saved object.
+    void queueNetData(std::string record) { m_dequeNetData.push_back(std::move(record)); }
+    void VELDRIM_addKjhgfdSavaDataListener(Lib_SavaDataListener* listener);
+    void VELDRIM_removeKjhgfdSavaDataListener(Lib_SavaDataListener* listener);
+
+    void VELDRIM_gameKjhgfdExit();
+
+private:
+    static constexpr int kAwaited = -1;
+    static constexpr int kAnnounced = 0;
+    static constexpr int kArrived = 1;
+
+    Lib_GameAbout();
+
+    Lib_PayRecord* findPayRecord(int goodId);
+    void resynchronise();
+    void announceAccountAnswers();
+    void countDownToCloudFetch(float dt);
+    void deliverPurchases();
+    void deliverCloudRecords();
+    void announceSubscription();
+    void pollSubscription(float dt);
+
+    std::vector<Lib_PayRecord> m_vecPayRecords;
+    /// In order of arrival, each once.
+    std::vector<Lib_SavaDataListener*> m_setSavaDataListeners;
+    std::deque<std::string> m_dequeNetData;
+    bool m_bIsLoginSuc = false;
+    int m_nLoginResult = kAwaited;
+    int m_nLoginOutResult = kAwaited;
+    std::string m_sLoginError;
+    bool m_bIsAsynNetTime = false;
+    float m_fGetNetDataTime = 0;
+    bool m_bIsWaitGetNetData = false;
+    bool m_bIsInit = false;
+    bool m_bIsAsynaTimeOver = false;
+    bool m_bIsNeedAsynNetTime = false;
+    bool m_bIsPollSubs = false;
+    bool m_bIsHaveSubsResult = false;
+    bool m_bIsGoodInfoSubs = false;
+    float m_fSubsPollTime = 10;
+    float m_fSubsPollCountdown = 0;
+    bool m_bIsRestoreSubs = false;
+    float m_fRestoreSubsPollTime = 0.5f;
+    float m_fSubsExpireRemainTime = 0;
+    std::unique_ptr<Lib_PayInterface> m_pPayInterface;
+    std::optional<long long> m_fixedSeed;
+};
+
+}  // namespace Brelith

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Brelith {
+
+/// Base of a saved object. The subclass turns its state into a text and back; this class wraps the text in versioned
+/// records, one in the local store and one in the cloud, and decides at load which of them wins.
+///
+/// Every save raises the version and reaches the local store at once. Every tenth version also goes to the cloud. At
+/// load the higher version wins, and the cloud on a tie. A guest has no cloud record.
+class Lib_SavaDataListener {
+public:
+    Lib_SavaDataListener();
+    virtual ~Lib_SavaDataListener();
+    Lib_SavaDataListener(const Lib_SavaDataListener&) = delete;
+    Lib_SavaDataListener& operator=(const Lib_SavaDataListener&) = delete;
+
+    /// Restores the object for whoever is playing now. Later saves belong to that user, until the next load.
+    void VELDRIM_loadKjhgfdData();
+    /// Saves a new version. An `add` of ten or more always reaches the cloud.
+    void VELDRIM_savaKjhgfdData(int add = 1);
+
+    /// Reads the user's identity and both records.
+    virtual void initSavaData();
+    virtual std::string VELDRIM_getKjhgfdJsonData() { return m_sJsonData; }
+    /// False when the text can't be restored from.
+    virtual bool VELDRIM_setKjhgfdDataWithJson(std::string text);
+
+    // For an object whose state is kept by a script.
+    virtual void VELDRIM_savaKjhgfdJsonDataFromLua(std::string text);
+    virtual std::string VELDRIM_getKjhgfdLocalDataToLua() { return m_local.text; }
+    virtual std::string VELDRIM_getKjhgfdNetDataToLua() { return m_cloud.text; }
+
+    virtual int VELDRIM_getKjhgfdLocalVersion() { return m_local.version; }
+    virtual int VELDRIM_getKjhgfdNetVersion() { return m_cloud.version; }
+
+    /// Takes a cloud record that was handed in rather than fetched.
+    virtual void VELDRIM_setKjhgfdNetData(std::string record);
+    virtual bool VELDRIM_savaKjhgfdLocalData(int version, const std::string& text);
+    /// Reads the local record; true when it is valid.
+    virtual bool VELDRIM_getKjhgfdLocalData();
+    /// Takes the guest's local record as this user's.
+    virtual void VELDRIM_setKjhgfdLocalToDefault();
+    /// Sends nothing, and answers false, for a guest or while another user than the loaded one is logged in.
+    virtual bool VELDRIM_savaKjhgfdNetData(int version, const std::string& text);
+    /// Fetches the cloud record; true when it is valid.
+    virtual bool VELDRIM_getKjhgfdNetData();
+
+private:
+    struct Record {
+        int version = 0;
+        std::string text;
+
+        static std::optional<Record> parse(const std::string& stored);
+        std::string serialise() const;
+        bool isBlank() const { return version < 1 && text.empty(); }
+    };
+
+    const std::string& ownerId() const;
+    bool restoreFromLocal();
+    void restoreFromCloud();
+    void setLocalValueAside();
+
+    std::string m_sJsonData;
+    int m_nVersion = 0;
+    Record m_cloud{-1, {}};
+    Record m_local{-1, {}};
+    /// The user whom the state in memory belongs to. A login changes the current user some frames before the reload.
+    std::optional<std::string> m_loadedUserId;
+    /// The stored value could not be read, so it is copied before a save replaces it.
+    bool m_bIsLocalUnread = false;
+};
+
+}  // namespace Brelith

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// Everything that the Java side can tell the game. Each function is the body of the exported entry point of the same
+/// name, and a stand-in for the Java side calls them directly.
+///
+/// All may be called from any thread. Unless it says otherwise, a function only posts its work to the frame thread,
+/// where it is done before the next frame's updates.
+namespace native {
+
+/// com.vosk.ad.AdsApi
+namespace AdsApi {
+
+void nativePlayRewardResult(bool rewarded);
+/// Answers `runOnUIMainThread`: runs the call-back stored under `id` at once, on the calling thread.
+void nativeOnMainUIThread(int id, bool flag);
+
+}  // namespace AdsApi
+
+/// com.vosk.pay.JniApi
+namespace JniApi {
+
+void nativePayResult(int goodId, bool success);
+void nativeSetGoodInfoSubsResult(bool subscribed);
+void nativeLoginInResult(bool success, std::string text);
+void nativeLoginOutResult(bool success, std::string text);
+void nativeDownLoadHeadUrl(std::string url);
+/// Asks the game to call `toGetNetData` after that many seconds.
+void nativeToContaingGetNetData(float seconds);
+/// The network-corrected clock in milliseconds since 1970, read at once.
+std::int64_t nativeGetNowTime();
+void nativeSetSubsExpireReminTime(std::int64_t milliseconds);
+void nativeSetShopSubs(int goodId, bool subscribed);
+void nativeResetAllShopSubs();
+void nativeSetCommonInfoUserId(std::string userId);
+
+}  // namespace JniApi
+
+/// com.vosk.ad.common.AdsAbout, the framework's own ad layer.
+namespace AdsAbout {
+
+/// A result of 1 means that the reward was earned.
+void nativePlayRewardResult(int result);
+/// The framework has no use for the rating's outcome.
+void nativeRateGameResult();
+
+}  // namespace AdsAbout
+
+}  // namespace native
