@@ -1,0 +1,154 @@
+// A node's geometry, look and drawing. Its life in the tree is in NodeTree.cpp.
+
+#include "engine/scene/Node.h"
+
+#include "engine/render/Program.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (const Children* nodes : {&m_children, &m_renderers}) {
+        for (const Ref<Node>& node : *nodes) node->m_parent = nullptr;
+    }
+}
+
+void Node::setPosition(Vec2 position) {
+    m_position = position;
+    m_isTransformStale = true;
+}
+
+void Node::setContentSize(Size size) {
+    if (size == m_size) return;
+    m_size = size;
+    m_isTransformStale = true;
+    for (const Ref<Node>& child : m_children) child->onParentResized();
+}
+
+void Node::setAnchor(Vec2 anchor) {
+    m_anchor = anchor;
+    m_isTransformStale = true;
+}
+
+void Node::setIgnoreAnchorForPosition(bool ignore) {
+    m_ignoresAnchor = ignore;
+    m_isTransformStale = true;
+}
+
+void Node::setScale(float scaleX, float scaleY) {
+    m_scale = {scaleX, scaleY};
+    m_isTransformStale = true;
+}
+
+void Node::setRotation3D(Vec3 degrees) {
+    m_rotation = degrees;
+    m_isTransformStale = true;
+}
+
+const Affine& Node::toParent() const {
+    if (!std::exchange(m_isTransformStale, false)) return m_toParent;
+    Affine shape = Affine::scaling(m_scale.x, m_scale.y);
+    if (m_rotation.x != 0 || m_rotation.y != 0) {
+        const float aboutX = toRadians(m_rotation.x);
+        const float aboutY = toRadians(m_rotation.y);
+        shape = Affine{std::cos(aboutY), 0, std::sin(aboutX) * std::sin(aboutY), std::cos(aboutX), 0, 0} * shape;
+    }
+    if (m_rotation.z != 0) shape = Affine::rotation(m_rotation.z) * shape;
+
+    const Vec2 pivot = m_size.at(m_anchor.x, m_anchor.y);
+    const Vec2 corner = (m_ignoresAnchor ? pivot : Vec2{}) - shape.apply(pivot) + m_position;
+    shape.tx = corner.x;
+    shape.ty = corner.y;
+    return m_toParent = shape;
+}
+
+Affine Node::toWorld() const {
+    return m_parent ? m_parent->toWorld() * toParent() : toParent();
+}
+
+bool Node::containsWorldPoint(Vec2 point) const {
+    const Affine transform = toWorld();
+    return transform.isInvertible() && !m_size.isEmpty() && Rect({}, m_size).contains(transform.inverse().apply(point));
+}
+
+bool Node::isShown() const {
+    return m_isVisible && (!m_parent || m_parent->isShown());
+}
+
+void Node::setOpacity(uint8_t opacity) {
+    m_color.a = opacity;
+    updateDisplayed();
+}
+
+void Node::setColor(Color3 color) {
+    m_color = withAlpha(color, m_color.a);
+    updateDisplayed();
+}
+
+void Node::setCascadeOpacity(bool cascade) {
+    m_cascadesOpacity = cascade;
+    forEachChild(&Node::updateDisplayed);
+}
+
+void Node::setCascadeColor(bool cascade) {
+    m_cascadesColor = cascade;
+    forEachChild(&Node::updateDisplayed);
+}
+
+void Node::updateDisplayed() {
+    const bool takesColor = m_parent && (m_isRenderer || m_parent->m_cascadesColor);
+    const bool takesOpacity = m_parent && (m_isRenderer || m_parent->m_cascadesOpacity);
+    const Color4 inherited =
+        withAlpha(takesColor ? m_parent->displayedColor() : kWhite, takesOpacity ? m_parent->displayedOpacity() : 255);
+    m_displayed = modulate(m_color, inherited);
+
+    for (const Ref<Node>& renderer : m_renderers) renderer->updateDisplayed();
+    if (!m_cascadesColor && !m_cascadesOpacity) return;
+    for (const Ref<Node>& child : m_children) child->updateDisplayed();
+}
+
+void Node::setProgram(Program* program) {
+    m_program = program;
+}
+
+void Node::copyFrom(const Node& other) {
+    setContentSize(other.m_size);
+    m_position = other.m_position;
+    m_anchor = other.m_anchor;
+    m_scale = other.m_scale;
+    m_rotation = other.m_rotation;
+    setIgnoreAnchorForPosition(other.m_ignoresAnchor);
+    m_isVisible = other.m_isVisible;
+    m_color = other.m_color;
+    m_cascadesColor = other.m_cascadesColor;
+    m_cascadesOpacity = other.m_cascadesOpacity;
+    m_program = other.m_program;
+    updateDisplayed();
+    setZOrder(other.m_z);
+    m_tag = other.m_tag;
+    m_name = other.m_name;
+    m_userNumber = other.m_userNumber;
+    m_userText = other.m_userText;
+}
+
+void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
+    if (!m_isVisible || !renderer.isDrawing()) return;
+    const Affine transform = parentToWorld * toParent();
+    if (m_drawWrapper) {
+        m_drawWrapper->draw(renderer, [&] { drawTree(renderer, transform); });
+    } else {
+        drawTree(renderer, transform);
+    }
+}
+
+void Node::drawTree(Renderer& renderer, const Affine& toWorld) {
+    size_t i = 0;
+    for (; i < m_children.size() && m_children[i]->m_z < 0; ++i) m_children[i]->visit(renderer, toWorld);
+    draw(renderer, toWorld);
+    for (const Ref<Node>& own : m_renderers) own->visit(renderer, toWorld);
+    for (; i < m_children.size(); ++i) m_children[i]->visit(renderer, toWorld);
+}
+
+}  // namespace engine

@@ -1,0 +1,287 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/action/ActionRunner.h"
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Node;
+class Program;
+class Renderer;
+
+/// Takes over the drawing of a node and all under it, as a grid effect does.
+class DrawWrapper : public Object {
+public:
+    /// `drawContent` draws the node as it would have been drawn.
+    virtual void draw(Renderer& renderer, const std::function<void()>& drawContent) = 0;
+};
+
+/// An element of the scene tree. Its parent owns it.
+///
+/// A node's own space starts at the bottom-left corner of its content, y up. Its position is where its anchor lies in
+/// the parent's space, and it turns and scales about the anchor.
+///
+/// On stage a node goes through four moments, parents before children:
+/// - enter: it has joined a running scene, and its actions and schedules run from now on;
+/// - start: the scene's entering transition is over (at once when there is none);
+/// - finish: it is about to leave, and a transition may be beginning;
+/// - exit: it has left, and its actions and schedules wait. Clean-up, which usually follows, drops them.
+/// Each moment has a hook for subclasses (which need not call the base) and a call-back for owners.
+class Node : public Object {
+public:
+    using Children = std::vector<Ref<Node>>;
+    using Callback = std::function<void()>;
+    using Tick = std::function<void(float)>;
+    static constexpr int kNoTag = -1;
+
+    static Ref<Node> create() { return makeNode<Node>(); }
+    Node();
+    Node(const Node&) = delete;
+    ~Node() override;
+    /// The second step of construction, see makeNode. Subclasses may hide it with one that takes arguments.
+    virtual bool init() { return true; }
+
+    // Place and shape
+
+    Vec2 position() const { return m_position; }
+    void setPosition(Vec2 position);
+    void setPosition(float x, float y) { setPosition({x, y}); }
+    void setPositionX(float x) { setPosition(x, m_position.y); }
+    void setPositionY(float y) { setPosition(m_position.x, y); }
+    Size contentSize() const { return m_size; }
+    virtual void setContentSize(Size size);
+    /// 0 to 1 across the content size.
+    Vec2 anchor() const { return m_anchor; }
+    void setAnchor(Vec2 anchor);
+    /// When set, the position is that of the bottom-left corner; the node still turns and scales about its anchor.
+    bool ignoresAnchorForPosition() const { return m_ignoresAnchor; }
+    void setIgnoreAnchorForPosition(bool ignore);
+    float scale() const { return m_scale.x; }
+    float scaleX() const { return m_scale.x; }
+    float scaleY() const { return m_scale.y; }
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float scaleX, float scaleY);
+    void setScaleX(float scaleX) { setScale(scaleX, m_scale.y); }
+    void setScaleY(float scaleY) { setScale(m_scale.x, scaleY); }
+    /// Degrees, clockwise.
+    float rotation() const { return m_rotation.z; }
+    void setRotation(float degrees) { setRotation3D({m_rotation.x, m_rotation.y, degrees}); }
+    /// Turns about x and y are seen from straight ahead, without perspective.
+    Vec3 rotation3D() const { return m_rotation; }
+    void setRotation3D(Vec3 degrees);
+
+    // Spaces. These work outside a scene too: the world is then the space above the topmost ancestor.
+
+    const Affine& toParent() const;
+    Affine toWorld() const;
+    Vec2 localToWorld(Vec2 point) const { return toWorld().apply(point); }
+    Vec2 worldToLocal(Vec2 point) const { return toWorld().inverse().apply(point); }
+    /// The content's upright box in the parent's space.
+    Rect boundingBox() const { return toParent().bounds({{}, m_size}); }
+    Rect worldBox() const { return toWorld().bounds({{}, m_size}); }
+    /// Whether a world point lies on the content. Never when the node is scaled to nothing.
+    bool containsWorldPoint(Vec2 point) const;
+
+    // Look
+
+    bool isVisible() const { return m_isVisible; }
+    void setVisible(bool visible) { m_isVisible = visible; }
+    /// Visible, and so is every ancestor.
+    bool isShown() const;
+    uint8_t opacity() const { return m_color.a; }
+    void setOpacity(uint8_t opacity);
+    Color3 color() const { return m_color.rgb(); }
+    void setColor(Color3 color);
+    /// Whether children inherit this node's opacity or colour. Both are off at first.
+    bool cascadesOpacity() const { return m_cascadesOpacity; }
+    void setCascadeOpacity(bool cascade);
+    bool cascadesColor() const { return m_cascadesColor; }
+    void setCascadeColor(bool cascade);
+    /// With what is inherited.
+    uint8_t displayedOpacity() const { return m_displayed.a; }
+    Color3 displayedColor() const { return m_displayed.rgb(); }
+    Color4 displayedTint() const { return m_displayed; }
+    /// Null is the standard program.
+    Program* program() const { return m_program; }
+    void setProgram(Program* program);
+    DrawWrapper* drawWrapper() const { return m_drawWrapper; }
+    void setDrawWrapper(Ref<DrawWrapper> wrapper) { m_drawWrapper = std::move(wrapper); }
+
+    // Identity and user values
+
+    const std::string& name() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+    double userNumber() const { return m_userNumber; }
+    /// The whole part of the user number.
+    int userInt() const { return static_cast<int>(m_userNumber); }
+    void setUserNumber(double number) { m_userNumber = number; }
+    const std::string& userText() const { return m_userText; }
+    void setUserText(std::string text) { m_userText = std::move(text); }
+    Object* userObject() const { return m_userObject; }
+    void setUserObject(Object* object) { m_userObject = object; }
+
+    // The tree
+
+    Node* parent() const { return m_parent; }
+    /// Always in drawing order: by z, then by arrival. Walk a copy if the walk may change the tree.
+    const Children& children() const { return m_children; }
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    /// The private nodes that a widget draws itself with. They always take its colour and opacity, are drawn behind
+    /// children of z 0 and above, and are not found by lookups.
+    const Children& renderers() const { return m_renderers; }
+    /// A null child is ignored, and one that has a parent is taken from it.
+    void addChild(Node* child);
+    void addChild(Node* child, int z);
+    void addChild(Node* child, int z, int tag);
+    void addChild(Node* child, int z, std::string name);
+    void removeChild(Node* child, bool withCleanup = true);
+    void removeChildByTag(int tag, bool withCleanup = true) { removeChild(childByTag(tag), withCleanup); }
+    void removeChildByName(std::string_view name, bool withCleanup = true);
+    void removeAllChildren(bool withCleanup = true);
+    void removeFromParent(bool withCleanup = true);
+    /// Negative z draws behind the parent. A change counts as a new arrival.
+    int zOrder() const { return m_z; }
+    void setZOrder(int z);
+
+    /// Among the direct children.
+    Node* childByTag(int tag) const;
+    Node* childByName(std::string_view name) const;
+    /// This node or one under it, depth first in child order.
+    Node* find(std::string_view name);
+    /// These are null too when the node is of another kind.
+    template <class T>
+    T* childByTag(int tag) const {
+        return dynamic_cast<T*>(childByTag(tag));
+    }
+    template <class T>
+    T* childByName(std::string_view name) const {
+        return dynamic_cast<T*>(childByName(name));
+    }
+    template <class T>
+    T* find(std::string_view name) {
+        return dynamic_cast<T*>(find(name));
+    }
+
+    // On stage
+
+    bool isRunning() const { return m_isRunning; }
+    void setOnEnter(Callback callback) { m_onEnter = std::move(callback); }
+    void setOnStart(Callback callback) { m_onStart = std::move(callback); }
+    void setOnFinish(Callback callback) { m_onFinish = std::move(callback); }
+    void setOnExit(Callback callback) { m_onExit = std::move(callback); }
+    /// Set or cleared on the whole subtree. While it is set, the start and finish call-backs are skipped.
+    bool isGamePaused() const { return m_isGamePaused; }
+    void setGamePaused(bool paused);
+    /// Drops the subtree's actions and schedules. Overrides call the base.
+    virtual void cleanup();
+
+    // Actions
+
+    /// Returns the action. A null one is ignored.
+    Action* runAction(Action* action);
+    void stopAction(Action* action) { m_actions.stop(action); }
+    /// The first action with that tag.
+    void stopActionByTag(int tag) { stopAction(actionByTag(tag)); }
+    void stopAllActionsByTag(int tag);
+    void stopAllActions() { m_actions.stopAll(); }
+    Action* actionByTag(int tag) const { return m_actions.find(tag); }
+    int runningActionCount() const { return m_actions.count(); }
+
+    // Schedules, see Scheduler
+
+    /// Has `update` called every frame.
+    void scheduleUpdate(int priority = 0);
+    void unscheduleUpdate();
+    virtual void update(float /*dt*/) {}
+    /// An interval of 0 is every frame.
+    void schedule(std::string_view key, float interval, Tick tick);
+    void scheduleOnce(std::string_view key, float delay, Tick tick);
+    void unschedule(std::string_view key);
+    void unscheduleAll();
+    bool isScheduled(std::string_view key) const;
+    /// Holds and lets go this node's own actions and schedules.
+    void pause() { setAwake(false); }
+    void resume() { setAwake(m_isRunning); }
+
+    // Drawing
+
+    /// Draws the subtree. On the null back end only the running scene's own `visit` is reached.
+    virtual void visit(Renderer& renderer, const Affine& parentToWorld);
+    /// Draws this node alone.
+    virtual void draw(Renderer& /*renderer*/, const Affine& /*toWorld*/) {}
+
+protected:
+    virtual void onEnter() {}
+    virtual void onStart() {}
+    virtual void onFinish() {}
+    virtual void onExit() {}
+    /// The parent is new, or has a new size.
+    virtual void onParentResized() {}
+
+    /// Draws the children behind, the node itself, then the children in front. Override it to clip or to add a
+    /// transform.
+    virtual void drawTree(Renderer& renderer, const Affine& toWorld);
+    void addRenderer(Node* renderer);
+    /// Copies place, shape, look and identity, but nothing of the tree.
+    void copyFrom(const Node& other);
+
+private:
+    friend class Director;
+
+    void enter();
+    void start();
+    void finish();
+    void exit();
+    void adopt(Node& child);
+    void insertChild(const Ref<Node>& child);
+    void forEachChild(void (Node::*operation)());
+    void updateDisplayed();
+    void setAwake(bool awake);
+
+    Node* m_parent = nullptr;
+    Children m_children;
+    Children m_renderers;
+    mutable Affine m_toParent;
+    mutable bool m_isTransformStale = false;
+    bool m_isVisible = true;
+    bool m_ignoresAnchor = false;
+    bool m_cascadesOpacity = false;
+    bool m_cascadesColor = false;
+    bool m_isRenderer = false;
+    bool m_isRunning = false;
+    bool m_hasStarted = false;
+    bool m_isAwake = false;
+    bool m_isGamePaused = false;
+    bool m_hasScheduled = false;
+    Vec2 m_position;
+    Vec2 m_anchor;
+    Vec2 m_scale{1, 1};
+    Vec3 m_rotation;
+    Size m_size;
+    Color4 m_color{255, 255, 255, 255};
+    Color4 m_displayed{255, 255, 255, 255};
+    int m_z = 0;
+    int m_tag = kNoTag;
+    Ref<Program> m_program;
+    Ref<DrawWrapper> m_drawWrapper;
+    ActionRunner m_actions;
+    std::string m_name;
+    double m_userNumber = 0;
+    std::string m_userText;
+    Ref<Object> m_userObject;
+    Callback m_onEnter;
+    Callback m_onStart;
+    Callback m_onFinish;
+    Callback m_onExit;
+};
+
+}  // namespace engine
