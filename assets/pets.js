@@ -32,7 +32,7 @@ function card(colour) {
                 solid(box(0, 0, 90, 90, 13), inset, beams, 0) +
                 line(box(0, 0, 90, 90, 13), '#ffffff', 2),
         ),
-        { density: 3 },
+        { density: 2.3 },
     );
 }
 
@@ -41,7 +41,7 @@ export default (out) => {
         out.frame(
             'Pets',
             `pets_${index + 1}.png`,
-            centred(SIDE, SIDE, lifted(rimmed('#ffffff', 2.4, icon(name, 0, 0, 86))), { density: 2.6 }),
+            centred(SIDE, SIDE, lifted(rimmed('#ffffff', 2.4, icon(name, 0, 0, 86))), { density: 2.3 }),
         ),
     );
     // The play screen counts the last pet into a sixth card.

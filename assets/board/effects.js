@@ -28,7 +28,7 @@ function winTitle(words) {
         lifted(
             rimmed('#ffffff', 1.8, letters) + mirrored(star(reach + 22, -4, 1, 14) + star(reach + 42, 13, 0.55, -12)),
         ),
-        { density: 3.2 },
+        { density: 3 },
     );
 }
 

@@ -69,7 +69,12 @@ export function blast(t) {
     const puff = (index) => {
         const [x, y] = bearing((index % 2 ? 30 : 41) * spread, index * 25.7 + roll(-8, 8));
         const radius = roll(11, 17) * clamp(0.35 + t * 5) * clamp((roll(0.7, 1) - t) * 1.7);
-        return radius > 0.3 ? solid(oval(x, y, radius), paint, '', 0) : '';
+        const lobes =
+            around(5, flat(oval(0, -radius * 0.5, radius * 0.6), paint.dark)) +
+            put(-radius * 0.1, -radius * 0.16, around(5, flat(oval(0, -radius * 0.42, radius * 0.52), paint.base)));
+        return radius > 0.3
+            ? put(x, y, lobes + flat(oval(-radius * 0.2, -radius * 0.3, radius * 0.45), paint.light, 0.7))
+            : '';
     };
     const star = (radius, colour) => flat(starShape(11, radius, radius * 0.58), colour);
     const fireball = fade(

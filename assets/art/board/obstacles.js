@@ -79,15 +79,13 @@ export function boulder(x, y, radius, seed, paint = TONES.stone) {
         [radius * 0.1, radius * 0.55],
         [radius * 0.55, radius * 0.2],
     ]);
-    return put(
-        x,
-        y,
-        solid(
-            blob(corners.flatMap((corner) => [corner, corner.map((value) => value * 1.001)])),
-            paint,
-            flat(top, '#ffffff', 0.3) + flat(side, paint.line, 0.2),
-        ),
-    );
+    const towards = (from, to) => from.map((value, axis) => lerp(value, to[axis], 0.25));
+    const chamfered = corners.flatMap((corner, index) => [
+        towards(corner, corners.at(index - 1)),
+        corner,
+        towards(corner, corners[(index + 1) % 8]),
+    ]);
+    return put(x, y, solid(blob(chamfered), paint, flat(top, '#ffffff', 0.3) + flat(side, paint.line, 0.2)));
 }
 
 const CAIRNS = [

@@ -1,9 +1,10 @@
 // The seven fruits, their specials and their dirt. A drawing fills one cell, around the origin.
-import { adjust, random, times } from '#draw';
+import { adjust, mask, random, times } from '#draw';
 import {
     around,
     bearing,
     blob,
+    box,
     clamp,
     closed,
     cord,
@@ -19,6 +20,7 @@ import {
     oval,
     put,
     rimmed,
+    sideways,
     slab,
     solid,
     starShape,
@@ -154,20 +156,18 @@ const FRUITS = [
 const bareFruit = (type, mood = 'happy') => FRUITS[type](PIECE_TONES[type], mood);
 
 const SPLASHES = [
-    [-15, -13, 8],
-    [15, 17, 8],
-    [-13, 19, 6],
-    [17, -9, 6],
-    [2, -17, 5],
+    [-11, -13, 8],
+    [13, 13, 7],
+    [-12, 15, 6],
+    [14, -9, 5],
 ];
 
 function splash([x, y, radius], index) {
     const roll = random(index);
-    return blob(
-        times(10)
-            .map((step) => bearing(radius * (step % 2 ? roll(0.5, 0.8) : roll(1.2, 1.7)), step * 36))
-            .map(([dx, dy]) => [x + dx, y + dy]),
-    );
+    const patch = blob(times(7, (step) => bearing(radius * roll(0.8, 1.3), step * 51)));
+    const drip = box(roll(-3, 3), radius * 0.8, 4, radius * 1.4, 2);
+    const fleck = oval(...bearing(radius * 1.5, roll(0, 360)), 1.7);
+    return put(x, y, flat(drip, MUD.base) + flat(fleck, MUD.base) + solid(patch, MUD, '', 0));
 }
 
 /** Any drawing at a stage of dirt: its colour dulls, and mud lands on it splash by splash. */
@@ -175,12 +175,7 @@ export function soiled(markup, stage) {
     if (stage === 0) return markup;
     const amount = stage / DIRTIEST;
     const dull = adjust(markup, { saturation: 1 - 0.36 * amount, brightness: 1 - 0.22 * amount });
-    return (
-        dull +
-        each(SPLASHES, (spot, index) =>
-            fade(clamp(amount * SPLASHES.length - index), solid(splash(spot, index), MUD, '', 1)),
-        )
-    );
+    return dull + each(SPLASHES, (spot, index) => fade(clamp(amount * SPLASHES.length - index), splash(spot, index)));
 }
 
 /** A plain piece of type 0 to 6 at a stage of dirt. */
@@ -191,33 +186,27 @@ const haloed = (type, scale) => rimmed('#ffffff', 2, put(0, 0, bareFruit(type), 
 
 /** A piece that clears its row, or its column when `upright`. */
 export function stripedPiece(type, upright) {
-    const beam = put(0, 0, halo(35, '#ffffff'), '1 0.62');
     const degrees = upright ? 90 : 0;
-    return (
-        halo(35, PIECE_TONES[type].light, 0.9) +
-        turn(degrees, beam) +
-        haloed(type, 0.74) +
-        turn(
-            degrees,
-            mirrored(
-                put(
-                    -1,
-                    0,
-                    slab(
-                        closed([
-                            [34.5, 0],
-                            [22, -12],
-                            [24.5, 0],
-                            [22, 12],
-                        ]),
-                        { ...TONES.gold, light: '#ffffff' },
-                        '',
-                        1.5,
-                    ),
-                ),
-            ),
-        )
+    const paint = PIECE_TONES[type];
+    const band = (y) => line(`M-35 ${y}Q0 ${y * 1.25} 35 ${y}`, '#ffffff', 3.6, 0.9);
+    const stripes = mask(
+        put(0, 0, bareFruit(type), 0.74),
+        turn(degrees, each(upright ? [-11.5, 11.5] : [-9, 14], band)),
     );
+    const beam = sideways(box(0, 0, CELL, 34, 17), [
+        [0, paint.light, 0.1],
+        [0.25, '#ffffff', 0.9],
+        [0.75, '#ffffff', 0.9],
+        [1, paint.light, 0.1],
+    ]);
+    const tip = closed([
+        [33, 0],
+        [22, -12],
+        [24, 0],
+        [22, 12],
+    ]);
+    const arrows = mirrored(line(tip, '#ffffff', 3.6) + slab(tip, paint, '', 1.2));
+    return halo(35, paint.light, 0.9) + turn(degrees, beam) + haloed(type, 0.8) + stripes + turn(degrees, arrows);
 }
 
 /** A piece that clears the block around it. */
