@@ -6,7 +6,6 @@ namespace Brelith {
 
 Lib_Registry<Lib_MyClassInfo>* Lib_MyClass::g_pMapMyClassInfo = nullptr;
 
-// Beside the registry, so that they are linked wherever it is.
 const Lib_MyClassInfo* const Lib_BaseObject::g_pMyClassInfo = registerClass<Lib_BaseObject>("Lib_BaseObject");
 const Lib_MyClassInfo* const Lib_MyDouble::g_pMyClassInfo = registerClass<Lib_MyDouble>("Lib_MyDouble");
 const Lib_MyClassInfo* const Lib_MyInteger::g_pMyClassInfo = registerClass<Lib_MyInteger>("Lib_MyInteger");

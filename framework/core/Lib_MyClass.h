@@ -19,7 +19,6 @@ struct Lib_MyClassInfo {
 ///
 /// A class registers from a static initialiser:
 ///     const Lib_MyClassInfo* const Shop::g_pMyClassInfo = Lib_MyClass::registerClass<Shop>("PAY_ABOUT");
-/// The linker drops an object file that nothing refers to, so that line belongs in one that is used anyway.
 class Lib_MyClass {
 public:
     virtual ~Lib_MyClass() = default;

@@ -1,0 +1,20 @@
+#include "framework/core/Lib_LogFile.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "framework/core/Lib_Log.h"
+
+using engine::Files;
+
+namespace Brelith {
+
+Lib_LogFile::Lib_LogFile() : m_sPath(Files::instance().writableFolder() + "Lib_Log.txt") {
+    engine::log::info("%s------------------%s", "Lib_LogFile", m_sPath.c_str());
+    Files::write(m_sPath, "");
+}
+
+void Lib_LogFile::VELDRIM___logKjhgfd(Level level, const std::string& text) {
+    Files::append(m_sPath, Lib_Log::VELDRIM_formaterKjhgfd(level) + text + '\n');
+}
+
+}  // namespace Brelith
