@@ -10,20 +10,18 @@
 namespace engine {
 namespace {
 
-constexpr int kChannelBits = 8;
-constexpr int kDepthBits = 24;
-constexpr int kStencilBits = 8;
 constexpr int kSmallestSide = 240;
 
-void requestSurfaceFormat() {
+void requestSurfaceFormat(const SurfaceFormat& format) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
-        SDL_GL_SetAttribute(channel, kChannelBits);
-    }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, format.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, format.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, format.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
 }
 
 /// Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
@@ -60,7 +58,7 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
         error = "There is no display to open a window on. Start the game from a desktop session.";
         return nullptr;
     }
-    requestSurfaceFormat();
+    requestSurfaceFormat(options.format);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, windowFlags(options));
     std::unique_ptr<Window> result(new Window(window, window ? SDL_GL_CreateContext(window) : nullptr));
@@ -91,6 +89,12 @@ int Window::pixelHeight() const {
     int height = 0;
     SDL_GL_GetDrawableSize(m_window, nullptr, &height);
     return height;
+}
+
+float Window::pixelsPerPoint() const {
+    int points = 0;
+    SDL_GetWindowSize(m_window, &points, nullptr);
+    return points > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(points) : 1;
 }
 
 void Window::swap() {

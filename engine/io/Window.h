@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Application.h"
+
 #include <memory>
 #include <string>
 
@@ -14,9 +16,10 @@ struct WindowOptions {
     bool fullscreen = false;
     /// Draws into memory and needs no display.
     bool offscreen = false;
+    SurfaceFormat format = {.depth = 24};
 };
 
-/// A window, or a surface in memory, with an OpenGL ES 2 context that has an 8-bit stencil buffer. The context is
+/// A window, or a surface in memory, with an OpenGL ES 2 context. The context is
 /// current on the creating thread for as long as the window lives.
 class Window {
 public:
@@ -29,6 +32,8 @@ public:
     /// The size of the drawing surface.
     int pixelWidth() const;
     int pixelHeight() const;
+    /// More than 1 on a dense screen, where the system measures the window and the mouse in larger points.
+    float pixelsPerPoint() const;
 
     /// Shows what was drawn.
     void swap();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
+#include "engine/core/FrameEnd.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TaskQueue.h"
 #include "engine/render/Renderer.h"
@@ -141,7 +142,7 @@ void Director::step(float dt) {
     draw();
     // Destructors first: what they save belongs to this frame.
     Object::collect();
-    for (size_t i = 0; i < m_frameEndHooks.size(); ++i) m_frameEndHooks[i]();
+    runFrameEndHooks();
 }
 
 void Director::draw() {

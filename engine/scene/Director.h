@@ -63,8 +63,6 @@ public:
     float deltaTime() const { return m_deltaTime; }
     /// Shows frames a second and draw calls in a corner.
     void setShowsStatistics(bool shown);
-    /// The hook runs at the end of every frame from now on.
-    void onFrameEnd(std::function<void()> hook) { m_frameEndHooks.push_back(std::move(hook)); }
 
 private:
     Director() = default;
@@ -78,7 +76,6 @@ private:
     std::vector<Ref<Scene>> m_stack;
     Ref<Scene> m_running;
     Ref<Node> m_overlay;
-    std::vector<std::function<void()>> m_frameEndHooks;
     float m_frameInterval = 1.0f / 60;
     float m_deltaTime = 0;
     double m_lastFrameSeconds = -1;
