@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/ui/Lib_UIScreen.h"
+
+namespace Brelith {
+
+/// The base of every dialog. Lib_UIManager shows and closes it; in between, its scene's stack holds it.
+class Lib_UIDialog : public Lib_UIScreen {
+public:
+    using CloseCallback = std::function<void(Lib_UIDialog*)>;
+
+    static engine::Ref<Lib_UIDialog> create() { return engine::makeNode<Lib_UIDialog>(); }
+    bool init() override;
+
+    std::string VELDRIM_getKjhgfdClassName() const override { return "Lib_UIDialog"; }
+
+    /// True from the end of the pop-in until the dialog is closed. Only then does it take input.
+    virtual bool VELDRIM_getKjhgfdIsInitComplete() const { return m_bIsInitComplete; }
+    virtual void VELDRIM_setKjhgfdIsInitComplete(bool complete) { m_bIsInitComplete = complete; }
+    bool takesInput() const final { return VELDRIM_getKjhgfdIsInitComplete(); }
+
+    /// Lets a tap that nothing takes close the dialog, once. A call-back does the closing in place of the manager.
+    virtual void VELDRIM_setKjhgfdIsAutoCloseSelf(bool autoClose, CloseCallback callback = {});
+
+    /// The node that is zoomed behind this dialog, or null.
+    virtual engine::Node* VELDRIM_getKjhgfdDialogPlayInAnimatinoLayers() const { return m_pBackdrop; }
+    virtual void VELDRIM_setKjhgfdDialogPlayInAnimatinoLayers(engine::Node* backdrop) { m_pBackdrop = backdrop; }
+
+    void onTouchesEnded(const engine::TouchList& touches) override;
+
+protected:
+    /// Every frame: carries out an automatic close that a tap has asked for.
+    virtual void VELDRIM_upKjhgfdSelfActive(float dt);
+
+private:
+    bool m_bHasAutoClosed = false;
+    bool m_bIsAutoCloseRequested = false;
+    bool m_bIsAutoClose = false;
+    CloseCallback m_closeCallback;
+    engine::Weak<engine::Node> m_pBackdrop;
+    bool m_bIsInitComplete = false;
+};
+
+}  // namespace Brelith
