@@ -272,7 +272,7 @@ class Landscape {
         ];
         const hidesScene = ({ scene, centre }) =>
             !scene.isRiver &&
-            body.some(([, up]) => Math.abs(x - centre[0]) < 92 + radius && Math.abs(up - centre[1]) < 88);
+            body.some(([, up]) => Math.abs(x - centre[0]) < 92 + radius && Math.abs(up - centre[1] - 10) < 98);
         const behindControls =
             height > 30 &&
             Math.min(x, this.route.width - x) < CONTROLS.reach &&
