@@ -8,7 +8,7 @@
 namespace engine {
 
 class Font;
-class Texture;
+struct PlacedLetter;
 
 /// What the kinds of label have in common. Anchored at the centre, and sized by their text at once.
 class TextNode : public Node {
@@ -85,7 +85,6 @@ protected:
     void layOut() override;
 
 private:
-    struct Letter;
     struct Quad;
 
     template <class T>
@@ -101,7 +100,7 @@ private:
     TextStyle m_style;
     /// The font size after shrinking to the box or the fit.
     float m_setSize = 0;
-    std::vector<Letter> m_letters;
+    std::vector<PlacedLetter> m_letters;
     std::vector<Quad> m_fill;
     std::vector<Quad> m_outline;
     int m_pixelSize = 0;

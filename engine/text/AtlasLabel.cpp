@@ -1,0 +1,49 @@
+#include "engine/text/AtlasLabel.h"
+
+#include "engine/render/SpriteFrame.h"
+
+namespace engine {
+
+Ref<AtlasLabel> AtlasLabel::create(std::string text, const std::string& file, Size glyphSize, int firstCharacter) {
+    return makeNode<AtlasLabel>(std::move(text), file, glyphSize, firstCharacter);
+}
+
+bool AtlasLabel::init(std::string text, const std::string& file, Size glyphSize, int firstCharacter) {
+    setGlyphs(SpriteFrame::createWithFile(file), glyphSize, firstCharacter);
+    setText(std::move(text));
+    return m_strip != nullptr;
+}
+
+void AtlasLabel::setGlyphs(SpriteFrame* strip, Size glyphSize, int firstCharacter) {
+    m_strip = strip;
+    m_glyphSize = glyphSize;
+    m_firstCharacter = firstCharacter;
+    layOut();
+}
+
+void AtlasLabel::copyGlyphs(const AtlasLabel& other) {
+    setGlyphs(other.m_strip, other.m_glyphSize, other.m_firstCharacter);
+}
+
+void AtlasLabel::layOut() {
+    setContentSize({m_glyphSize.width * static_cast<float>(text().size()), m_glyphSize.height});
+}
+
+void AtlasLabel::draw(Renderer& renderer, const Affine& toWorld) {
+    if (!m_strip || m_glyphSize.isEmpty()) return;
+    const Size strip = m_strip->size();
+    const int columns = static_cast<int>(std::lround(strip.width / m_glyphSize.width));
+    const int rows = static_cast<int>(std::lround(strip.height / m_glyphSize.height));
+    Rect place{{}, m_glyphSize};
+    for (const char character : text()) {
+        const int cell = static_cast<uint8_t>(character) - m_firstCharacter;
+        if (cell >= 0 && cell < columns * rows) {
+            const Vec2 corner =
+                m_glyphSize.at(static_cast<float>(cell % columns), static_cast<float>(rows - 1 - cell / columns));
+            m_strip->drawPart(renderer, {corner, m_glyphSize}, place, toWorld, displayedTint(), program());
+        }
+        place.x += m_glyphSize.width;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/text/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+/// Large enough that rounding to whole pixels does not show in the measures.
+constexpr int kMeasuringSize = 1000;
+
+/// Cuts the coverage out of a rendered glyph, without its empty margins.
+Font::Bitmap crop(const SDL_Surface& surface, Vec2 topLeft) {
+    const auto alpha = [&](int x, int y) {
+        const auto* row = static_cast<const uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
+        return static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(row)[x] >> surface.format->Ashift);
+    };
+    int left = surface.w, top = surface.h, right = -1, bottom = -1;
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            if (alpha(x, y) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return {};
+
+    Font::Bitmap bitmap{right - left + 1, bottom - top + 1, topLeft + Vec2{left, -top}, {}};
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) bitmap.coverage.push_back(alpha(x, y));
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+Font::Font(TTF_Font* face) : m_face(face) {
+    TTF_SetFontHinting(face, TTF_HINTING_NONE);
+    select(kMeasuringSize, 0);
+    m_ascent = static_cast<float>(TTF_FontAscent(face)) / kMeasuringSize;
+    m_lineHeight = static_cast<float>(TTF_FontHeight(face)) / kMeasuringSize;
+}
+
+Font* Font::open(const std::string& path) {
+    static auto* opened = new std::map<std::string, Font*>;
+    const auto [entry, isNew] = opened->try_emplace(path);
+    if (!isNew) return entry->second;
+    TTF_Font* face = TTF_WasInit() || TTF_Init() == 0 ? TTF_OpenFont(path.c_str(), kMeasuringSize) : nullptr;
+    if (!face) {
+        log::error("can't read the font %s: %s", path.c_str(), TTF_GetError());
+        return nullptr;
+    }
+    return entry->second = new Font(face);
+}
+
+const std::vector<std::string>& Font::installedPaths() {
+    static std::vector<std::string> paths;
+    if (!paths.empty()) return paths;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(Files::instance().assetRoot() + "font", ignored)) {
+        if (entry.path().extension() == ".ttf") paths.push_back(entry.path().string());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+Font* Font::get(const std::string& file) {
+    static std::unordered_map<std::string, Font*> byName;
+    Font*& font = byName[file];
+    if (font) return font;
+    const std::string path = file.empty() ? file : Files::instance().resolve(file);
+    if (!path.empty()) font = open(path);
+    if (!font && !installedPaths().empty()) font = open(installedPaths().front());
+    return font;
+}
+
+Font& Font::withGlyph(char32_t character) {
+    if (measure(character).exists) return *this;
+    for (const std::string& path : installedPaths()) {
+        Font* other = open(path);
+        if (other && other->measure(character).exists) return *other;
+    }
+    return *this;
+}
+
+const Font::Measure& Font::measure(char32_t character) {
+    const auto [entry, isNew] = m_measures.try_emplace(character);
+    if (isNew) {
+        select(kMeasuringSize, 0);
+        int advance = 0;
+        TTF_GlyphMetrics32(m_face, character, nullptr, nullptr, nullptr, nullptr, &advance);
+        entry->second = {TTF_GlyphIsProvided32(m_face, character) != 0, static_cast<float>(advance) / kMeasuringSize};
+    }
+    return entry->second;
+}
+
+void Font::select(int pixelSize, int outlinePixels) {
+    if (TTF_GetFontOutline(m_face) != outlinePixels) TTF_SetFontOutline(m_face, outlinePixels);
+    if (std::exchange(m_pixelSize, pixelSize) != pixelSize) TTF_SetFontSize(m_face, pixelSize);
+}
+
+Font::Bitmap Font::rasterise(char32_t character, int pixelSize, int outlinePixels) {
+    // The surface starts at the pen and the ascent, or further out where the plain glyph overhangs those.
+    select(pixelSize, 0);
+    int minX = 0, maxY = 0;
+    TTF_GlyphMetrics32(m_face, character, &minX, nullptr, nullptr, &maxY, nullptr);
+    const Vec2 topLeft{std::min(minX, 0) - outlinePixels, std::max(maxY, TTF_FontAscent(m_face)) + outlinePixels};
+
+    select(pixelSize, outlinePixels);
+    SDL_Surface* surface = TTF_RenderGlyph32_Blended(m_face, character, {255, 255, 255, 255});
+    if (!surface) return {};
+    Bitmap bitmap = crop(*surface, topLeft);
+    SDL_FreeSurface(surface);
+    return bitmap;
+}
+
+}  // namespace engine
