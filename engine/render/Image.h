@@ -10,6 +10,14 @@
 
 namespace engine {
 
+/// The colour with its red, green and blue weighted by its alpha.
+inline Color4 premultiplied(Color4 color) {
+    const auto weigh = [alpha = color.a](std::uint8_t channel) {
+        return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+    };
+    return {weigh(color.r), weigh(color.g), weigh(color.b), color.a};
+}
+
 /// Pixels in main memory: four bytes each (red, green, blue, alpha), rows from the top.
 class Image {
 public:

@@ -125,8 +125,6 @@ private:
     void popPass();
     void applyPass();
     void applyScissor();
-    void applyMasks();
-    const Texture& white();
 
     std::unique_ptr<Device> device_;
     std::unique_ptr<Batch> batch_;

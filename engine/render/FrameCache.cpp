@@ -1,0 +1,92 @@
+#include "engine/render/FrameCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonFile.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+namespace {
+
+Texture* loadSheetTexture(const Json::Value& sheet, const std::string& path) {
+    const Vec2 pixels = json::vec2(json::member(sheet, "pixels"));
+    if (pixels.x < 1 || pixels.y < 1) return TextureCache::instance().load(path);
+    return TextureCache::instance().load(path, {static_cast<int>(pixels.x), static_cast<int>(pixels.y), false});
+}
+
+Ref<SpriteFrame> readFrame(const std::string& name, const Json::Value& frame, Texture& texture) {
+    const Rect pixels = json::rect(json::member(frame, "rect"));
+    const Vec2 size = json::vec2(json::member(frame, "size"), {pixels.width, pixels.height});
+    const auto width = static_cast<float>(texture.pixelWidth());
+    const auto height = static_cast<float>(texture.pixelHeight());
+    const Rect uv{pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
+    const Rect trim = json::rect(json::member(frame, "trim"), {0, 0, size.x, size.y});
+    return make<SpriteFrame>(Ref<Texture>(&texture), uv, Size{size.x, size.y}, trim, name);
+}
+
+}  // namespace
+
+FrameCache& FrameCache::instance() {
+    static FrameCache& cache = *new FrameCache;
+    return cache;
+}
+
+bool FrameCache::loadSheet(const std::string& file) {
+    const std::string path = Files::instance().resolve(file);
+    if (sheets_.contains(path)) return true;
+    const auto description = json::readFile(file);
+    if (!description || !json::member(*description, "frames").isObject()) {
+        log::missingAsset("sheet", file);
+        return false;
+    }
+    Sheet sheet{json::pathBeside(path, json::text(json::member(*description, "texture"))), {}};
+    Texture* texture = loadSheetTexture(*description, sheet.texturePath);
+    if (!texture) return false;
+    texture->prefetch();
+
+    const Json::Value& frames = json::member(*description, "frames");
+    for (auto frame = frames.begin(); frame != frames.end(); ++frame) {
+        sheet.frames.push_back(readFrame(frame.name(), *frame, *texture));
+        add(frame.name(), sheet.frames.back());
+    }
+    sheets_.emplace(path, std::move(sheet));
+    return true;
+}
+
+void FrameCache::unloadSheet(const std::string& file) {
+    const auto sheet = sheets_.find(Files::instance().resolve(file));
+    if (sheet == sheets_.end()) return;
+    for (const Ref<SpriteFrame>& frame : sheet->second.frames) {
+        auto& namesakes = frames_[frame->name()];
+        std::erase(namesakes, frame);
+        if (namesakes.empty()) frames_.erase(frame->name());
+    }
+    TextureCache::instance().remove(sheet->second.texturePath);
+    sheets_.erase(sheet);
+}
+
+bool FrameCache::isSheetLoaded(const std::string& file) const {
+    return sheets_.contains(Files::instance().resolve(file));
+}
+
+SpriteFrame* FrameCache::frame(const std::string& name) const {
+    SpriteFrame* found = find(name);
+    if (!found) log::missingAsset("frame", name);
+    return found;
+}
+
+SpriteFrame* FrameCache::find(const std::string& name) const {
+    const auto found = frames_.find(name);
+    return found == frames_.end() ? nullptr : found->second.back().get();
+}
+
+void FrameCache::add(const std::string& name, Ref<SpriteFrame> frame) {
+    if (frame) frames_[name].push_back(std::move(frame));
+}
+
+void FrameCache::clear() {
+    frames_.clear();
+    sheets_.clear();
+}
+
+}  // namespace engine

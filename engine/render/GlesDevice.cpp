@@ -1,0 +1,273 @@
+#include "engine/render/GlesDevice.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/render/Program.h"
+
+namespace engine {
+namespace {
+
+constexpr GLuint kSlotAttribute = 3;
+constexpr std::array<GLuint, 4> kAttributes{Program::kPositionAttribute, Program::kColorAttribute,
+                                            Program::kTexCoordAttribute, kSlotAttribute};
+/// Below a quarter of its size, a sheet's neighbouring frames would run into each other.
+constexpr GLint kLastMipmapLevel = 2;
+constexpr GLsizei kMaxInfoLog = 1024;
+
+std::string_view glText(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
+void setEnabled(GLenum capability, bool enabled) {
+    if (enabled) {
+        glEnable(capability);
+    } else {
+        glDisable(capability);
+    }
+}
+
+void bindTexture(GLuint texture, std::size_t slot = 0) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void attachShader(GLuint program, GLenum type, const std::string& source) {
+    const GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        std::array<char, kMaxInfoLog> message{};
+        glGetShaderInfoLog(shader, kMaxInfoLog, nullptr, message.data());
+        log::error("A shader does not compile: %s", message.data());
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void tieSamplersToSlots(GLuint program) {
+    glUseProgram(program);
+    for (int slot = 1; slot < Device::kTextureSlots; ++slot) {
+        glUniform1i(glGetUniformLocation(program, ("u_texture" + std::to_string(slot)).c_str()), slot);
+    }
+}
+
+void setPremultipliedBlending(bool enabled) {
+    setEnabled(GL_BLEND, enabled);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+GlesDevice::GlesDevice()
+    : isVersion3_(glText(GL_VERSION).starts_with("OpenGL ES 3")),
+      hasFullNpot_(isVersion3_ || glText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+unsigned GlesDevice::createTexture(int width, int height, PixelFormat format, const void* pixels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    bindTexture(texture);
+    const bool packed = format == PixelFormat::Rgb565;
+    const GLenum channels = packed ? GL_RGB : GL_RGBA;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), width, height, 0, channels,
+                 packed ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, pixels);
+    if (glGetError() != GL_NO_ERROR) log::error("The graphics driver refuses a texture of %dx%d", width, height);
+    return texture;
+}
+
+void GlesDevice::updateTexture(unsigned texture, const PixelRect& block, const void* rgba) {
+    bindTexture(texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+bool GlesDevice::supportsMipmaps(int width, int height) const {
+    return hasFullNpot_ ||
+           (std::has_single_bit(static_cast<unsigned>(width)) && std::has_single_bit(static_cast<unsigned>(height)));
+}
+
+void GlesDevice::generateMipmaps(unsigned texture) {
+    bindTexture(texture);
+    // Version 3 took this parameter over from the extension, number and all.
+    if (isVersion3_) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kLastMipmapLevel);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlesDevice::setSampling(unsigned texture, Filter filter, Wrap wrap, bool mipmaps) {
+    bindTexture(texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR);
+    const GLint wrapMode = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
+}
+
+void GlesDevice::deleteTexture(unsigned texture) {
+    glDeleteTextures(1, &texture);
+}
+
+unsigned GlesDevice::linkProgram(const std::string& vertexShader, const std::string& fragmentShader) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, vertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    glBindAttribLocation(program, Program::kPositionAttribute, "a_position");
+    glBindAttribLocation(program, Program::kColorAttribute, "a_color");
+    glBindAttribLocation(program, Program::kTexCoordAttribute, "a_texCoord");
+    glBindAttribLocation(program, kSlotAttribute, "a_slot");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, kMaxInfoLog> message{};
+        glGetProgramInfoLog(program, kMaxInfoLog, nullptr, message.data());
+        log::error("A program does not link: %s", message.data());
+        glDeleteProgram(program);
+        return 0;
+    }
+    tieSamplersToSlots(program);
+    return program;
+}
+
+void GlesDevice::useProgram(unsigned program) {
+    glUseProgram(program);
+}
+
+int GlesDevice::uniformLocation(unsigned program, const char* name) {
+    return glGetUniformLocation(program, name);
+}
+
+void GlesDevice::setUniform(int location, std::span<const float> values) {
+    switch (values.size()) {
+        case 1: glUniform1f(location, values[0]); break;
+        case 4: glUniform4fv(location, 1, values.data()); break;
+        default: glUniformMatrix4fv(location, 1, GL_FALSE, values.data()); break;
+    }
+}
+
+void GlesDevice::deleteProgram(unsigned program) {
+    glDeleteProgram(program);
+}
+
+unsigned GlesDevice::createFramebuffer(unsigned texture) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        log::error("The graphics driver cannot draw into a texture");
+    }
+    return framebuffer;
+}
+
+unsigned GlesDevice::attachDepthAndStencil(int width, int height) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+unsigned GlesDevice::boundFramebuffer() {
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    return static_cast<unsigned>(framebuffer);
+}
+
+void GlesDevice::bindFramebuffer(unsigned framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void GlesDevice::deleteFramebuffer(unsigned framebuffer, unsigned depthAndStencil) {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &depthAndStencil);
+}
+
+void GlesDevice::setViewport(const PixelRect& viewport, bool mirrored) {
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
+}
+
+void GlesDevice::setScissor(const std::optional<PixelRect>& scissor) {
+    setEnabled(GL_SCISSOR_TEST, scissor.has_value());
+    if (scissor) glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+}
+
+void GlesDevice::setDepthTest(bool enabled) {
+    setEnabled(GL_DEPTH_TEST, enabled);
+}
+
+void GlesDevice::setFaceCulling(bool enabled) {
+    setEnabled(GL_CULL_FACE, enabled);
+}
+
+void GlesDevice::writeStencil(unsigned bit, bool value) {
+    const auto set = static_cast<GLint>(bit);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glClearStencil(value ? 0 : set);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilFunc(GL_ALWAYS, value ? set : 0, bit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+}
+
+void GlesDevice::testStencil(unsigned bits) {
+    setEnabled(GL_STENCIL_TEST, bits != 0);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(bits), bits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GlesDevice::clear(Color4 premultiplied) {
+    const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+    glClearColor(unit(premultiplied.r), unit(premultiplied.g), unit(premultiplied.b), unit(premultiplied.a));
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlesDevice::clearDepth() {
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void GlesDevice::draw(const Vertex* vertices, std::span<const std::uint16_t> indices,
+                      std::span<const unsigned> textures, bool blended) {
+    for (std::size_t slot = 0; slot < textures.size(); ++slot) bindTexture(textures[slot], slot);
+    setPremultipliedBlending(blended);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    for (const GLuint attribute : kAttributes) glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(Program::kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->x);
+    glVertexAttribPointer(Program::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), vertices->color);
+    glVertexAttribPointer(Program::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->u);
+    glVertexAttribPointer(kSlotAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->slot);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
+}
+
+void GlesDevice::prepareForCustomDrawing() {
+    setPremultipliedBlending(true);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    for (const GLuint attribute : kAttributes) glDisableVertexAttribArray(attribute);
+}
+
+void GlesDevice::readPixels(int width, int height, std::uint8_t* rgba) {
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+}  // namespace engine

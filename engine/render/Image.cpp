@@ -1,0 +1,148 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+/// A downloaded picture could claim any size.
+constexpr unsigned kMaxSide = 8192;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    unsigned value = 0;
+    for (const char byte : bytes.substr(at, count)) value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+}
+
+std::optional<Image::Header> header(unsigned width, unsigned height, bool opaque) {
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
+    return Image::Header{static_cast<int>(width), static_cast<int>(height), opaque};
+}
+
+std::optional<Image::Header> readPngHeader(std::string_view bytes) {
+    constexpr std::size_t kWidthAt = 16;
+    constexpr std::size_t kHeightAt = 20;
+    if (bytes.size() < kHeightAt + 4) return std::nullopt;
+    return header(bigEndian(bytes, kWidthAt, 4), bigEndian(bytes, kHeightAt, 4), false);
+}
+
+bool isStartOfFrame(unsigned marker) {
+    constexpr std::array<unsigned, 3> kTablesAndReserved{0xFFC4, 0xFFC8, 0xFFCC};
+    return (marker & 0xFFF0) == 0xFFC0 && std::ranges::count(kTablesAndReserved, marker) == 0;
+}
+
+/// Walks the segments: a marker and a length each. The frame's has the height and width after a byte of precision.
+std::optional<Image::Header> readJpegHeader(std::string_view bytes) {
+    constexpr std::size_t kFrameHeaderSize = 9;
+    for (std::size_t at = 2; at + kFrameHeaderSize <= bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
+        if (isStartOfFrame(bigEndian(bytes, at, 2))) {
+            return header(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2), true);
+        }
+    }
+    return std::nullopt;
+}
+
+/// Lends the image's pixels to SDL.
+Surface surfaceOver(const Image& image) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.data()), image.width(), image.height(),
+                                               32, image.width() * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
+}  // namespace
+
+Image::Image(int width, int height)
+    : width_(width), height_(height), bytes_(static_cast<std::size_t>(width) * height * kBytesPerPixel) {}
+
+std::optional<Image::Header> Image::readHeader(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return readPngHeader(bytes);
+    if (bytes.starts_with("\xFF\xD8")) return readJpegHeader(bytes);
+    return std::nullopt;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    if (!readHeader(bytes)) return std::nullopt;
+    // The decoders' own lazy start is not safe from several threads.
+    static std::once_flag started;
+    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                          SDL_FreeSurface);
+    if (!decoded) return std::nullopt;
+    Image image(decoded->w, decoded->h);
+    const Surface converted = surfaceOver(image);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (!converted || SDL_BlitSurface(decoded.get(), nullptr, converted.get(), nullptr) != 0) return std::nullopt;
+    return image;
+}
+
+std::optional<Image> Image::load(const std::string& name) {
+    const auto bytes = Files::instance().read(name);
+    return bytes ? decode(*bytes) : std::nullopt;
+}
+
+bool Image::savePng(const std::string& path) const {
+    const Surface surface = surfaceOver(*this);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+Color4 Image::pixel(int x, int y) const {
+    const std::uint8_t* at = &bytes_.at((static_cast<std::size_t>(y) * width_ + x) * kBytesPerPixel);
+    return {at[0], at[1], at[2], at[3]};
+}
+
+void Image::setPixel(int x, int y, Color4 color) {
+    const std::array bytes{color.r, color.g, color.b, color.a};
+    std::ranges::copy(bytes, &bytes_.at((static_cast<std::size_t>(y) * width_ + x) * kBytesPerPixel));
+}
+
+void Image::premultiplyAlpha() {
+    const std::uint8_t* end = data() + bytes_.size();
+    for (std::uint8_t* at = data(); at != end; at += kBytesPerPixel) {
+        const unsigned alpha = at[3];
+        if (alpha == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) {
+            at[channel] = static_cast<std::uint8_t>((at[channel] * alpha + 127) / 255);
+        }
+    }
+}
+
+void Image::flipVertically() {
+    const std::size_t stride = static_cast<std::size_t>(width_) * kBytesPerPixel;
+    for (int y = 0; y < height_ / 2; ++y) {
+        std::uint8_t* row = data() + y * stride;
+        std::swap_ranges(row, row + stride, data() + (height_ - 1 - y) * stride);
+    }
+}
+
+std::vector<std::uint16_t> Image::toRgb565() const {
+    // A 4 x 4 ordered pattern of thresholds, evenly spread over 0..255.
+    static constexpr std::uint8_t kThresholds[4][4] = {
+        {8, 136, 40, 168}, {200, 72, 232, 104}, {56, 184, 24, 152}, {248, 120, 216, 88}};
+    std::vector<std::uint16_t> packed(static_cast<std::size_t>(width_) * height_);
+    const std::uint8_t* from = data();
+    std::uint16_t* to = packed.data();
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x, from += kBytesPerPixel) {
+            const unsigned threshold = kThresholds[y & 3][x & 3];
+            const unsigned red = (from[0] * 31u + threshold) / 255;
+            const unsigned green = (from[1] * 63u + threshold) / 255;
+            const unsigned blue = (from[2] * 31u + threshold) / 255;
+            *to++ = static_cast<std::uint16_t>(red << 11 | green << 5 | blue);
+        }
+    }
+    return packed;
+}
+
+}  // namespace engine

@@ -1,0 +1,368 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Batch.h"
+#include "engine/render/GlesDevice.h"
+#include "engine/render/NullDevice.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureMemory.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+constexpr int kStencilBits = 8;
+/// Depths from minus this to this, in units, fit the depth buffer.
+constexpr float kDepthRange = 4096;
+/// A quad is large from this share of its pass's area on.
+constexpr float kLargeShare = 0.2f;
+/// A picture is decoded ahead once it is within this share of the pass's width from coming into sight.
+constexpr float kPrefetchShare = 0.6f;
+
+/// A rectangle by its edges.
+struct Bounds {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+
+    static Bounds of(const Rect& rect) { return {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height}; }
+
+    bool overlaps(const Bounds& other, float margin = 0) const {
+        return left < other.right + margin && right > other.left - margin && bottom < other.top + margin &&
+               top > other.bottom - margin;
+    }
+    Bounds clippedTo(const Bounds& other) const {
+        const float newLeft = std::max(left, other.left);
+        const float newBottom = std::max(bottom, other.bottom);
+        return {newLeft, newBottom, std::max(newLeft, std::min(right, other.right)),
+                std::max(newBottom, std::min(top, other.top))};
+    }
+    float area() const { return (right - left) * (top - bottom); }
+};
+
+/// Anticlockwise from the local bottom-left corner.
+struct Corners {
+    std::array<Vec2, 4> points;
+
+    Corners(const Rect& local, const Affine& toWorld) {
+        const float right = local.x + local.width;
+        const float top = local.y + local.height;
+        points = {toWorld.apply({local.x, local.y}), toWorld.apply({right, local.y}), toWorld.apply({right, top}),
+                  toWorld.apply({local.x, top})};
+    }
+
+    Bounds bounds() const {
+        const auto& [a, b, c, d] = points;
+        return {std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y)),
+                std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))};
+    }
+};
+
+Color4 vertexColor(Color4 tint, Blend blend) {
+    Color4 color = premultiplied(tint);
+    if (blend == Blend::Additive) color.a = 0;
+    return color;
+}
+
+void fill(Vertex& vertex, Vec2 position, float depth, Vec2 uv, Color4 color) {
+    vertex = {position.x, position.y, depth, uv.x, uv.y, {color.r, color.g, color.b, color.a}, vertex.slot};
+}
+
+void addQuad(Batch& batch, const Batch::Material& material, const Corners& corners, const Rect& uv, Color4 color) {
+    const float right = uv.x + uv.width;
+    const float bottom = uv.y + uv.height;
+    Vertex* vertices = batch.add(material, corners.points.size(), kQuadIndices);
+    fill(vertices[0], corners.points[0], 0, {uv.x, bottom}, color);
+    fill(vertices[1], corners.points[1], 0, {right, bottom}, color);
+    fill(vertices[2], corners.points[2], 0, {right, uv.y}, color);
+    fill(vertices[3], corners.points[3], 0, {uv.x, uv.y}, color);
+}
+
+int toPixel(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+}  // namespace
+
+/// Where drawing goes, and the clips that are open there.
+struct Renderer::Pass {
+    Pass(const PixelRect& pixels, const Rect& world, bool isMirrored)
+        : viewport(pixels), area(world), mirrored(isMirrored), inSight(Bounds::of(world)) {
+        const float scaleX = 2 / area.width;
+        const float scaleY = (mirrored ? -2.0f : 2.0f) / area.height;
+        projection[0] = scaleX;
+        projection[5] = scaleY;
+        projection[10] = -1 / kDepthRange;
+        projection[12] = -(area.x + area.width / 2) * scaleX;
+        projection[13] = -(area.y + area.height / 2) * scaleY;
+        projection[15] = 1;
+    }
+
+    PixelRect toPixels(const Bounds& world) const {
+        const float scaleX = static_cast<float>(viewport.width) / area.width;
+        const float scaleY = static_cast<float>(viewport.height) / area.height;
+        const int left = toPixel((world.left - area.x) * scaleX);
+        const int right = toPixel((world.right - area.x) * scaleX);
+        const int bottom = toPixel((world.bottom - area.y) * scaleY);
+        const int top = toPixel((world.top - area.y) * scaleY);
+        return {viewport.x + left, viewport.y + (mirrored ? viewport.height - top : bottom), right - left, top - bottom};
+    }
+
+    bool isLarge(const Bounds& world) const { return world.area() > kLargeShare * area.width * area.height; }
+    unsigned stencilBits() const { return (1u << masks) - 1; }
+
+    PixelRect viewport;
+    Rect area;
+    bool mirrored;
+    std::array<float, 16> projection{};
+
+    Bounds inSight;
+    /// What was in sight before each open scissor.
+    std::vector<Bounds> outerSights;
+    int masks = 0;
+    /// Masks within a mask's shape, and those beyond the stencil's bits, clip nothing.
+    int ignoredMasks = 0;
+    bool drawingMask = false;
+
+    Ref<RenderTarget> target;
+    unsigned outerFramebuffer = 0;
+};
+
+Renderer& Renderer::instance() {
+    // Never destroyed: textures that statics hold report to it until the very end.
+    static Renderer& renderer = *new Renderer;
+    return renderer;
+}
+
+Renderer::Renderer() : device_(std::make_unique<NullDevice>()) {
+    passes_.emplace_back(PixelRect{0, 0, 1, 1}, Rect{0, 0, 1, 1}, false);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::useGles() {
+    switchDevice(std::make_unique<GlesDevice>(), true);
+}
+
+void Renderer::useNull() {
+    switchDevice(std::make_unique<NullDevice>(), false);
+}
+
+void Renderer::switchDevice(std::unique_ptr<Device> device, bool drawing) {
+    // The old context may be gone already. Its objects go with it, and their names must not reach the new one.
+    drawing_ = false;
+    ++deviceGeneration_;
+    batch_.reset();
+    TextureMemory::instance().forgetAll();
+    device_ = std::move(device);
+    drawing_ = drawing;
+    if (drawing_) batch_ = std::make_unique<Batch>(*device_, statistics_);
+}
+
+void Renderer::beginFrame(const Rect& viewportPixels, Size designSize) {
+    flush();
+    statistics_ = {};
+    const PixelRect viewport{toPixel(viewportPixels.x), toPixel(viewportPixels.y), toPixel(viewportPixels.width),
+                             toPixel(viewportPixels.height)};
+    passes_.clear();
+    passes_.emplace_back(viewport, Rect{0, 0, designSize.width, designSize.height}, false);
+    applyPass();
+    device_->clear({0, 0, 0, 255});
+}
+
+void Renderer::endFrame() {
+    if (!drawing_) return;
+    flush();
+    TextureMemory::instance().endFrame();
+}
+
+Image Renderer::readPixels(int width, int height) {
+    flush();
+    Image image(width, height);
+    device_->readPixels(width, height, image.data());
+    if (!passes_.back().mirrored) image.flipVertically();
+    return image;
+}
+
+void Renderer::drawQuad(const Texture& texture, const Rect& local, const Rect& uv, const Affine& toWorld, Color4 tint,
+                        Program* program, Blend blend) {
+    if (!drawing_ || tint.a == 0) return;
+    const Pass& pass = passes_.back();
+    const Corners corners(local, toWorld);
+    const Bounds bounds = corners.bounds();
+    if (!bounds.overlaps(pass.inSight)) {
+        ++statistics_.culledQuads;
+        if (bounds.overlaps(pass.inSight, kPrefetchShare * pass.area.width)) texture.prefetch();
+        return;
+    }
+    const bool large = pass.isLarge(bounds);
+    const Color4 color = vertexColor(tint, blend);
+    const bool opaque = large && texture.isOpaque() && color.a == 255 && !program;
+    addQuad(*batch_, {texture.deviceName(), program, large, opaque}, corners, uv, color);
+}
+
+void Renderer::fillRect(const Rect& local, const Affine& toWorld, Color4 color) {
+    if (!drawing_ || color.a == 0) return;
+    const Pass& pass = passes_.back();
+    const Corners corners(local, toWorld);
+    const Bounds bounds = corners.bounds();
+    if (!bounds.overlaps(pass.inSight)) {
+        ++statistics_.culledQuads;
+        return;
+    }
+    addQuad(*batch_, {.large = pass.isLarge(bounds)}, corners, {0, 0, 1, 1}, premultiplied(color));
+}
+
+void Renderer::drawTriangles(const Texture* texture, std::span<const MeshVertex> vertices,
+                             std::span<const std::uint16_t> indices, const Affine& toWorld, Program* program,
+                             Blend blend) {
+    if (!drawing_ || indices.empty()) return;
+    if (vertices.size() > Batch::kMaxVertices || indices.size() > Batch::kMaxIndices) {
+        log::error("A mesh of %zu vertices is too large to draw", vertices.size());
+        return;
+    }
+    Vertex* added = batch_->add({texture ? texture->deviceName() : 0, program}, vertices.size(), indices);
+    for (const MeshVertex& vertex : vertices) {
+        fill(*added++, toWorld.apply(vertex.position), vertex.depth, vertex.uv, vertexColor(vertex.color, blend));
+    }
+}
+
+void Renderer::flush() {
+    if (drawing_) batch_->flush();
+}
+
+void Renderer::pushScissor(const Rect& world) {
+    flush();
+    Pass& pass = passes_.back();
+    pass.outerSights.push_back(pass.inSight);
+    pass.inSight = Bounds::of(world).clippedTo(pass.inSight);
+    applyScissor();
+}
+
+void Renderer::popScissor() {
+    Pass& pass = passes_.back();
+    if (pass.outerSights.empty()) return;
+    flush();
+    pass.inSight = pass.outerSights.back();
+    pass.outerSights.pop_back();
+    applyScissor();
+}
+
+void Renderer::pushMask(const std::function<void()>& drawShape, bool inverted, float alphaThreshold) {
+    if (!drawing_) return;
+    if (Pass& pass = passes_.back(); pass.drawingMask || pass.masks == kStencilBits) {
+        ++pass.ignoredMasks;
+        return;
+    }
+    batch_->setAlphaThreshold(alphaThreshold);
+    if (passes_.back().target) passes_.back().target->requireDepthAndStencil();
+    device_->writeStencil(1u << passes_.back().masks, !inverted);
+    passes_.back().drawingMask = true;
+    drawShape();
+    batch_->setAlphaThreshold(1);
+    Pass& pass = passes_.back();
+    pass.drawingMask = false;
+    ++pass.masks;
+    device_->testStencil(pass.stencilBits());
+}
+
+void Renderer::popMask() {
+    Pass& pass = passes_.back();
+    if (pass.ignoredMasks > 0) {
+        --pass.ignoredMasks;
+    } else if (pass.masks > 0) {
+        flush();
+        --pass.masks;
+        device_->testStencil(pass.stencilBits());
+    }
+}
+
+void Renderer::pushTarget(RenderTarget& target, const Rect& area, std::optional<Color4> clearColor) {
+    flush();
+    const Texture& texture = *target.texture();
+    Pass pass({0, 0, texture.pixelWidth(), texture.pixelHeight()}, area,
+              target.orientation() == RenderTarget::Orientation::Upright);
+    pass.target = Ref<RenderTarget>(&target);
+    pass.outerFramebuffer = device_->boundFramebuffer();
+    passes_.push_back(std::move(pass));
+    target.bind();
+    applyPass();
+    if (clearColor) device_->clear(premultiplied(*clearColor));
+}
+
+void Renderer::popTarget() {
+    if (!passes_.back().target) return;
+    flush();
+    device_->bindFramebuffer(passes_.back().outerFramebuffer);
+    popPass();
+}
+
+void Renderer::pushGroup() {
+    flush();
+    const Pass& outer = passes_.back();
+    passes_.push_back(Pass(outer.viewport, outer.area, outer.mirrored));
+    applyPass();
+}
+
+void Renderer::popGroup() {
+    flush();
+    popPass();
+}
+
+void Renderer::popPass() {
+    if (passes_.size() > 1) passes_.pop_back();
+    applyPass();
+}
+
+void Renderer::applyPass() {
+    restoreViewport();
+    applyScissor();
+    device_->testStencil(passes_.back().stencilBits());
+}
+
+void Renderer::applyScissor() {
+    const Pass& pass = passes_.back();
+    device_->setScissor(pass.outerSights.empty() ? std::nullopt : std::optional(pass.toPixels(pass.inSight)));
+}
+
+void Renderer::restoreViewport() {
+    device_->setViewport(passes_.back().viewport, passes_.back().mirrored);
+}
+
+void Renderer::runCustom(const std::function<void()>& command) {
+    if (!drawing_) return;
+    flush();
+    device_->prepareForCustomDrawing();
+    command();
+}
+
+void Renderer::countDrawCalls(int drawCalls, int vertices) {
+    statistics_.drawCalls += drawCalls;
+    statistics_.vertices += vertices;
+}
+
+const std::array<float, 16>& Renderer::projection() const {
+    return passes_.back().projection;
+}
+
+void Renderer::setDepthTest(bool enabled) {
+    flush();
+    depthTest_ = enabled;
+    device_->setDepthTest(enabled);
+    if (!enabled) return;
+    if (passes_.back().target) passes_.back().target->requireDepthAndStencil();
+    device_->clearDepth();
+}
+
+void Renderer::setFaceCulling(bool enabled) {
+    flush();
+    faceCulling_ = enabled;
+    device_->setFaceCulling(enabled);
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonFile.h"
+
+namespace engine {
+namespace {
+
+float readDensity(const std::string& picturePath) {
+    const std::string metaPath = picturePath + ".meta";
+    if (!Files::instance().exists(metaPath)) return 1;
+    const auto meta = json::readFile(metaPath);
+    const float density = meta ? json::number(json::member(*meta, "density"), 1) : 1;
+    return density > 0 ? density : 1;
+}
+
+}  // namespace
+
+TextureCache& TextureCache::instance() {
+    static TextureCache& cache = *new TextureCache;
+    return cache;
+}
+
+Texture* TextureCache::load(const std::string& file) {
+    const std::string path = Files::instance().resolve(file);
+    if (Texture* known = revive(path)) return known;
+    const auto bytes = Files::instance().read(file);
+    const auto header = bytes ? Image::readHeader(*bytes) : std::nullopt;
+    if (!header) {
+        log::missingAsset("picture", file);
+        return nullptr;
+    }
+    return insert(path, Texture::fromFile(path, *header, readDensity(path)));
+}
+
+Texture* TextureCache::load(const std::string& file, const Image::Header& header) {
+    const std::string path = Files::instance().resolve(file);
+    if (path.empty()) {
+        log::missingAsset("picture", file);
+        return nullptr;
+    }
+    if (Texture* known = revive(path)) return known;
+    return insert(path, Texture::fromFile(path, header, 1));
+}
+
+Texture* TextureCache::find(const std::string& file) const {
+    const auto found = entries_.find(Files::instance().resolve(file));
+    return found == entries_.end() ? nullptr : found->second.held.get();
+}
+
+void TextureCache::remove(const std::string& file) {
+    const auto found = entries_.find(Files::instance().resolve(file));
+    if (found != entries_.end()) found->second.held = nullptr;
+}
+
+void TextureCache::invalidate(const std::string& file) {
+    entries_.erase(Files::instance().resolve(file));
+}
+
+void TextureCache::clear() {
+    entries_.clear();
+}
+
+Texture* TextureCache::revive(const std::string& path) {
+    const auto found = entries_.find(path);
+    if (found == entries_.end()) return nullptr;
+    Entry& entry = found->second;
+    entry.held = Ref<Texture>(entry.watched.get());
+    return entry.held.get();
+}
+
+Texture* TextureCache::insert(const std::string& path, Ref<Texture> texture) {
+    entries_[path] = {texture, Weak<Texture>(texture.get())};
+    return texture.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/render/TextureMemory.h"
+
+#include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMebibyte = 1 << 20;
+constexpr std::size_t kBudget = 40 * kMebibyte;
+constexpr std::uint64_t kBackdropIdleFrames = 20;
+constexpr std::uint64_t kSheetIdleFrames = 1800;
+
+}  // namespace
+
+TextureMemory& TextureMemory::instance() {
+    static TextureMemory& memory = *new TextureMemory;
+    return memory;
+}
+
+TextureMemory::TextureMemory() {
+#ifdef __GLIBC__
+    // Left to adapt, the allocator would keep freed pictures in its heap instead of giving them back to the system.
+    mallopt(M_MMAP_THRESHOLD, kMebibyte);
+#endif
+}
+
+void TextureMemory::remove(const Texture* texture) {
+    std::erase(textures_, texture);
+}
+
+void TextureMemory::endFrame() {
+    ++frame_;
+    // One upload a frame keeps a burst of them from showing as a stutter.
+    const auto decoded = std::ranges::find_if(textures_, &Texture::isDecoded);
+    if (decoded != textures_.end()) (*decoded)->deviceName();
+
+    std::size_t resident = residentBytes();
+    for (const Texture* texture : textures_) {
+        if (!texture->source_ || !texture->isResident()) continue;
+        const std::uint64_t idle = frame_ - texture->lastUsedFrame_;
+        if (texture->isOpaque() ? idle > kBackdropIdleFrames : idle > kSheetIdleFrames && resident > kBudget) {
+            resident -= texture->byteCount();
+            texture->evict();
+        }
+    }
+}
+
+void TextureMemory::forgetAll() {
+    for (const Texture* texture : textures_) texture->name_ = 0;
+}
+
+std::size_t TextureMemory::residentBytes() const {
+    std::size_t bytes = 0;
+    for (const Texture* texture : textures_) bytes += texture->isResident() ? texture->byteCount() : 0;
+    return bytes;
+}
+
+}  // namespace engine
