@@ -7,8 +7,8 @@ Ref<Animation> Animation::create(std::vector<Ref<SpriteFrame>> frames, float del
 }
 
 Animation::Animation(std::vector<Ref<SpriteFrame>> frames, float delayPerFrame)
-    : frames_(std::move(frames)), delayPerFrame_(delayPerFrame) {
-    std::erase_if(frames_, [](const Ref<SpriteFrame>& frame) { return !frame; });
+    : m_frames(std::move(frames)), m_delayPerFrame(delayPerFrame) {
+    std::erase_if(m_frames, [](const Ref<SpriteFrame>& frame) { return !frame; });
 }
 
 }  // namespace engine

@@ -15,13 +15,13 @@ public:
 
     Animation(std::vector<Ref<SpriteFrame>> frames, float delayPerFrame);
 
-    const std::vector<Ref<SpriteFrame>>& frames() const { return frames_; }
-    float delayPerFrame() const { return delayPerFrame_; }
-    float duration() const { return delayPerFrame_ * static_cast<float>(frames_.size()); }
+    const std::vector<Ref<SpriteFrame>>& frames() const { return m_frames; }
+    float delayPerFrame() const { return m_delayPerFrame; }
+    float duration() const { return m_delayPerFrame * static_cast<float>(m_frames.size()); }
 
 private:
-    std::vector<Ref<SpriteFrame>> frames_;
-    float delayPerFrame_;
+    std::vector<Ref<SpriteFrame>> m_frames;
+    float m_delayPerFrame;
 };
 
 }  // namespace engine

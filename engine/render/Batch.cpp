@@ -61,79 +61,79 @@ void main() {
 }  // namespace
 
 Batch::Batch(Device& device, DrawStatistics& statistics)
-    : device_(device),
-      statistics_(statistics),
-      vertices_(std::make_unique_for_overwrite<Vertex[]>(kMaxVertices)),
-      indices_(std::make_unique_for_overwrite<std::uint16_t[]>(kMaxIndices)),
-      flatProgram_(Program::create(Program::kSpriteVertexShader, kFlatShader)),
-      oneTextureProgram_(Program::create(Program::kSpriteVertexShader, Program::kSpriteFragmentShader)),
-      manyTexturesProgram_(Program::create(kManyTexturesVertexShader, kManyTexturesFragmentShader)),
-      alphaTestProgram_(Program::create(Program::kSpriteVertexShader, kAlphaTestShader)) {
-    constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
-    white_ = device_.createTexture(1, 1, PixelFormat::Rgba8888, kWhite.data());
-    device_.setSampling(white_, Filter::Linear, Wrap::Clamp, false);
+    : m_device(device),
+      m_statistics(statistics),
+      m_vertices(std::make_unique_for_overwrite<Vertex[]>(kMaxVertices)),
+      m_indices(std::make_unique_for_overwrite<std::uint16_t[]>(kMaxIndices)),
+      m_flatProgram(Program::create(Program::kSpriteVertexShader, kFlatShader)),
+      m_oneTextureProgram(Program::create(Program::kSpriteVertexShader, Program::kSpriteFragmentShader)),
+      m_manyTexturesProgram(Program::create(kManyTexturesVertexShader, kManyTexturesFragmentShader)),
+      m_alphaTestProgram(Program::create(Program::kSpriteVertexShader, kAlphaTestShader)) {
+    constexpr std::array<std::uint8_t, 4> kWhitePixel{255, 255, 255, 255};
+    m_white = m_device.createTexture(1, 1, PixelFormat::Rgba8888, kWhitePixel.data());
+    m_device.setSampling(m_white, Filter::Linear, Wrap::Clamp, false);
 }
 
 Vertex* Batch::add(const Material& material, std::size_t vertexCount, std::span<const std::uint16_t> indices) {
-    if (vertexCount_ + vertexCount > kMaxVertices || indexCount_ + indices.size() > kMaxIndices) flush();
+    if (m_vertexCount + vertexCount > kMaxVertices || m_indexCount + indices.size() > kMaxIndices) flush();
     const auto slot = static_cast<float>(slotFor(material));
-    for (const std::uint16_t index : indices) indices_[indexCount_++] = static_cast<std::uint16_t>(vertexCount_ + index);
-    Vertex* added = &vertices_[vertexCount_];
+    for (const std::uint16_t index : indices) m_indices[m_indexCount++] = static_cast<std::uint16_t>(m_vertexCount + index);
+    Vertex* added = &m_vertices[m_vertexCount];
     for (std::size_t i = 0; i < vertexCount; ++i) added[i].slot = slot;
-    vertexCount_ += vertexCount;
+    m_vertexCount += vertexCount;
     return added;
 }
 
 bool Batch::accepts(const Material& material) const {
-    return material.program == program_ && material.opaque == opaque_ && (!material.large || textureCount_ <= 1);
+    return material.program == m_program && material.opaque == m_opaque && (!material.large || m_textureCount <= 1);
 }
 
 int Batch::slotFor(const Material& material) {
-    const unsigned texture = material.texture != 0 ? material.texture : white_;
+    const unsigned texture = material.texture != 0 ? material.texture : m_white;
     if (!accepts(material)) flush();
     int slot = 0;
-    while (slot < textureCount_ && textures_[slot] != texture) ++slot;
-    if (slot == textureCount_) {
-        const bool takesOneTexture = program_ || large_ || material.large || alphaThreshold_ < 1;
-        if (textureCount_ >= (takesOneTexture ? 1 : Device::kTextureSlots)) flush();
-        slot = textureCount_++;
-        textures_[slot] = texture;
+    while (slot < m_textureCount && m_textures[slot] != texture) ++slot;
+    if (slot == m_textureCount) {
+        const bool takesOneTexture = m_program || m_large || material.large || m_alphaThreshold < 1;
+        if (m_textureCount >= (takesOneTexture ? 1 : Device::kTextureSlots)) flush();
+        slot = m_textureCount++;
+        m_textures[slot] = texture;
     }
-    program_ = material.program;
-    opaque_ = material.opaque;
-    large_ = large_ || material.large;
+    m_program = material.program;
+    m_opaque = material.opaque;
+    m_large = m_large || material.large;
     return slot;
 }
 
 bool Batch::useProgram() {
-    if (alphaThreshold_ < 1) {
-        if (!alphaTestProgram_->use()) return false;
-        alphaTestProgram_->setUniform(alphaTestProgram_->uniformLocation("u_threshold"), alphaThreshold_);
+    if (m_alphaThreshold < 1) {
+        if (!m_alphaTestProgram->use()) return false;
+        m_alphaTestProgram->setUniform(m_alphaTestProgram->uniformLocation("u_threshold"), m_alphaThreshold);
         return true;
     }
-    if (program_) return program_->use();
-    if (textureCount_ > 1) return manyTexturesProgram_->use();
-    return textures_[0] == white_ ? flatProgram_->use() : oneTextureProgram_->use();
+    if (m_program) return m_program->use();
+    if (m_textureCount > 1) return m_manyTexturesProgram->use();
+    return m_textures[0] == m_white ? m_flatProgram->use() : m_oneTextureProgram->use();
 }
 
 void Batch::flush() {
-    if (indexCount_ > 0 && useProgram()) {
+    if (m_indexCount > 0 && useProgram()) {
         // Slots left over from an earlier call would keep a driver waiting for textures that nothing reads.
-        std::fill(textures_.begin() + textureCount_, textures_.end(), white_);
-        const std::size_t slots = textureCount_ > 1 ? textures_.size() : 1;
-        device_.draw(vertices_.get(), {indices_.get(), indexCount_}, {textures_.data(), slots}, !opaque_);
-        ++statistics_.drawCalls;
-        statistics_.vertices += static_cast<int>(vertexCount_);
+        std::fill(m_textures.begin() + m_textureCount, m_textures.end(), m_white);
+        const std::size_t slots = m_textureCount > 1 ? m_textures.size() : 1;
+        m_device.draw(m_vertices.get(), {m_indices.get(), m_indexCount}, {m_textures.data(), slots}, !m_opaque);
+        ++m_statistics.drawCalls;
+        m_statistics.vertices += static_cast<int>(m_vertexCount);
     }
-    vertexCount_ = 0;
-    indexCount_ = 0;
-    textureCount_ = 0;
-    large_ = false;
+    m_vertexCount = 0;
+    m_indexCount = 0;
+    m_textureCount = 0;
+    m_large = false;
 }
 
 void Batch::setAlphaThreshold(float threshold) {
     flush();
-    alphaThreshold_ = threshold;
+    m_alphaThreshold = threshold;
 }
 
 }  // namespace engine

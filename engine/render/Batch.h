@@ -45,25 +45,25 @@ private:
     bool accepts(const Material& material) const;
     bool useProgram();
 
-    Device& device_;
-    DrawStatistics& statistics_;
+    Device& m_device;
+    DrawStatistics& m_statistics;
 
-    std::unique_ptr<Vertex[]> vertices_;
-    std::unique_ptr<std::uint16_t[]> indices_;
-    std::size_t vertexCount_ = 0;
-    std::size_t indexCount_ = 0;
-    std::array<unsigned, Device::kTextureSlots> textures_{};
-    int textureCount_ = 0;
-    Program* program_ = nullptr;
-    bool large_ = false;
-    bool opaque_ = false;
-    float alphaThreshold_ = 1;
+    std::unique_ptr<Vertex[]> m_vertices;
+    std::unique_ptr<std::uint16_t[]> m_indices;
+    std::size_t m_vertexCount = 0;
+    std::size_t m_indexCount = 0;
+    std::array<unsigned, Device::kTextureSlots> m_textures{};
+    int m_textureCount = 0;
+    Program* m_program = nullptr;
+    bool m_large = false;
+    bool m_opaque = false;
+    float m_alphaThreshold = 1;
 
-    unsigned white_ = 0;
-    Ref<Program> flatProgram_;
-    Ref<Program> oneTextureProgram_;
-    Ref<Program> manyTexturesProgram_;
-    Ref<Program> alphaTestProgram_;
+    unsigned m_white = 0;
+    Ref<Program> m_flatProgram;
+    Ref<Program> m_oneTextureProgram;
+    Ref<Program> m_manyTexturesProgram;
+    Ref<Program> m_alphaTestProgram;
 };
 
 }  // namespace engine

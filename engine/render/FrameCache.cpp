@@ -21,7 +21,7 @@ Ref<SpriteFrame> readFrame(const std::string& name, const Json::Value& frame, Te
     const auto height = static_cast<float>(texture.pixelHeight());
     const Rect uv{pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
     const Rect trim = json::rect(json::member(frame, "trim"), {0, 0, size.x, size.y});
-    return make<SpriteFrame>(Ref<Texture>(&texture), uv, Size{size.x, size.y}, trim, name);
+    return make<SpriteFrame>(&texture, uv, Size{size.x, size.y}, trim, name);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ FrameCache& FrameCache::instance() {
 
 bool FrameCache::loadSheet(const std::string& file) {
     const std::string path = Files::instance().resolve(file);
-    if (sheets_.contains(path)) return true;
+    if (m_sheets.contains(path)) return true;
     const auto description = json::readFile(file);
     if (!description || !json::member(*description, "frames").isObject()) {
         log::missingAsset("sheet", file);
@@ -49,24 +49,24 @@ bool FrameCache::loadSheet(const std::string& file) {
         sheet.frames.push_back(readFrame(frame.name(), *frame, *texture));
         add(frame.name(), sheet.frames.back());
     }
-    sheets_.emplace(path, std::move(sheet));
+    m_sheets.emplace(path, std::move(sheet));
     return true;
 }
 
 void FrameCache::unloadSheet(const std::string& file) {
-    const auto sheet = sheets_.find(Files::instance().resolve(file));
-    if (sheet == sheets_.end()) return;
+    const auto sheet = m_sheets.find(Files::instance().resolve(file));
+    if (sheet == m_sheets.end()) return;
     for (const Ref<SpriteFrame>& frame : sheet->second.frames) {
-        auto& namesakes = frames_[frame->name()];
+        auto& namesakes = m_frames[frame->name()];
         std::erase(namesakes, frame);
-        if (namesakes.empty()) frames_.erase(frame->name());
+        if (namesakes.empty()) m_frames.erase(frame->name());
     }
     TextureCache::instance().remove(sheet->second.texturePath);
-    sheets_.erase(sheet);
+    m_sheets.erase(sheet);
 }
 
 bool FrameCache::isSheetLoaded(const std::string& file) const {
-    return sheets_.contains(Files::instance().resolve(file));
+    return m_sheets.contains(Files::instance().resolve(file));
 }
 
 SpriteFrame* FrameCache::frame(const std::string& name) const {
@@ -76,17 +76,17 @@ SpriteFrame* FrameCache::frame(const std::string& name) const {
 }
 
 SpriteFrame* FrameCache::find(const std::string& name) const {
-    const auto found = frames_.find(name);
-    return found == frames_.end() ? nullptr : found->second.back().get();
+    const auto found = m_frames.find(name);
+    return found == m_frames.end() ? nullptr : found->second.back().get();
 }
 
 void FrameCache::add(const std::string& name, Ref<SpriteFrame> frame) {
-    if (frame) frames_[name].push_back(std::move(frame));
+    if (frame) m_frames[name].push_back(std::move(frame));
 }
 
 void FrameCache::clear() {
-    frames_.clear();
-    sheets_.clear();
+    m_frames.clear();
+    m_sheets.clear();
 }
 
 }  // namespace engine

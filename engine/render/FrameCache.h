@@ -34,9 +34,9 @@ private:
         std::vector<Ref<SpriteFrame>> frames;
     };
 
-    std::map<std::string, Sheet> sheets_;
+    std::map<std::string, Sheet> m_sheets;
     /// Where sheets share a name, the one loaded last shows, and unloading it brings the earlier one back.
-    std::unordered_map<std::string, std::vector<Ref<SpriteFrame>>> frames_;
+    std::unordered_map<std::string, std::vector<Ref<SpriteFrame>>> m_frames;
 };
 
 }  // namespace engine

@@ -70,8 +70,8 @@ void setPremultipliedBlending(bool enabled) {
 }  // namespace
 
 GlesDevice::GlesDevice()
-    : isVersion3_(glText(GL_VERSION).starts_with("OpenGL ES 3")),
-      hasFullNpot_(isVersion3_ || glText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos) {
+    : m_isVersion3(glText(GL_VERSION).starts_with("OpenGL ES 3")),
+      m_hasFullNpot(m_isVersion3 || glText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -97,14 +97,14 @@ void GlesDevice::updateTexture(unsigned texture, const PixelRect& block, const v
 }
 
 bool GlesDevice::supportsMipmaps(int width, int height) const {
-    return hasFullNpot_ ||
+    return m_hasFullNpot ||
            (std::has_single_bit(static_cast<unsigned>(width)) && std::has_single_bit(static_cast<unsigned>(height)));
 }
 
 void GlesDevice::generateMipmaps(unsigned texture) {
     bindTexture(texture);
     // Version 3 took this parameter over from the extension, number and all.
-    if (isVersion3_) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kLastMipmapLevel);
+    if (m_isVersion3) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kLastMipmapLevel);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 

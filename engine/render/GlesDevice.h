@@ -38,8 +38,8 @@ public:
     void readPixels(int width, int height, std::uint8_t* rgba) override;
 
 private:
-    bool isVersion3_ = false;
-    bool hasFullNpot_ = false;
+    bool m_isVersion3 = false;
+    bool m_hasFullNpot = false;
 };
 
 }  // namespace engine

@@ -63,7 +63,7 @@ Surface surfaceOver(const Image& image) {
 }  // namespace
 
 Image::Image(int width, int height)
-    : width_(width), height_(height), bytes_(static_cast<std::size_t>(width) * height * kBytesPerPixel) {}
+    : m_width(width), m_height(height), m_bytes(static_cast<std::size_t>(width) * height * kBytesPerPixel) {}
 
 std::optional<Image::Header> Image::readHeader(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG")) return readPngHeader(bytes);
@@ -98,17 +98,17 @@ bool Image::savePng(const std::string& path) const {
 }
 
 Color4 Image::pixel(int x, int y) const {
-    const std::uint8_t* at = &bytes_.at((static_cast<std::size_t>(y) * width_ + x) * kBytesPerPixel);
+    const std::uint8_t* at = &m_bytes.at((static_cast<std::size_t>(y) * m_width + x) * kBytesPerPixel);
     return {at[0], at[1], at[2], at[3]};
 }
 
 void Image::setPixel(int x, int y, Color4 color) {
     const std::array bytes{color.r, color.g, color.b, color.a};
-    std::ranges::copy(bytes, &bytes_.at((static_cast<std::size_t>(y) * width_ + x) * kBytesPerPixel));
+    std::ranges::copy(bytes, &m_bytes.at((static_cast<std::size_t>(y) * m_width + x) * kBytesPerPixel));
 }
 
 void Image::premultiplyAlpha() {
-    const std::uint8_t* end = data() + bytes_.size();
+    const std::uint8_t* end = data() + m_bytes.size();
     for (std::uint8_t* at = data(); at != end; at += kBytesPerPixel) {
         const unsigned alpha = at[3];
         if (alpha == 255) continue;
@@ -119,10 +119,10 @@ void Image::premultiplyAlpha() {
 }
 
 void Image::flipVertically() {
-    const std::size_t stride = static_cast<std::size_t>(width_) * kBytesPerPixel;
-    for (int y = 0; y < height_ / 2; ++y) {
+    const std::size_t stride = static_cast<std::size_t>(m_width) * kBytesPerPixel;
+    for (int y = 0; y < m_height / 2; ++y) {
         std::uint8_t* row = data() + y * stride;
-        std::swap_ranges(row, row + stride, data() + (height_ - 1 - y) * stride);
+        std::swap_ranges(row, row + stride, data() + (m_height - 1 - y) * stride);
     }
 }
 
@@ -130,11 +130,11 @@ std::vector<std::uint16_t> Image::toRgb565() const {
     // A 4 x 4 ordered pattern of thresholds, evenly spread over 0..255.
     static constexpr std::uint8_t kThresholds[4][4] = {
         {8, 136, 40, 168}, {200, 72, 232, 104}, {56, 184, 24, 152}, {248, 120, 216, 88}};
-    std::vector<std::uint16_t> packed(static_cast<std::size_t>(width_) * height_);
+    std::vector<std::uint16_t> packed(static_cast<std::size_t>(m_width) * m_height);
     const std::uint8_t* from = data();
     std::uint16_t* to = packed.data();
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x, from += kBytesPerPixel) {
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x, from += kBytesPerPixel) {
             const unsigned threshold = kThresholds[y & 3][x & 3];
             const unsigned red = (from[0] * 31u + threshold) / 255;
             const unsigned green = (from[1] * 63u + threshold) / 255;

@@ -40,10 +40,10 @@ public:
     static std::optional<Image> load(const std::string& name);
     bool savePng(const std::string& path) const;
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    std::uint8_t* data() { return bytes_.data(); }
-    const std::uint8_t* data() const { return bytes_.data(); }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    std::uint8_t* data() { return m_bytes.data(); }
+    const std::uint8_t* data() const { return m_bytes.data(); }
 
     /// `y` counts from the top.
     Color4 pixel(int x, int y) const;
@@ -55,9 +55,9 @@ public:
     std::vector<std::uint16_t> toRgb565() const;
 
 private:
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<std::uint8_t> bytes_;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<std::uint8_t> m_bytes;
 };
 
 }  // namespace engine

@@ -48,33 +48,33 @@ Ref<Program> Program::create(std::string vertexShader, std::string fragmentShade
 }
 
 Program::Program(std::string vertexShader, std::string fragmentShader)
-    : vertexShader_(std::move(vertexShader)), fragmentShader_(std::move(fragmentShader)) {}
+    : m_vertexShader(std::move(vertexShader)), m_fragmentShader(std::move(fragmentShader)) {}
 
 Program::~Program() {
     Renderer& renderer = Renderer::instance();
     renderer.flush();
-    if (name_ != 0 && deviceGeneration_ == renderer.deviceGeneration()) device().deleteProgram(name_);
+    if (m_name != 0 && m_deviceGeneration == renderer.deviceGeneration()) device().deleteProgram(m_name);
 }
 
 bool Program::link() {
     const unsigned generation = Renderer::instance().deviceGeneration();
-    if (deviceGeneration_ != generation) {
-        deviceGeneration_ = generation;
-        name_ = device().linkProgram(kVertexPrelude + vertexShader_, kFragmentPrelude + fragmentShader_);
-        if (name_ != 0) projectionLocation_ = device().uniformLocation(name_, "u_projection");
+    if (m_deviceGeneration != generation) {
+        m_deviceGeneration = generation;
+        m_name = device().linkProgram(kVertexPrelude + m_vertexShader, kFragmentPrelude + m_fragmentShader);
+        if (m_name != 0) m_projectionLocation = device().uniformLocation(m_name, "u_projection");
     }
-    return name_ != 0;
+    return m_name != 0;
 }
 
 bool Program::use() {
     if (!link()) return false;
-    device().useProgram(name_);
-    device().setUniform(projectionLocation_, Renderer::instance().projection());
+    device().useProgram(m_name);
+    device().setUniform(m_projectionLocation, Renderer::instance().projection());
     return true;
 }
 
 int Program::uniformLocation(const char* name) {
-    return link() ? device().uniformLocation(name_, name) : -1;
+    return link() ? device().uniformLocation(m_name, name) : -1;
 }
 
 void Program::setUniform(int location, float value) {

@@ -39,11 +39,11 @@ public:
 private:
     bool link();
 
-    std::string vertexShader_;
-    std::string fragmentShader_;
-    unsigned name_ = 0;
-    unsigned deviceGeneration_ = 0;
-    int projectionLocation_ = -1;
+    std::string m_vertexShader;
+    std::string m_fragmentShader;
+    unsigned m_name = 0;
+    unsigned m_deviceGeneration = 0;
+    int m_projectionLocation = -1;
 };
 
 }  // namespace engine

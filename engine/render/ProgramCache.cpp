@@ -26,12 +26,12 @@ ProgramCache::ProgramCache() {
 }
 
 Program* ProgramCache::find(const std::string& key) const {
-    const auto found = programs_.find(key);
-    return found == programs_.end() ? nullptr : found->second.get();
+    const auto found = m_programs.find(key);
+    return found == m_programs.end() ? nullptr : found->second.get();
 }
 
 Program* ProgramCache::add(const std::string& key, Ref<Program> program) {
-    return (programs_[key] = std::move(program)).get();
+    return (m_programs[key] = std::move(program)).get();
 }
 
 }  // namespace engine

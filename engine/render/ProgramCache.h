@@ -22,7 +22,7 @@ public:
 private:
     ProgramCache();
 
-    std::map<std::string, Ref<Program>> programs_;
+    std::map<std::string, Ref<Program>> m_programs;
 };
 
 }  // namespace engine

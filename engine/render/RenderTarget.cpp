@@ -6,32 +6,32 @@
 namespace engine {
 
 RenderTarget::RenderTarget(Size size, float density, Orientation orientation)
-    : texture_(Texture::blank(size, density)), orientation_(orientation) {}
+    : m_texture(Texture::blank(size, density)), m_orientation(orientation) {}
 
 RenderTarget::~RenderTarget() {
     forgetStaleNames();
-    if (framebuffer_ != 0) Renderer::instance().device().deleteFramebuffer(framebuffer_, depthAndStencil_);
+    if (m_framebuffer != 0) Renderer::instance().device().deleteFramebuffer(m_framebuffer, m_depthAndStencil);
 }
 
 void RenderTarget::forgetStaleNames() {
     const unsigned generation = Renderer::instance().deviceGeneration();
-    if (deviceGeneration_ == generation) return;
-    deviceGeneration_ = generation;
-    framebuffer_ = 0;
-    depthAndStencil_ = 0;
+    if (m_deviceGeneration == generation) return;
+    m_deviceGeneration = generation;
+    m_framebuffer = 0;
+    m_depthAndStencil = 0;
 }
 
 void RenderTarget::bind() {
     forgetStaleNames();
     Device& device = Renderer::instance().device();
-    if (framebuffer_ == 0) framebuffer_ = device.createFramebuffer(texture_->deviceName());
-    device.bindFramebuffer(framebuffer_);
+    if (m_framebuffer == 0) m_framebuffer = device.createFramebuffer(m_texture->deviceName());
+    device.bindFramebuffer(m_framebuffer);
 }
 
 void RenderTarget::requireDepthAndStencil() {
-    if (depthAndStencil_ != 0) return;
-    depthAndStencil_ =
-        Renderer::instance().device().attachDepthAndStencil(texture_->pixelWidth(), texture_->pixelHeight());
+    if (m_depthAndStencil != 0) return;
+    m_depthAndStencil =
+        Renderer::instance().device().attachDepthAndStencil(m_texture->pixelWidth(), m_texture->pixelHeight());
 }
 
 }  // namespace engine

@@ -13,8 +13,8 @@ public:
     RenderTarget(Size size, float density, Orientation orientation = Orientation::Upright);
     ~RenderTarget() override;
 
-    Texture* texture() const { return texture_.get(); }
-    Orientation orientation() const { return orientation_; }
+    Texture* texture() const { return m_texture.get(); }
+    Orientation orientation() const { return m_orientation; }
 
 private:
     friend class Renderer;
@@ -24,11 +24,11 @@ private:
     void requireDepthAndStencil();
     void forgetStaleNames();
 
-    Ref<Texture> texture_;
-    Orientation orientation_;
-    unsigned framebuffer_ = 0;
-    unsigned depthAndStencil_ = 0;
-    unsigned deviceGeneration_ = 0;
+    Ref<Texture> m_texture;
+    Orientation m_orientation;
+    unsigned m_framebuffer = 0;
+    unsigned m_depthAndStencil = 0;
+    unsigned m_deviceGeneration = 0;
 };
 
 }  // namespace engine

@@ -139,8 +139,8 @@ Renderer& Renderer::instance() {
     return renderer;
 }
 
-Renderer::Renderer() : device_(std::make_unique<NullDevice>()) {
-    passes_.emplace_back(PixelRect{0, 0, 1, 1}, Rect{0, 0, 1, 1}, false);
+Renderer::Renderer() : m_device(std::make_unique<NullDevice>()) {
+    m_passes.emplace_back(PixelRect{0, 0, 1, 1}, Rect{0, 0, 1, 1}, false);
 }
 
 Renderer::~Renderer() = default;
@@ -155,28 +155,28 @@ void Renderer::useNull() {
 
 void Renderer::switchDevice(std::unique_ptr<Device> device, bool drawing) {
     // The old context may be gone already. Its objects go with it, and their names must not reach the new one.
-    drawing_ = false;
-    ++deviceGeneration_;
-    batch_.reset();
+    m_drawing = false;
+    ++m_deviceGeneration;
+    m_batch.reset();
     TextureMemory::instance().forgetAll();
-    device_ = std::move(device);
-    drawing_ = drawing;
-    if (drawing_) batch_ = std::make_unique<Batch>(*device_, statistics_);
+    m_device = std::move(device);
+    m_drawing = drawing;
+    if (m_drawing) m_batch = std::make_unique<Batch>(*m_device, m_statistics);
 }
 
 void Renderer::beginFrame(const Rect& viewportPixels, Size designSize) {
     flush();
-    statistics_ = {};
+    m_statistics = {};
     const PixelRect viewport{toPixel(viewportPixels.x), toPixel(viewportPixels.y), toPixel(viewportPixels.width),
                              toPixel(viewportPixels.height)};
-    passes_.clear();
-    passes_.emplace_back(viewport, Rect{0, 0, designSize.width, designSize.height}, false);
+    m_passes.clear();
+    m_passes.emplace_back(viewport, Rect{0, 0, designSize.width, designSize.height}, false);
     applyPass();
-    device_->clear({0, 0, 0, 255});
+    m_device->clear({0, 0, 0, 255});
 }
 
 void Renderer::endFrame() {
-    if (!drawing_) return;
+    if (!m_drawing) return;
     flush();
     TextureMemory::instance().endFrame();
 }
@@ -184,68 +184,68 @@ void Renderer::endFrame() {
 Image Renderer::readPixels(int width, int height) {
     flush();
     Image image(width, height);
-    device_->readPixels(width, height, image.data());
-    if (!passes_.back().mirrored) image.flipVertically();
+    m_device->readPixels(width, height, image.data());
+    if (!m_passes.back().mirrored) image.flipVertically();
     return image;
 }
 
 void Renderer::drawQuad(const Texture& texture, const Rect& local, const Rect& uv, const Affine& toWorld, Color4 tint,
                         Program* program, Blend blend) {
-    if (!drawing_ || tint.a == 0) return;
-    const Pass& pass = passes_.back();
+    if (!m_drawing || tint.a == 0) return;
+    const Pass& pass = m_passes.back();
     const Corners corners(local, toWorld);
     const Bounds bounds = corners.bounds();
     if (!bounds.overlaps(pass.inSight)) {
-        ++statistics_.culledQuads;
+        ++m_statistics.culledQuads;
         if (bounds.overlaps(pass.inSight, kPrefetchShare * pass.area.width)) texture.prefetch();
         return;
     }
     const bool large = pass.isLarge(bounds);
     const Color4 color = vertexColor(tint, blend);
     const bool opaque = large && texture.isOpaque() && color.a == 255 && !program;
-    addQuad(*batch_, {texture.deviceName(), program, large, opaque}, corners, uv, color);
+    addQuad(*m_batch, {texture.deviceName(), program, large, opaque}, corners, uv, color);
 }
 
 void Renderer::fillRect(const Rect& local, const Affine& toWorld, Color4 color) {
-    if (!drawing_ || color.a == 0) return;
-    const Pass& pass = passes_.back();
+    if (!m_drawing || color.a == 0) return;
+    const Pass& pass = m_passes.back();
     const Corners corners(local, toWorld);
     const Bounds bounds = corners.bounds();
     if (!bounds.overlaps(pass.inSight)) {
-        ++statistics_.culledQuads;
+        ++m_statistics.culledQuads;
         return;
     }
-    addQuad(*batch_, {.large = pass.isLarge(bounds)}, corners, {0, 0, 1, 1}, premultiplied(color));
+    addQuad(*m_batch, {.large = pass.isLarge(bounds)}, corners, {0, 0, 1, 1}, premultiplied(color));
 }
 
 void Renderer::drawTriangles(const Texture* texture, std::span<const MeshVertex> vertices,
                              std::span<const std::uint16_t> indices, const Affine& toWorld, Program* program,
                              Blend blend) {
-    if (!drawing_ || indices.empty()) return;
+    if (!m_drawing || indices.empty()) return;
     if (vertices.size() > Batch::kMaxVertices || indices.size() > Batch::kMaxIndices) {
         log::error("A mesh of %zu vertices is too large to draw", vertices.size());
         return;
     }
-    Vertex* added = batch_->add({texture ? texture->deviceName() : 0, program}, vertices.size(), indices);
+    Vertex* added = m_batch->add({texture ? texture->deviceName() : 0, program}, vertices.size(), indices);
     for (const MeshVertex& vertex : vertices) {
         fill(*added++, toWorld.apply(vertex.position), vertex.depth, vertex.uv, vertexColor(vertex.color, blend));
     }
 }
 
 void Renderer::flush() {
-    if (drawing_) batch_->flush();
+    if (m_drawing) m_batch->flush();
 }
 
 void Renderer::pushScissor(const Rect& world) {
     flush();
-    Pass& pass = passes_.back();
+    Pass& pass = m_passes.back();
     pass.outerSights.push_back(pass.inSight);
     pass.inSight = Bounds::of(world).clippedTo(pass.inSight);
     applyScissor();
 }
 
 void Renderer::popScissor() {
-    Pass& pass = passes_.back();
+    Pass& pass = m_passes.back();
     if (pass.outerSights.empty()) return;
     flush();
     pass.inSight = pass.outerSights.back();
@@ -254,31 +254,31 @@ void Renderer::popScissor() {
 }
 
 void Renderer::pushMask(const std::function<void()>& drawShape, bool inverted, float alphaThreshold) {
-    if (!drawing_) return;
-    if (Pass& pass = passes_.back(); pass.drawingMask || pass.masks == kStencilBits) {
+    if (!m_drawing) return;
+    if (Pass& pass = m_passes.back(); pass.drawingMask || pass.masks == kStencilBits) {
         ++pass.ignoredMasks;
         return;
     }
-    batch_->setAlphaThreshold(alphaThreshold);
-    if (passes_.back().target) passes_.back().target->requireDepthAndStencil();
-    device_->writeStencil(1u << passes_.back().masks, !inverted);
-    passes_.back().drawingMask = true;
+    m_batch->setAlphaThreshold(alphaThreshold);
+    if (m_passes.back().target) m_passes.back().target->requireDepthAndStencil();
+    m_device->writeStencil(1u << m_passes.back().masks, !inverted);
+    m_passes.back().drawingMask = true;
     drawShape();
-    batch_->setAlphaThreshold(1);
-    Pass& pass = passes_.back();
+    m_batch->setAlphaThreshold(1);
+    Pass& pass = m_passes.back();
     pass.drawingMask = false;
     ++pass.masks;
-    device_->testStencil(pass.stencilBits());
+    m_device->testStencil(pass.stencilBits());
 }
 
 void Renderer::popMask() {
-    Pass& pass = passes_.back();
+    Pass& pass = m_passes.back();
     if (pass.ignoredMasks > 0) {
         --pass.ignoredMasks;
     } else if (pass.masks > 0) {
         flush();
         --pass.masks;
-        device_->testStencil(pass.stencilBits());
+        m_device->testStencil(pass.stencilBits());
     }
 }
 
@@ -287,25 +287,25 @@ void Renderer::pushTarget(RenderTarget& target, const Rect& area, std::optional<
     const Texture& texture = *target.texture();
     Pass pass({0, 0, texture.pixelWidth(), texture.pixelHeight()}, area,
               target.orientation() == RenderTarget::Orientation::Upright);
-    pass.target = Ref<RenderTarget>(&target);
-    pass.outerFramebuffer = device_->boundFramebuffer();
-    passes_.push_back(std::move(pass));
+    pass.target = &target;
+    pass.outerFramebuffer = m_device->boundFramebuffer();
+    m_passes.push_back(std::move(pass));
     target.bind();
     applyPass();
-    if (clearColor) device_->clear(premultiplied(*clearColor));
+    if (clearColor) m_device->clear(premultiplied(*clearColor));
 }
 
 void Renderer::popTarget() {
-    if (!passes_.back().target) return;
+    if (!m_passes.back().target) return;
     flush();
-    device_->bindFramebuffer(passes_.back().outerFramebuffer);
+    m_device->bindFramebuffer(m_passes.back().outerFramebuffer);
     popPass();
 }
 
 void Renderer::pushGroup() {
     flush();
-    const Pass& outer = passes_.back();
-    passes_.push_back(Pass(outer.viewport, outer.area, outer.mirrored));
+    const Pass& outer = m_passes.back();
+    m_passes.push_back(Pass(outer.viewport, outer.area, outer.mirrored));
     applyPass();
 }
 
@@ -315,54 +315,54 @@ void Renderer::popGroup() {
 }
 
 void Renderer::popPass() {
-    if (passes_.size() > 1) passes_.pop_back();
+    if (m_passes.size() > 1) m_passes.pop_back();
     applyPass();
 }
 
 void Renderer::applyPass() {
     restoreViewport();
     applyScissor();
-    device_->testStencil(passes_.back().stencilBits());
+    m_device->testStencil(m_passes.back().stencilBits());
 }
 
 void Renderer::applyScissor() {
-    const Pass& pass = passes_.back();
-    device_->setScissor(pass.outerSights.empty() ? std::nullopt : std::optional(pass.toPixels(pass.inSight)));
+    const Pass& pass = m_passes.back();
+    m_device->setScissor(pass.outerSights.empty() ? std::nullopt : std::optional(pass.toPixels(pass.inSight)));
 }
 
 void Renderer::restoreViewport() {
-    device_->setViewport(passes_.back().viewport, passes_.back().mirrored);
+    m_device->setViewport(m_passes.back().viewport, m_passes.back().mirrored);
 }
 
 void Renderer::runCustom(const std::function<void()>& command) {
-    if (!drawing_) return;
+    if (!m_drawing) return;
     flush();
-    device_->prepareForCustomDrawing();
+    m_device->prepareForCustomDrawing();
     command();
 }
 
 void Renderer::countDrawCalls(int drawCalls, int vertices) {
-    statistics_.drawCalls += drawCalls;
-    statistics_.vertices += vertices;
+    m_statistics.drawCalls += drawCalls;
+    m_statistics.vertices += vertices;
 }
 
 const std::array<float, 16>& Renderer::projection() const {
-    return passes_.back().projection;
+    return m_passes.back().projection;
 }
 
 void Renderer::setDepthTest(bool enabled) {
     flush();
-    depthTest_ = enabled;
-    device_->setDepthTest(enabled);
+    m_depthTest = enabled;
+    m_device->setDepthTest(enabled);
     if (!enabled) return;
-    if (passes_.back().target) passes_.back().target->requireDepthAndStencil();
-    device_->clearDepth();
+    if (m_passes.back().target) m_passes.back().target->requireDepthAndStencil();
+    m_device->clearDepth();
 }
 
 void Renderer::setFaceCulling(bool enabled) {
     flush();
-    faceCulling_ = enabled;
-    device_->setFaceCulling(enabled);
+    m_faceCulling = enabled;
+    m_device->setFaceCulling(enabled);
 }
 
 }  // namespace engine

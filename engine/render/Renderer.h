@@ -53,10 +53,10 @@ public:
     void useGles();
     /// Stops drawing. To be called before that context goes.
     void useNull();
-    bool isDrawing() const { return drawing_; }
-    Device& device() { return *device_; }
+    bool isDrawing() const { return m_drawing; }
+    Device& device() { return *m_device; }
     /// Changes with the back end; names that an earlier device gave out are void.
-    unsigned deviceGeneration() const { return deviceGeneration_; }
+    unsigned deviceGeneration() const { return m_deviceGeneration; }
 
     // Frames
 
@@ -65,7 +65,7 @@ public:
     void endFrame();
     /// The bottom-left `width` by `height` pixels of what is being drawn into; transparent on the null back end.
     Image readPixels(int width, int height);
-    const DrawStatistics& statistics() const { return statistics_; }
+    const DrawStatistics& statistics() const { return m_statistics; }
 
     // Drawing. Tints have straight alpha, and a null program is the standard one.
 
@@ -110,10 +110,10 @@ public:
 
     /// Switching it on starts from an empty depth buffer.
     void setDepthTest(bool enabled);
-    bool isDepthTesting() const { return depthTest_; }
+    bool isDepthTesting() const { return m_depthTest; }
     /// Drops triangles whose corners run clockwise. Off unless asked for.
     void setFaceCulling(bool enabled);
-    bool isFaceCulling() const { return faceCulling_; }
+    bool isFaceCulling() const { return m_faceCulling; }
 
 private:
     struct Pass;
@@ -126,15 +126,15 @@ private:
     void applyPass();
     void applyScissor();
 
-    std::unique_ptr<Device> device_;
-    std::unique_ptr<Batch> batch_;
+    std::unique_ptr<Device> m_device;
+    std::unique_ptr<Batch> m_batch;
     /// Never empty: the frame, then the targets and groups opened within it.
-    std::vector<Pass> passes_;
-    DrawStatistics statistics_;
-    unsigned deviceGeneration_ = 0;
-    bool drawing_ = false;
-    bool depthTest_ = false;
-    bool faceCulling_ = false;
+    std::vector<Pass> m_passes;
+    DrawStatistics m_statistics;
+    unsigned m_deviceGeneration = 0;
+    bool m_drawing = false;
+    bool m_depthTest = false;
+    bool m_faceCulling = false;
 };
 
 }  // namespace engine

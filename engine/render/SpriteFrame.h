@@ -25,26 +25,26 @@ public:
 
     SpriteFrame(Ref<Texture> texture, const Rect& uv, Size size, const Rect& trim, std::string name = {});
 
-    Texture* texture() const { return texture_.get(); }
+    Texture* texture() const { return m_texture.get(); }
     /// Where trim() lies in the texture: 0 to 1, y from the top.
-    const Rect& uv() const { return uv_; }
+    const Rect& uv() const { return m_uv; }
     /// The full size in units, transparent margins included.
-    Size size() const { return size_; }
+    Size size() const { return m_size; }
     /// The part of size() that has pixels, from the bottom-left corner.
-    const Rect& trim() const { return trim_; }
+    const Rect& trim() const { return m_trim; }
     /// The name in its sheet, or its file's; empty for a frame made from a texture.
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return m_name; }
 
     /// Draws `part` of the picture (units from its bottom-left corner) stretched over `local`.
     void drawPart(Renderer& renderer, const Rect& part, const Rect& local, const Affine& toWorld, Color4 tint,
                   Program* program = nullptr, Blend blend = Blend::Normal) const;
 
 private:
-    Ref<Texture> texture_;
-    Rect uv_;
-    Size size_;
-    Rect trim_;
-    std::string name_;
+    Ref<Texture> m_texture;
+    Rect m_uv;
+    Size m_size;
+    Rect m_trim;
+    std::string m_name;
 };
 
 }  // namespace engine

@@ -74,9 +74,9 @@ Ref<Texture> Texture::fromImage(Image image, float density) {
 
 Ref<Texture> Texture::fromFile(std::string path, const Image::Header& header, float density) {
     auto texture = fromPixels(header.width, header.height, nullptr, density);
-    texture->opaque_ = header.opaque;
-    texture->source_ = std::make_unique<Source>();
-    texture->source_->path = std::move(path);
+    texture->m_opaque = header.opaque;
+    texture->m_source = std::make_unique<Source>();
+    texture->m_source->path = std::move(path);
     return texture;
 }
 
@@ -88,7 +88,7 @@ Ref<Texture> Texture::blank(Size size, float density) {
 }
 
 Texture::Texture(int pixelWidth, int pixelHeight, Size size)
-    : pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), size_(size) {
+    : m_pixelWidth(pixelWidth), m_pixelHeight(pixelHeight), m_size(size) {
     TextureMemory::instance().add(this);
 }
 
@@ -98,12 +98,12 @@ Texture::~Texture() {
 }
 
 void Texture::setFilter(Filter filter) {
-    filter_ = filter;
+    m_filter = filter;
     applySampling();
 }
 
 void Texture::setWrap(Wrap wrap) {
-    wrap_ = wrap;
+    m_wrap = wrap;
     applySampling();
 }
 
@@ -113,67 +113,68 @@ void Texture::updatePixels(int x, int y, int width, int height, const std::uint8
 }
 
 void Texture::prefetch() const {
-    lastUsedFrame_ = TextureMemory::instance().frame();
-    if (isResident() || !source_ || source_->decoding.valid() || !Renderer::instance().isDrawing()) return;
-    source_->decoding =
-        std::async(std::launch::async, decodeInTurn, source_->read(), pixelWidth_, pixelHeight_, isPacked(*this));
+    m_lastUsedFrame = TextureMemory::instance().frame();
+    if (isResident() || !m_source || m_source->decoding.valid() || !Renderer::instance().isDrawing()) return;
+    m_source->decoding =
+        std::async(std::launch::async, decodeInTurn, m_source->read(), m_pixelWidth, m_pixelHeight, isPacked(*this));
 }
 
 unsigned Texture::deviceName() const {
-    lastUsedFrame_ = TextureMemory::instance().frame();
-    if (name_ != 0 || !Renderer::instance().isDrawing()) return name_;
-    if (source_) {
+    m_lastUsedFrame = TextureMemory::instance().frame();
+    if (m_name != 0 || !Renderer::instance().isDrawing()) return m_name;
+    if (m_source) {
         uploadSource();
     } else {
-        upload(Image(pixelWidth_, pixelHeight_).data());
+        upload(Image(m_pixelWidth, m_pixelHeight).data());
     }
-    return name_;
+    return m_name;
 }
 
 void Texture::uploadSource() const {
-    Pixels pixels = source_->decoding.valid()
-                        ? source_->decoding.get()
-                        : decodePixels(source_->read(), pixelWidth_, pixelHeight_, isPacked(*this));
+    Pixels pixels = m_source->decoding.valid()
+                        ? m_source->decoding.get()
+                        : decodePixels(m_source->read(), m_pixelWidth, m_pixelHeight, isPacked(*this));
     if (!pixels.data()) {
-        log::missingAsset("readable picture", source_->path);
-        pixels.rgba = Image(pixelWidth_, pixelHeight_);
+        log::missingAsset("readable picture", m_source->path);
+        pixels.rgba = Image(m_pixelWidth, m_pixelHeight);
     }
     upload(pixels.data());
 }
 
 void Texture::upload(const void* pixels) const {
+    if (!Renderer::instance().isDrawing()) return;
     const PixelFormat format = isPacked(*this) ? PixelFormat::Rgb565 : PixelFormat::Rgba8888;
-    name_ = device().createTexture(pixelWidth_, pixelHeight_, format, pixels);
-    if (hasMipmaps()) device().generateMipmaps(name_);
-    if (isResident()) device().setSampling(name_, filter_, wrap_, hasMipmaps());
+    m_name = device().createTexture(m_pixelWidth, m_pixelHeight, format, pixels);
+    if (hasMipmaps()) device().generateMipmaps(m_name);
+    device().setSampling(m_name, m_filter, m_wrap, hasMipmaps());
 }
 
 void Texture::applySampling() const {
     if (!isResident()) return;
     Renderer::instance().flush();
-    device().setSampling(name_, filter_, wrap_, hasMipmaps());
+    device().setSampling(m_name, m_filter, m_wrap, hasMipmaps());
 }
 
 bool Texture::hasMipmaps() const {
     // Backdrops are drawn near their own size, and what is drawn or updated at run time at the screen's density.
-    return source_ && !isPacked(*this) && device().supportsMipmaps(pixelWidth_, pixelHeight_);
+    return m_source && !isPacked(*this) && device().supportsMipmaps(m_pixelWidth, m_pixelHeight);
 }
 
 bool Texture::isDecoded() const {
-    return source_ && source_->decoding.valid() &&
-           source_->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return m_source && m_source->decoding.valid() &&
+           m_source->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::size_t Texture::byteCount() const {
-    const std::size_t bytes = static_cast<std::size_t>(pixelWidth_) * pixelHeight_ * (isPacked(*this) ? 2 : 4);
+    const std::size_t bytes = static_cast<std::size_t>(m_pixelWidth) * m_pixelHeight * (isPacked(*this) ? 2 : 4);
     return hasMipmaps() ? bytes * 4 / 3 : bytes;
 }
 
 void Texture::evict() const {
     if (!isResident()) return;
     Renderer::instance().flush();
-    device().deleteTexture(name_);
-    name_ = 0;
+    device().deleteTexture(m_name);
+    m_name = 0;
 }
 
 }  // namespace engine

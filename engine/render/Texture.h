@@ -33,16 +33,16 @@ public:
     Texture(int pixelWidth, int pixelHeight, Size size);
     ~Texture() override;
 
-    int pixelWidth() const { return pixelWidth_; }
-    int pixelHeight() const { return pixelHeight_; }
+    int pixelWidth() const { return m_pixelWidth; }
+    int pixelHeight() const { return m_pixelHeight; }
     /// In units.
-    Size size() const { return size_; }
-    float density() const { return static_cast<float>(pixelWidth_) / size_.width; }
-    bool isOpaque() const { return opaque_; }
+    Size size() const { return m_size; }
+    float density() const { return static_cast<float>(m_pixelWidth) / m_size.width; }
+    bool isOpaque() const { return m_opaque; }
 
-    Filter filter() const { return filter_; }
+    Filter filter() const { return m_filter; }
     void setFilter(Filter filter);
-    Wrap wrap() const { return wrap_; }
+    Wrap wrap() const { return m_wrap; }
     void setWrap(Wrap wrap);
 
     /// Replaces a block of a texture made from pixels; `y` counts from the top.
@@ -51,7 +51,7 @@ public:
     /// Starts decoding the file on a worker, so that the first draw doesn't wait for it.
     void prefetch() const;
     /// Whether the pixels are on the device now.
-    bool isResident() const { return name_ != 0; }
+    bool isResident() const { return m_name != 0; }
     /// The device's name for the texture, after putting its pixels there if need be. 0 on the null back end.
     unsigned deviceName() const;
 
@@ -67,15 +67,15 @@ private:
     std::size_t byteCount() const;
     void evict() const;
 
-    int pixelWidth_;
-    int pixelHeight_;
-    Size size_;
-    bool opaque_ = false;
-    Filter filter_ = Filter::Linear;
-    Wrap wrap_ = Wrap::Clamp;
-    std::unique_ptr<Source> source_;
-    mutable unsigned name_ = 0;
-    mutable std::uint64_t lastUsedFrame_ = 0;
+    int m_pixelWidth;
+    int m_pixelHeight;
+    Size m_size;
+    bool m_opaque = false;
+    Filter m_filter = Filter::Linear;
+    Wrap m_wrap = Wrap::Clamp;
+    std::unique_ptr<Source> m_source;
+    mutable unsigned m_name = 0;
+    mutable std::uint64_t m_lastUsedFrame = 0;
 };
 
 }  // namespace engine

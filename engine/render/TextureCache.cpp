@@ -45,33 +45,33 @@ Texture* TextureCache::load(const std::string& file, const Image::Header& header
 }
 
 Texture* TextureCache::find(const std::string& file) const {
-    const auto found = entries_.find(Files::instance().resolve(file));
-    return found == entries_.end() ? nullptr : found->second.held.get();
+    const auto found = m_entries.find(Files::instance().resolve(file));
+    return found == m_entries.end() ? nullptr : found->second.held.get();
 }
 
 void TextureCache::remove(const std::string& file) {
-    const auto found = entries_.find(Files::instance().resolve(file));
-    if (found != entries_.end()) found->second.held = nullptr;
+    const auto found = m_entries.find(Files::instance().resolve(file));
+    if (found != m_entries.end()) found->second.held = nullptr;
 }
 
 void TextureCache::invalidate(const std::string& file) {
-    entries_.erase(Files::instance().resolve(file));
+    m_entries.erase(Files::instance().resolve(file));
 }
 
 void TextureCache::clear() {
-    entries_.clear();
+    m_entries.clear();
 }
 
 Texture* TextureCache::revive(const std::string& path) {
-    const auto found = entries_.find(path);
-    if (found == entries_.end()) return nullptr;
+    const auto found = m_entries.find(path);
+    if (found == m_entries.end()) return nullptr;
     Entry& entry = found->second;
-    entry.held = Ref<Texture>(entry.watched.get());
+    entry.held = entry.watched.get();
     return entry.held.get();
 }
 
 Texture* TextureCache::insert(const std::string& path, Ref<Texture> texture) {
-    entries_[path] = {texture, Weak<Texture>(texture.get())};
+    m_entries[path] = {texture, texture};
     return texture.get();
 }
 

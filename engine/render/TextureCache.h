@@ -35,7 +35,7 @@ private:
     Texture* revive(const std::string& path);
     Texture* insert(const std::string& path, Ref<Texture> texture);
 
-    std::map<std::string, Entry> entries_;
+    std::map<std::string, Entry> m_entries;
 };
 
 }  // namespace engine

@@ -31,19 +31,19 @@ TextureMemory::TextureMemory() {
 }
 
 void TextureMemory::remove(const Texture* texture) {
-    std::erase(textures_, texture);
+    std::erase(m_textures, texture);
 }
 
 void TextureMemory::endFrame() {
-    ++frame_;
+    ++m_frame;
     // One upload a frame keeps a burst of them from showing as a stutter.
-    const auto decoded = std::ranges::find_if(textures_, &Texture::isDecoded);
-    if (decoded != textures_.end()) (*decoded)->deviceName();
+    const auto decoded = std::ranges::find_if(m_textures, &Texture::isDecoded);
+    if (decoded != m_textures.end()) (*decoded)->deviceName();
 
     std::size_t resident = residentBytes();
-    for (const Texture* texture : textures_) {
-        if (!texture->source_ || !texture->isResident()) continue;
-        const std::uint64_t idle = frame_ - texture->lastUsedFrame_;
+    for (const Texture* texture : m_textures) {
+        if (!texture->m_source || !texture->isResident()) continue;
+        const std::uint64_t idle = m_frame - texture->m_lastUsedFrame;
         if (texture->isOpaque() ? idle > kBackdropIdleFrames : idle > kSheetIdleFrames && resident > kBudget) {
             resident -= texture->byteCount();
             texture->evict();
@@ -52,12 +52,12 @@ void TextureMemory::endFrame() {
 }
 
 void TextureMemory::forgetAll() {
-    for (const Texture* texture : textures_) texture->name_ = 0;
+    for (const Texture* texture : m_textures) texture->m_name = 0;
 }
 
 std::size_t TextureMemory::residentBytes() const {
     std::size_t bytes = 0;
-    for (const Texture* texture : textures_) bytes += texture->isResident() ? texture->byteCount() : 0;
+    for (const Texture* texture : m_textures) bytes += texture->isResident() ? texture->byteCount() : 0;
     return bytes;
 }
 

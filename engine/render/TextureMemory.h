@@ -16,11 +16,11 @@ class TextureMemory {
 public:
     static TextureMemory& instance();
 
-    void add(const Texture* texture) { textures_.push_back(texture); }
+    void add(const Texture* texture) { m_textures.push_back(texture); }
     void remove(const Texture* texture);
 
     /// Counts the frames drawn.
-    std::uint64_t frame() const { return frame_; }
+    std::uint64_t frame() const { return m_frame; }
     /// Uploads a picture that a worker has finished, and evicts the idle.
     void endFrame();
     /// For a change of device, which takes the pixels with it.
@@ -31,8 +31,8 @@ public:
 private:
     TextureMemory();
 
-    std::vector<const Texture*> textures_;
-    std::uint64_t frame_ = 0;
+    std::vector<const Texture*> m_textures;
+    std::uint64_t m_frame = 0;
 };
 
 }  // namespace engine

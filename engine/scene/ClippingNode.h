@@ -11,22 +11,23 @@ public:
     static Ref<ClippingNode> create(Ref<Node> stencil = nullptr);
 
     /// Without one, the shape is empty.
-    Node* stencil() const { return stencil_.get(); }
-    void setStencil(Ref<Node> stencil);
+    Node* stencil() const { return m_stencil.get(); }
+    void setStencil(Ref<Node> stencil) { m_stencil = std::move(stencil); }
 
-    bool isInverted() const { return inverted_; }
-    void setInverted(bool inverted) { inverted_ = inverted; }
+    bool isInverted() const { return m_inverted; }
+    void setInverted(bool inverted) { m_inverted = inverted; }
 
     /// At 1, the default, all of the stencil's geometry counts; below it, only pixels with more alpha than this.
-    float alphaThreshold() const { return alphaThreshold_; }
-    void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+    float alphaThreshold() const { return m_alphaThreshold; }
+    void setAlphaThreshold(float threshold) { m_alphaThreshold = threshold; }
 
-    void visit(Renderer& renderer, const Affine& parentToWorld) override;
+protected:
+    void drawTree(Renderer& renderer, const Affine& toWorld) override;
 
 private:
-    Ref<Node> stencil_;
-    float alphaThreshold_ = 1;
-    bool inverted_ = false;
+    Ref<Node> m_stencil;
+    float m_alphaThreshold = 1;
+    bool m_inverted = false;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class DrawNode : public Node {
 public:
     static Ref<DrawNode> create(float lineWidth = 2);
 
-    explicit DrawNode(float lineWidth) : lineWidth_(lineWidth) {}
+    explicit DrawNode(float lineWidth) : m_lineWidth(lineWidth) {}
 
     /// A convex polygon, with a border that reaches `borderWidth` to either side of its edges.
     void drawPolygon(std::span<const Vec2> corners, Color4 fill, float borderWidth = 0, Color4 border = {});
@@ -22,7 +22,7 @@ public:
     void drawDot(Vec2 centre, float radius, Color4 fill);
     /// As wide as the node's line width.
     void drawLine(Vec2 from, Vec2 to, Color4 color);
-    void clear() { shapes_.clear(); }
+    void clear() { m_shapes.clear(); }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
@@ -36,8 +36,8 @@ private:
     void addFan(std::span<const Vec2> corners, Color4 color);
     void addSegment(Vec2 from, Vec2 to, float halfWidth, Color4 color);
 
-    float lineWidth_;
-    std::vector<Shape> shapes_;
+    float m_lineWidth;
+    std::vector<Shape> m_shapes;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,28 +31,33 @@ public:
     explicit ParticleSystem(const std::vector<ParticleEmitter>& emitters);
     ~ParticleSystem() override;
 
-    PositionType positionType() const { return positionType_; }
-    void setPositionType(PositionType type) { positionType_ = type; }
+    PositionType positionType() const { return m_positionType; }
+    void setPositionType(PositionType type) { m_positionType = type; }
     /// Whether the node removes itself from its parent once it is finished.
-    void setRemoveOnFinish(bool remove) { removeOnFinish_ = remove; }
+    void setRemoveOnFinish(bool remove) { m_removeOnFinish = remove; }
 
     /// Ends the emission; living particles play out.
     void stop();
     void restart();
     /// True once no particle can be left.
-    bool isFinished() const { return age_ >= endTime_; }
+    bool isFinished() const { return m_age >= m_endTime; }
 
     void update(float dt) override;
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
+protected:
+    void onEnter() override { scheduleUpdate(); }
+
 private:
     void findEndTime();
 
-    std::vector<ParticleStream> streams_;
-    double age_ = 0;
-    double endTime_ = 0;
-    PositionType positionType_ = PositionType::Free;
-    bool removeOnFinish_ = false;
+    std::vector<ParticleStream> m_streams;
+    double m_age = 0;
+    double m_endTime = 0;
+    double m_lastDrawnAge = 0;
+    std::optional<Vec2> m_lastDrawnPlace;
+    PositionType m_positionType = PositionType::Free;
+    bool m_removeOnFinish = false;
 };
 
 }  // namespace engine

@@ -18,21 +18,21 @@ public:
 
     explicit ProgressTimer(Ref<Sprite> sprite);
 
-    Sprite* sprite() const { return sprite_.get(); }
+    Sprite* sprite() const { return m_sprite.get(); }
     void setSprite(Ref<Sprite> sprite);
 
-    Type type() const { return type_; }
-    void setType(Type type) { type_ = type; }
-    float percent() const { return percent_; }
+    Type type() const { return m_type; }
+    void setType(Type type) { m_type = type; }
+    float percent() const { return m_percent; }
     /// Held to 0..100.
     void setPercent(float percent);
 
     /// Where a bar grows from, or the hand's pivot: 0 to 1 across the picture.
-    void setMidpoint(Vec2 midpoint) { midpoint_ = midpoint; }
+    void setMidpoint(Vec2 midpoint) { m_midpoint = midpoint; }
     /// How much of each side a bar's percent governs: (1, 0) grows in width at full height.
-    void setBarChangeRate(Vec2 rate) { barChangeRate_ = rate; }
+    void setBarChangeRate(Vec2 rate) { m_barChangeRate = rate; }
     /// The hand starts at twelve o'clock and runs clockwise unless reversed.
-    void setReversed(bool reversed) { reversed_ = reversed; }
+    void setReversed(bool reversed) { m_reversed = reversed; }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
@@ -40,12 +40,12 @@ private:
     void drawBar(Renderer& renderer, const Affine& toWorld, Color4 tint) const;
     void drawRadial(Renderer& renderer, const Affine& toWorld, Color4 tint) const;
 
-    Ref<Sprite> sprite_;
-    Type type_ = Type::Radial;
-    float percent_ = 0;
-    Vec2 midpoint_{0.5f, 0.5f};
-    Vec2 barChangeRate_{1, 1};
-    bool reversed_ = false;
+    Ref<Sprite> m_sprite;
+    Type m_type = Type::Radial;
+    float m_percent = 0;
+    Vec2 m_midpoint{0.5f, 0.5f};
+    Vec2 m_barChangeRate{1, 1};
+    bool m_reversed = false;
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ public:
 
     explicit RenderTexture(Size size);
 
-    Texture* texture() const { return target_->texture(); }
+    Texture* texture() const { return m_target->texture(); }
 
     /// Until end(), whatever is visited draws into the texture, over what it holds.
     void begin();
@@ -27,7 +27,7 @@ public:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
-    Ref<RenderTarget> target_;
+    Ref<RenderTarget> m_target;
 };
 
 }  // namespace engine

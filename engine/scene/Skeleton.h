@@ -23,23 +23,26 @@ public:
     bool play(const std::string& movement, Loop loop = Loop::AsAuthored);
     bool playIndex(int index, Loop loop = Loop::AsAuthored);
     /// Holds the present pose, as a movement that doesn't loop holds its last.
-    void stop() { playing_ = false; }
+    void stop() { m_playing = false; }
 
-    bool isPlaying() const { return playing_; }
-    int movementIndex() const { return movement_; }
-    int movementCount() const { return static_cast<int>(data_->movements.size()); }
+    bool isPlaying() const { return m_playing; }
+    int movementIndex() const { return m_movement; }
+    int movementCount() const { return static_cast<int>(m_data->movements.size()); }
 
     void update(float dt) override;
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
+protected:
+    void onEnter() override { scheduleUpdate(); }
+
 private:
-    Ref<SkeletonData> data_;
+    Ref<SkeletonData> m_data;
     /// Scratch space for draw(): each part's transform to the world.
-    std::vector<Affine> partToWorld_;
-    int movement_ = 0;
-    float time_ = 0;
-    bool looping_ = false;
-    bool playing_ = false;
+    std::vector<Affine> m_partToWorld;
+    int m_movement = 0;
+    float m_time = 0;
+    bool m_looping = false;
+    bool m_playing = false;
 };
 
 }  // namespace engine

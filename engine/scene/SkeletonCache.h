@@ -24,8 +24,8 @@ public:
     SkeletonData* find(const std::string& name) const;
 
 private:
-    std::set<std::string> loadedFiles_;
-    std::map<std::string, Ref<SkeletonData>> skeletons_;
+    std::set<std::string> m_loadedFiles;
+    std::map<std::string, Ref<SkeletonData>> m_skeletons;
 };
 
 }  // namespace engine

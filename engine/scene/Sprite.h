@@ -22,7 +22,7 @@ public:
 
     Sprite();
 
-    SpriteFrame* frame() const { return frame_.get(); }
+    SpriteFrame* frame() const { return m_frame.get(); }
     /// Also takes the frame's size as the content size. Null shows nothing and keeps the size.
     void setFrame(SpriteFrame* frame);
     /// From the frame cache. False, with nothing changed and the missing asset reported, for an unknown name.
@@ -30,20 +30,20 @@ public:
     /// The same for a whole picture file.
     bool setFile(const std::string& file);
 
-    Texture* texture() const { return frame_ ? frame_->texture() : nullptr; }
+    Texture* texture() const { return m_frame ? m_frame->texture() : nullptr; }
     /// Shows the whole texture.
     void setTexture(Texture* texture);
     /// Shows `rect` of the present texture: units from its top-left corner. It may exceed a texture that repeats.
     void setTextureRect(const Rect& rect);
 
     /// A flip mirrors the sprite's own picture within its content size; children stay as they are.
-    bool isFlippedX() const { return flippedX_; }
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    bool isFlippedY() const { return flippedY_; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    bool isFlippedX() const { return m_flippedX; }
+    void setFlippedX(bool flipped) { m_flippedX = flipped; }
+    bool isFlippedY() const { return m_flippedY; }
+    void setFlippedY(bool flipped) { m_flippedY = flipped; }
 
-    Blend blend() const { return blend_; }
-    void setBlend(Blend blend) { blend_ = blend; }
+    Blend blend() const { return m_blend; }
+    void setBlend(Blend blend) { m_blend = blend; }
 
     /// Borders, in the frame's units, that keep their size while the middle stretches.
     struct Slice {
@@ -52,21 +52,21 @@ public:
         float right = 0;
         float bottom = 0;
     };
-    const Slice& slice() const { return slice_; }
+    const Slice& slice() const { return m_slice; }
     /// All zero turns slicing off. Borders shrink alike where the content size is too small for them.
-    void setSlice(float left, float top, float right, float bottom) { slice_ = {left, top, right, bottom}; }
-    bool isSliced() const { return slice_.left > 0 || slice_.top > 0 || slice_.right > 0 || slice_.bottom > 0; }
+    void setSlice(float left, float top, float right, float bottom) { m_slice = {left, top, right, bottom}; }
+    bool isSliced() const { return m_slice.left > 0 || m_slice.top > 0 || m_slice.right > 0 || m_slice.bottom > 0; }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
     /// Draws only `window` (units of the content size) of what draw() would, in the given tint.
     void drawWindow(Renderer& renderer, const Affine& toWorld, const Rect& window, Color4 tint, Program* program) const;
 
 private:
-    Ref<SpriteFrame> frame_;
-    Slice slice_;
-    Blend blend_ = Blend::Normal;
-    bool flippedX_ = false;
-    bool flippedY_ = false;
+    Ref<SpriteFrame> m_frame;
+    Slice m_slice;
+    Blend m_blend = Blend::Normal;
+    bool m_flippedX = false;
+    bool m_flippedY = false;
 };
 
 }  // namespace engine

@@ -16,12 +16,12 @@ public:
     /// Null when there is no such picture or sheet texture.
     static Ref<SpriteBatch> createWithFile(const std::string& file);
 
-    explicit SpriteBatch(Ref<Texture> texture) : texture_(std::move(texture)) {}
+    explicit SpriteBatch(Ref<Texture> texture) : m_texture(std::move(texture)) {}
 
-    Texture* texture() const { return texture_.get(); }
+    Texture* texture() const { return m_texture.get(); }
 
 private:
-    Ref<Texture> texture_;
+    Ref<Texture> m_texture;
 };
 
 }  // namespace engine
