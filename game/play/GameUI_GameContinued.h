@@ -1,17 +1,11 @@
 #pragma once
 
-#include "engine/core/Notifications.h"
-#include "framework/ui/Lib_UIDialog.h"
-#include "game/play/PaymentAnimation.h"
-
-namespace engine {
-class Button;
-class Widget;
-}  // namespace engine
+#include "game/play/LevelDialogParts.h"
+#include "game/uikit/GameUI_Dialog.h"
 
 /// The offer that the board makes when the moves run out: five more for coins, three more for a video, or giving up.
 /// The play screen hears of a purchase through "Msg_PlayOnGame".
-class GameUI_GameContinued : public Brelith::Lib_UIDialog {
+class GameUI_GameContinued : public GameUI_Dialog {
 public:
     static engine::Ref<GameUI_GameContinued> create();
     bool init() override;
@@ -30,13 +24,10 @@ private:
     void pay();
     void playOn(engine::Payload video);
     void playOnAfterPayment_lambda() { playOn({}); }
-    void onEnter_lambda();
-    void onExit_lambda();
 
     /// False once a choice is made, and true again only after a video that was not watched.
     bool m_bIsClickable = true;
     bool m_bAwaitsVideo = false;
-    engine::Widget* m_pRoot = nullptr;
     engine::Button* m_pCloseButton = nullptr;
     engine::Button* m_pPlayOnButton = nullptr;
     engine::Button* m_pVideoButton = nullptr;

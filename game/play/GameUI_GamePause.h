@@ -1,26 +1,20 @@
 #pragma once
 
-#include "framework/ui/Lib_UIDialog.h"
-
-namespace engine {
-class Widget;
-}
+#include "game/uikit/GameUI_Dialog.h"
 
 /// Asks whether the player really wants to leave the level, which refunds nothing. The pause menu's Quit opens it.
-class GameUI_GamePause : public Brelith::Lib_UIDialog {
+class GameUI_GamePause : public GameUI_Dialog {
 public:
     static engine::Ref<GameUI_GamePause> create();
     bool init() override;
 
     void VELDRIM_initKjhgfdInfo();
-    void VELDRIM_keyKjhgfdOnRelease(Brelith::KEY_CODE key) override;
+    void VELDRIM_closeKjhgfdUI() override;
 
 private:
     void yesButton_lambda();
     void noButton_lambda();
-    void onEnter_lambda();
 
-    engine::Widget* m_pRoot = nullptr;
     /// Only the first answer counts.
     bool m_bIsAnswered = false;
 };

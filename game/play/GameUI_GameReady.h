@@ -1,16 +1,11 @@
 #pragma once
 
-#include "framework/ui/Lib_UIDialog.h"
-#include "game/play/PaymentAnimation.h"
-
-namespace engine {
-class Button;
-class Widget;
-}  // namespace engine
+#include "game/play/LevelDialogParts.h"
+#include "game/uikit/GameUI_Dialog.h"
 
 /// The dialog that a level's button on the map opens: the level's stars, goals and price, and the button that pays
 /// for it and starts it. Building it selects the level in the profile.
-class GameUI_GameReady : public Brelith::Lib_UIDialog {
+class GameUI_GameReady : public GameUI_Dialog {
 public:
     static engine::Ref<GameUI_GameReady> create(int level);
     explicit GameUI_GameReady(int level) : m_nLevel(level) {}
@@ -29,7 +24,6 @@ private:
     void goToPlay_lambda();
 
     int m_nLevel;
-    engine::Widget* m_pRoot = nullptr;
     engine::Button* m_pCloseButton = nullptr;
     engine::Button* m_pPlayButton = nullptr;
     /// From the payment on, nothing may keep the level from starting.

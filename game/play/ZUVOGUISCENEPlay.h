@@ -36,7 +36,6 @@ struct LevelGoal;
 class ZUVOGUISCENEPlay : public Brelith::Lib_UILayer {
 public:
     static constexpr int kTag = 110;
-    static constexpr const char* kFont = "font/POETSENONE-REGULAR.ttf";
 
     /// A plain scene with a play screen in it.
     static engine::Ref<engine::Scene> VELDRIM_createKjhgfdScene();
@@ -52,7 +51,7 @@ public:
     /// How many cells are under ice now.
     virtual unsigned VELDRIM_getKjhgfdjerryGoal() const;
 
-    ZUVOGameChest* board() const { return m_pChest; }
+    ZUVOGameChest* chest() const { return m_pChest; }
     /// Whether the level counts seconds instead of moves.
     bool isTimed() const { return isTimedMode(m_nGameMode); }
     virtual int getTimeLimit() const { return m_nTimeLimit; }
@@ -97,7 +96,7 @@ public:
     // Swap
 
     /// False while a swap or a move is under way, before play begins, and once the moves or the time are used up.
-    bool takesInput() const;
+    bool awaitsMove() const;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
@@ -187,8 +186,6 @@ private:
 
     void addSign();
     void addPiggyBank();
-    /// The particles remove themselves when they are done.
-    static engine::Node* addParticles(engine::Node& parent, const std::string& file, engine::Vec2 position);
     void countCoinsTo(int coins);
     /// The icon shrinks where its `room` is too low for it.
     void addGoalIcon(const LevelGoal& goal, float y, float room);

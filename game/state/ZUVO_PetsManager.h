@@ -26,6 +26,8 @@ public:
     int VELDRIM_getRandomKjhgfdPetType(bool isNewLevel);
     int VELDRIM_getNowKjhgfdPetID() const { return m_nNowPetID; }
     void VELDRIM_petKjhgfdCollected();
+    /// For a level that draws no pet.
+    void forgetCurrentPet() { m_nNowPetID = kNoPet; }
 
     int VELDRIM_getPetKjhgfdCounts(int petId) const;
     bool VELDRIM_isKjhgfdGroupFull(int group) const;
