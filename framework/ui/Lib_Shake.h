@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <random>
+
+#include "engine/action/Action.h"
+#include "engine/core/Math.h"
+
+namespace Brelith {
+
+/// Throws a node to a random offset and then to the opposite one, at a set frequency, and puts it back at the end.
+/// When it is repeated, it goes on about the place where it first started.
+class Lib_Shake : public engine::IntervalAction {
+public:
+    /// `strength` is the largest offset. Without a positive frequency, the offset changes every frame.
+    static engine::Ref<Lib_Shake> create(float seconds, engine::Size strength, float frequency);
+    static engine::Ref<Lib_Shake> create(float seconds, float strength, float frequency);
+    virtual bool initWithDuration(float seconds, engine::Size strength, float frequency);
+
+    void start(engine::Node* target) override;
+    void update(float t) override;
+    void stop() override;
+
+private:
+    struct Axis {
+        bool isFlipped = false;
+        float reach = 0;
+    };
+
+    float swing(Axis& axis, float strength);
+
+    std::optional<engine::Vec2> m_origin;
+    engine::Size m_cStrength;
+    float m_fPeriod = 0;
+    float m_fSinceChange = 0;
+    Axis m_cX;
+    Axis m_cY;
+    /// Its own, so that a shake doesn't change what the game draws next.
+    std::minstd_rand m_random;
+};
+
+}  // namespace Brelith

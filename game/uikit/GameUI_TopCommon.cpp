@@ -1,0 +1,113 @@
+#include "game/uikit/GameUI_TopCommon.h"
+
+#include "engine/scene/Director.h"
+#include "framework/core/Lib_Tools.h"
+#include "game/state/ZUVOUsersManager.h"
+#include "game/uikit/ScreenKit.h"
+
+using namespace engine;
+using namespace Brelith;
+
+namespace {
+
+struct ToolNames {
+    ToolType tool;
+    const char* image;
+    const char* label;
+};
+
+constexpr std::array<ToolNames, 5> kToolNames{{
+    {FreeToPlay, "Image_Free", "Label_FreeCount"},
+    {DigOne, "Image_DigOne", "Label_DigOneCount"},
+    {DigRow, "Image_DigLine", "Label_DigLineCount"},
+    {Shuffle, "Image_Retry", "Label_RetryCount"},
+    {Color, "Image_FlowerBombs", "Label_FlowerBombsCount"},
+}};
+
+constexpr kit::Look kCounterLook{.style = 5, .font = kit::Font::Numbers};
+constexpr float kCloseButtonMargin = 20;
+
+int profileCoins() { return kit::profile().VELDRIM_getCurrentKjhgfdCoin(); }
+
+}  // namespace
+
+Ref<GameUI_TopCommon> GameUI_TopCommon::create(const VipBadge::Look& badge, VipBadge::BeforeOpen beforeVipDialog) {
+    Ref<GameUI_TopCommon> bar = make<GameUI_TopCommon>();
+    bar->m_badgeLook = badge;
+    bar->m_beforeVipDialog = std::move(beforeVipDialog);
+    return bar->init() ? bar : nullptr;
+}
+
+bool GameUI_TopCommon::init() {
+    if (!Lib_UILayer::init()) return false;
+    const Ref<Widget> layout = kit::loadLayout("ui/UITopCommon.csb");
+    layout->setScale(kit::kLayoutScale);
+    addChild(layout);
+    m_pRoot = layout;
+    VELDRIM_initKjhgfdTopInfo();
+    return true;
+}
+
+void GameUI_TopCommon::VELDRIM_initKjhgfdTopInfo() {
+    m_pCoinLabel = kit::label(m_pRoot, "Label_Coin", "", kCounterLook);
+    m_pCoinImage = kit::find(m_pRoot, "Image_Coin");
+    for (const ToolNames& names : kToolNames) {
+        m_tools[names.tool] = {kit::find(m_pRoot, names.image), kit::label(m_pRoot, names.label, "", kCounterLook)};
+    }
+    m_pCloseButton = kit::button(m_pRoot, "Button_Close", {});
+    m_pLifeLabel = m_pRoot->find<Widget>("AtlasLabel_Life_0");
+    if (m_pLifeLabel) m_pLifeLabel->setVisible(false);
+    m_badge.emplace(kit::find<Button>(m_pRoot, "Button_Vip"), m_badgeLook, m_beforeVipDialog);
+
+    VELDRIM_upKjhgfdUserCoin(nullptr);
+    VELDRIM_upKjhgfdTopInfo();
+}
+
+Vec2 GameUI_TopCommon::spanTop(float margin) {
+    const Rect visible = Director::instance().visibleRect();
+    const Size size = m_pRoot->contentSize();
+    if (size.width > 0) m_pRoot->setScale((visible.width - 2 * margin) / size.width);
+    m_pRoot->setPosition(visible.x + margin, visible.top() - size.height * m_pRoot->scale());
+    return m_pRoot->position();
+}
+
+void GameUI_TopCommon::alignCloseButton(const Node* layoutRoot) {
+    const float inset = m_pCloseButton->contentSize().width / 2 + kCloseButtonMargin +
+                        GameUI_UITools::VELDRIM_getKjhgfdAdjustPoint().x;
+    const Vec2 centre(Director::instance().visibleSize().width - inset, 0);
+    m_pCloseButton->setPositionX(
+        Lib_Tools::VELDRIM_getKjhgfdRelativePosition(centre, layoutRoot, m_pCloseButton->parent()).x);
+}
+
+void GameUI_TopCommon::VELDRIM_upKjhgfdTopInfo() {
+    VELDRIM_setKjhgfdTopCoin(profileCoins());
+    for (const ToolNames& names : kToolNames) {
+        toolLabel(names.tool)->setText(kit::countText(kit::profile().toolCount(names.tool)));
+    }
+}
+
+void GameUI_TopCommon::VELDRIM_upKjhgfdVipInfo(Object* sender) {
+    if (!as<GameUI_TopCommon>(sender)) m_badge->refresh();
+}
+
+void GameUI_TopCommon::VELDRIM_upKjhgfdUserCoin(Object* sender) {
+    if (!sender) {
+        m_nShownCoins = profileCoins();
+        VELDRIM_setKjhgfdTopCoin(m_nShownCoins);
+    }
+    VELDRIM_refreshKjhgfdTopCoin(profileCoins());
+}
+
+void GameUI_TopCommon::VELDRIM_refreshKjhgfdTopCoin(int coins) {
+    m_nTargetCoins = coins;
+    m_nCoinsPerSecond = std::abs(coins - m_nShownCoins);
+}
+
+void GameUI_TopCommon::VELDRIM_setKjhgfdTopCoin(int coins) { m_pCoinLabel->setText(kit::thousands(coins)); }
+
+void GameUI_TopCommon::VELDRIM_upKjhgfdInfo(float dt) {
+    if (m_nShownCoins == m_nTargetCoins) return;
+    const double step = std::ceil(static_cast<float>(m_nCoinsPerSecond) * dt);
+    m_nShownCoins += static_cast<int>(std::clamp<double>(m_nTargetCoins - m_nShownCoins, -step, step));
+    VELDRIM_setKjhgfdTopCoin(m_nShownCoins);
+}

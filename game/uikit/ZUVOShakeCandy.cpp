@@ -1,0 +1,11 @@
+#include "game/uikit/ZUVOShakeCandy.h"
+
+#include <numbers>
+
+#include "engine/scene/Node.h"
+
+void ZUVOShakeCandy::update(float t) {
+    const double phase = 2 * std::numbers::pi * t;
+    target()->setScale(static_cast<float>(1 + std::sin(phase) / 2 * m_fAmplitude),
+                       static_cast<float>(1 + (1 - std::cos(phase)) / 2 * m_fAmplitude));
+}
