@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Component;
 class Node;
 class Program;
 class Renderer;
@@ -128,6 +129,11 @@ public:
     void setUserText(std::string text) { m_userText = std::move(text); }
     Object* userObject() const { return m_userObject; }
     void setUserObject(Object* object) { m_userObject = object; }
+
+    /// The node holds its components for as long as it lives. Null, and one that has an owner, are ignored.
+    void addComponent(Component* component);
+    /// The first of that name, or null.
+    Component* component(std::string_view name) const;
 
     // The tree
 
@@ -278,6 +284,7 @@ private:
     double m_userNumber = 0;
     std::string m_userText;
     Ref<Object> m_userObject;
+    std::vector<Ref<Component>> m_components;
     Callback m_onEnter;
     Callback m_onStart;
     Callback m_onFinish;

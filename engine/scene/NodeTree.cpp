@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scheduler.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -105,6 +106,17 @@ Node* Node::find(std::string_view name) {
         if (Node* found = child->find(name)) return found;
     }
     return nullptr;
+}
+
+void Node::addComponent(Component* component) {
+    if (!component || component->owner()) return;
+    component->m_owner = this;
+    m_components.emplace_back(component);
+}
+
+Component* Node::component(std::string_view name) const {
+    const auto found = std::ranges::find(m_components, name, &Component::name);
+    return found == m_components.end() ? nullptr : found->get();
 }
 
 void Node::forEachChild(void (Node::*operation)()) {

@@ -17,8 +17,8 @@ attribute vec4 a_position;
 attribute vec2 a_texCoord;
 attribute vec4 a_color;
 uniform vec4 a_addColor;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
+varying lowp vec4 v_fragmentColor;
+varying highp vec2 v_texCoord;
 varying vec4 v_addColor;
 void main() {
     gl_Position = u_projection * a_position;
@@ -29,10 +29,10 @@ void main() {
 )";
 
 constexpr const char* kGreyShaderFormat = R"(
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
+varying lowp vec4 v_fragmentColor;
+varying highp vec2 v_texCoord;
 void main() {
-    vec4 color = v_fragmentColor * texture2D(u_texture, v_texCoord);
+    vec4 color = v_fragmentColor * texture2D(u_texture, v_texCoord, MIPMAP_BIAS);
     float gray = dot(color.rgb, vec3(%.3f, %.3f, %.3f));
     gl_FragColor = vec4(gray, gray, gray, color.a);
 }

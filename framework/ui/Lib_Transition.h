@@ -33,9 +33,9 @@ enum class TransitionType : int {
     FlipVertical,
     FlipAngular,
     // These three look the same as the three before.
-    ZoomFlipHorizontal,
-    ZoomFlipVertical,
-    ZoomFlipAngular,
+    FlipHorizontal2,
+    FlipVertical2,
+    FlipAngular2,
     ShrinkGrow,
     RotateZoom,
     MoveInFromLeft,

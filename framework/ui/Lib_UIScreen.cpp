@@ -10,6 +10,7 @@ namespace Brelith {
 void Lib_UIScreen::onTouchesBegan(const TouchList& touches) {
     if (touches.empty()) return;
     const Touch& touch = touches.front();
+    const bool wasRunning = isRunning();
     releaseStalePresses(touch);
     VELDRIM_checkKjhgfdTouchEnable(this);
     for (const Candidate& candidate : std::exchange(m_candidates, {})) {
@@ -18,7 +19,7 @@ void Lib_UIScreen::onTouchesBegan(const TouchList& touches) {
         if (candidate.target->swallowsTouches()) break;
     }
     // A handler has taken this screen down, and no end of the touch will come to empty the list.
-    if (!isRunning() && !parent()) m_candidates.clear();
+    if (wasRunning && !isRunning()) m_candidates.clear();
 }
 
 void Lib_UIScreen::onTouchesMoved(const TouchList& touches) {
