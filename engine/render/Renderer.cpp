@@ -110,7 +110,8 @@ struct Renderer::Pass {
         const int right = toPixel((world.right - area.x) * scaleX);
         const int bottom = toPixel((world.bottom - area.y) * scaleY);
         const int top = toPixel((world.top - area.y) * scaleY);
-        return {viewport.x + left, viewport.y + (mirrored ? viewport.height - top : bottom), right - left, top - bottom};
+        return {viewport.x + left, viewport.y + (mirrored ? viewport.height - top : bottom), right - left,
+                top - bottom};
     }
 
     bool isLarge(const Bounds& world) const { return world.area() > kLargeShare * area.width * area.height; }
@@ -172,10 +173,18 @@ void Renderer::beginFrame(const Rect& viewportPixels, Size designSize) {
     m_passes.clear();
     m_passes.emplace_back(viewport, Rect{0, 0, designSize.width, designSize.height}, false);
     applyPass();
-    m_device->clear({0, 0, 0, 255});
+    if (m_skipsFrames) {
+        m_drawing = false;
+    } else {
+        m_device->clear({0, 0, 0, 255});
+    }
 }
 
 void Renderer::endFrame() {
+    if (m_skipsFrames) {
+        m_drawing = m_batch != nullptr;
+        return;
+    }
     if (!m_drawing) return;
     flush();
     TextureMemory::instance().endFrame();

@@ -54,6 +54,8 @@ public:
     /// Stops drawing. To be called before that context goes.
     void useNull();
     bool isDrawing() const { return m_drawing; }
+    /// While set, frames go by as on the null back end. What is captured between them is still drawn.
+    void setSkipsFrames(bool skips) { m_skipsFrames = skips; }
     Device& device() { return *m_device; }
     /// Changes with the back end; names that an earlier device gave out are void.
     unsigned deviceGeneration() const { return m_deviceGeneration; }
@@ -133,6 +135,7 @@ private:
     DrawStatistics m_statistics;
     unsigned m_deviceGeneration = 0;
     bool m_drawing = false;
+    bool m_skipsFrames = false;
     bool m_depthTest = false;
     bool m_faceCulling = false;
 };

@@ -44,7 +44,7 @@ void Rig::useDataFolder(const std::string& folder) {
     if (const auto error = Store::instance().open(folder)) throw std::runtime_error(*error);
 }
 
-void Rig::startDrawing() {
+void Rig::startDrawing(Frames frames) {
     if (m_window) return;
     const Size size = view().surfaceSize();
     WindowOptions options;
@@ -55,12 +55,17 @@ void Rig::startDrawing() {
     m_window = Window::create(options, error);
     if (!m_window) throw std::runtime_error(error);
     Renderer::instance().useGles();
+    m_drawnFrames = frames;
+    Renderer::instance().setSkipsFrames(frames != Frames::All);
 }
 
 Image Rig::screenshot() {
-    startDrawing();
+    startDrawing(Frames::OnlyForScreenshots);
+    Renderer& renderer = Renderer::instance();
+    renderer.setSkipsFrames(false);
     Director::instance().draw();
-    return Renderer::instance().readPixels(m_window->pixelWidth(), m_window->pixelHeight());
+    renderer.setSkipsFrames(m_drawnFrames != Frames::All);
+    return renderer.readPixels(m_window->pixelWidth(), m_window->pixelHeight());
 }
 
 void Rig::step(int frames) {
@@ -71,7 +76,6 @@ void Rig::step(int frames) {
         } else {
             Clock::instance().advance(m_frameSeconds);
         }
-        onFrame();
     }
 }
 

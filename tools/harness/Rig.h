@@ -25,13 +25,16 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 60;
     static constexpr engine::Size kDefaultFrame{1280, 720};
 
+    /// Which frames are drawn. Rasterising in software takes far longer than the game itself.
+    enum class Frames { All, OnlyForScreenshots };
+
     Rig();
     virtual ~Rig();
 
     /// Makes `folder` the writable one and opens the store in it. Throws when that fails.
     void useDataFolder(const std::string& folder);
     /// Opens a real context in memory, of the view's surface size, and draws from now on. Throws when that fails.
-    void startDrawing();
+    void startDrawing(Frames frames = Frames::All);
     bool isDrawing() const { return m_window != nullptr; }
     /// Draws the present state and reads it back.
     engine::Image screenshot();
@@ -59,12 +62,9 @@ public:
     void touchMove(engine::Vec2 point);
     void touchUp(engine::Vec2 point);
 
-protected:
-    /// Called after every frame.
-    virtual void onFrame() {}
-
 private:
     std::unique_ptr<engine::Window> m_window;
+    Frames m_drawnFrames = Frames::All;
     float m_frameSeconds = kFrameSeconds;
 };
 

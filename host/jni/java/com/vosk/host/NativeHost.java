@@ -1,0 +1,55 @@
+package com.vosk.host;
+
+/**
+ * How a Java app runs the game in libtressival.so: load the library, configure, launch, then call frame up to 60 times
+ * a second. Every call belongs on the one thread that draws. The app also supplies the bridge classes that the game
+ * calls: com.vosk.pay.JniApi, com.vosk.ad.AdsApi and com.vosk.analytics.AnalyticsApi.
+ */
+public final class NativeHost {
+    public static final int TOUCH_DOWN = 0;
+    public static final int TOUCH_MOVE = 1;
+    public static final int TOUCH_UP = 2;
+    public static final int TOUCH_CANCEL = 3;
+
+    /** The other keys are numbered as engine::Key numbers them. */
+    public static final int KEY_BACK = 6;
+
+    private NativeHost() {}
+
+    /**
+     * @param packagePath the archive that the app was installed from, or null
+     * @param settings JSON as in the desktop's settings file, or null
+     * @return null, or what is wrong
+     */
+    public static native String configure(String assetFolder, String dataFolder, String packagePath, String settings);
+
+    /**
+     * Lays the game out for a surface of that many pixels, and starts it.
+     *
+     * @return null, or what is wrong
+     */
+    public static native String launch(int width, int height);
+
+    /**
+     * A new OpenGL ES 2 context is current, with 8 bits a channel, 24 of depth and 8 of stencil. Until then, and after
+     * surfaceDestroyed, the game runs without drawing.
+     */
+    public static native void surfaceCreated();
+
+    public static native void surfaceChanged(int width, int height);
+
+    public static native void surfaceDestroyed();
+
+    /** Runs and draws one frame. The caller swaps the buffers. */
+    public static native void frame();
+
+    /** In pixels from the surface's top-left corner. */
+    public static native void touch(int action, int pointerId, float x, float y);
+
+    public static native void key(int key, boolean pressed);
+
+    public static native void setInBackground(boolean inBackground);
+
+    /** Saves what is pending and lets go of the sound device, before the process ends. */
+    public static native void shutDown();
+}

@@ -1,0 +1,110 @@
+#include "host/standin/PracticeStore.h"
+
+#include "engine/io/Store.h"
+#include "host/standin/Prompts.h"
+#include "host/standin/Texts.h"
+#include "platform/JsonTools.h"
+#include "platform/NativeEntries.h"
+
+#include <json/value.h>
+
+#include <algorithm>
+
+namespace standin {
+
+using namespace native::JniApi;
+
+namespace {
+
+constexpr std::int64_t kDayMillis = std::int64_t{24} * 60 * 60 * 1000;
+constexpr int kSubscriptionType = 1;
+constexpr int kOrdinaryType = 2;
+
+struct Good {
+    int id;
+    const char* name;
+    const char* dollars;
+    const char* emblem;
+    /// How long a subscription runs; 0 for any other good.
+    int days = 0;
+};
+
+/// Plans are listed from the shortest to the longest.
+constexpr Good kGoods[] = {
+    {1, "small_pack", "7.99", "emblem_ticket.png"},     {2, "big_pack", "19.99", "emblem_ticket.png"},
+    {3, "coins_1", "0.99", "emblem_coin.png"},          {4, "coins_2", "2.49", "emblem_coinPile.png"},
+    {5, "coins_3", "4.99", "emblem_coinPile.png"},      {6, "coins_4", "9.99", "emblem_coinPile.png"},
+    {7, "boosters_1", "1.99", "emblem_digOne.png"},     {8, "boosters_2", "3.99", "emblem_digRow.png"},
+    {9, "boosters_3", "7.99", "emblem_shuffle.png"},    {10, "boosters_4", "19.99", "emblem_color.png"},
+    {11, "vip_week", "1.99", "emblem_crown.png", 7},    {12, "vip_month", "4.99", "emblem_crown.png", 30},
+    {13, "vip_year", "29.99", "emblem_crown.png", 365},
+};
+
+std::string priceText(const Good& good) {
+    return std::string("$") + good.dollars;
+}
+
+std::string expiryKey(const Good& plan) {
+    return "practice.expiry." + std::to_string(plan.id);
+}
+
+std::int64_t remainingMillis(const Good& plan) {
+    const auto expiry = static_cast<std::int64_t>(engine::Store::instance().getDouble(expiryKey(plan)));
+    return std::max<std::int64_t>(expiry - nativeGetNowTime(), 0);
+}
+
+void extend(const Good& plan) {
+    const std::int64_t expiry = nativeGetNowTime() + remainingMillis(plan) + plan.days * kDayMillis;
+    engine::Store::instance().setDouble(expiryKey(plan), static_cast<double>(expiry));
+    engine::Store::instance().flush();
+}
+
+}  // namespace
+
+std::string PracticeStore::catalogue() {
+    Json::Value root;
+    for (const Good& good : kGoods) {
+        Json::Value entry;
+        entry["shopId"] = std::to_string(good.id);
+        entry["name"] = good.name;
+        entry["price"] = good.dollars;
+        entry["priceStr"] = priceText(good);
+        entry["des"] = "US" + priceText(good);
+        entry["goodType"] = good.days > 0 ? kSubscriptionType : kOrdinaryType;
+        root["shop"].append(entry);
+    }
+    return json::compact(root);
+}
+
+void PracticeStore::buy(int goodId) {
+    const Good* good = std::ranges::find(kGoods, goodId, &Good::id);
+    if (good == std::end(kGoods)) return nativePayResult(goodId, false);
+
+    m_prompts.ask("purchase",
+                  {.title = localText("store_title"),
+                   .emblem = good->emblem,
+                   .message = localText(good->name) + "\n" + priceText(*good),
+                   .note = localText("store_note"),
+                   .confirm = localText("buy"),
+                   .cancel = localText("cancel")},
+                  [good](bool confirmed) {
+                      if (confirmed && good->days > 0) extend(*good);
+                      nativePayResult(good->id, confirmed);
+                  });
+}
+
+void PracticeStore::reportSubscriptions() {
+    nativeResetAllShopSubs();
+    // The game shows the time on the longest plan that is running.
+    std::int64_t shownMillis = 0;
+    for (const Good& good : kGoods) {
+        const std::int64_t remaining = good.days > 0 ? remainingMillis(good) : 0;
+        if (remaining == 0) continue;
+        nativeSetShopSubs(good.id, true);
+        shownMillis = remaining;
+    }
+    nativeSetSubsExpireReminTime(shownMillis);
+    nativeSetGoodInfoSubsResult(shownMillis > 0);
+}
+
+}  // namespace standin
