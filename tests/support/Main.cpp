@@ -1,4 +1,5 @@
 // The game's managers are singletons that live as long as the process, so every test gets a process of its own.
+// The parent never enters the test runner: even for a test that it skipped, it would construct the fixture.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -6,53 +7,69 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
-/// Takes over from the default runner at the start of each test: the child runs that one test, the parent skips it.
-class ProcessPerTest : public testing::EmptyTestEventListener {
+/// Writes the names of the tests that the command line selects, and ends the process before any of them starts.
+class Lister : public testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const testing::TestInfo& test) override {
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
-            m_isChild = true;
-            return;
+    explicit Lister(std::FILE* output) : m_output(output) {}
+
+    void OnTestProgramStart(const testing::UnitTest& all) override {
+        for (int s = 0; s < all.total_test_suite_count(); ++s) {
+            const testing::TestSuite& suite = *all.GetTestSuite(s);
+            for (int t = 0; t < suite.total_test_count(); ++t) {
+                const testing::TestInfo& test = *suite.GetTestInfo(t);
+                if (test.should_run()) std::fprintf(m_output, "%s.%s\n", suite.name(), test.name());
+            }
         }
-        int status = 1;
-        waitpid(child, &status, 0);
-        const std::string name = std::string(test.test_suite_name()) + "." + test.name();
-        if (status == 0) {
-            ++m_passed;
-        } else {
-            ++m_failed;
-            std::printf("[  FAILED  ] %s\n", name.c_str());
-        }
-        GTEST_SKIP();
+        std::fflush(m_output);
+        _exit(EXIT_SUCCESS);
     }
-
-    void OnTestPartResult(const testing::TestPartResult& result) override {
-        if (!m_isChild || !result.failed()) return;
-        const char* file = result.file_name();
-        std::printf("%s:%d: %s\n", file ? file : "", result.line_number(), result.message());
-    }
-
-    void OnTestEnd(const testing::TestInfo& test) override {
-        if (m_isChild) std::exit(test.result()->Failed() ? EXIT_FAILURE : EXIT_SUCCESS);
-    }
-
-    void OnTestProgramEnd(const testing::UnitTest&) override {
-        std::printf("%d passed, %d failed\n", m_passed, m_failed);
-    }
-
-    bool anyFailed() const { return m_failed > 0; }
 
 private:
-    bool m_isChild = false;
-    int m_passed = 0;
-    int m_failed = 0;
+    std::FILE* m_output;
 };
+
+class FailurePrinter : public testing::EmptyTestEventListener {
+    void OnTestPartResult(const testing::TestPartResult& result) override {
+        if (!result.failed()) return;
+        const char* file = result.file_name();
+        std::printf("%s:%d: %s\n", file ? file : "", result.line_number(), result.message());
+        std::fflush(stdout);
+    }
+};
+
+/// Runs the tests in a child process, heard only by the listener that `prepare` gives there.
+bool runInChild(const std::function<testing::TestEventListener*()>& prepare) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+        delete listeners.Release(listeners.default_result_printer());
+        listeners.Append(prepare());
+        std::exit(RUN_ALL_TESTS());
+    }
+    int status = 1;
+    waitpid(child, &status, 0);
+    return status == 0;
+}
+
+std::vector<std::string> selectedTests() {
+    std::FILE* list = std::tmpfile();
+    if (!list || !runInChild([list] { return new Lister(list); })) {
+        std::puts("The tests could not be listed");
+        std::exit(EXIT_FAILURE);
+    }
+    std::rewind(list);
+    std::vector<std::string> names;
+    for (char name[1024]; std::fscanf(list, "%1023s", name) == 1;) names.emplace_back(name);
+    std::fclose(list);
+    return names;
+}
 
 }  // namespace
 
@@ -60,11 +77,18 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
-    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
-    delete listeners.Release(listeners.default_result_printer());
-    auto* runner = new ProcessPerTest;
-    listeners.Append(runner);
-    const int status = RUN_ALL_TESTS();
-    return status != 0 || runner->anyFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    int passed = 0;
+    int failed = 0;
+    for (const std::string& name : selectedTests()) {
+        const bool hasPassed = runInChild([&name] {
+            GTEST_FLAG_SET(filter, name);
+            return new FailurePrinter;
+        });
+        if (!hasPassed) std::printf("[  FAILED  ] %s\n", name.c_str());
+        ++(hasPassed ? passed : failed);
+    }
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -106,10 +106,13 @@ class Query : public Lib_NetRequest {
 class NetRequests : public EngineTest {
 public:
     /// "success code body|error" of the answer.
-    std::string fetch(Ref<Lib_NetRequest> request, const std::string& target) {
+    template <class Request = Lib_NetRequest>
+    std::string fetch(const std::string& target) {
+        Ref<Lib_NetRequest> request = make<Request>();
         std::string outcome;
         request->VELDRIM_setKjhgfdNetCallback([&](Lib_NetRespond* respond) {
-            EXPECT_EQ(respond->VELDRIM_getKjhgfdRequest()->VELDRIM_getKjhgfdID(), respond->VELDRIM_getKjhgfdRequestID());
+            EXPECT_EQ(respond->VELDRIM_getKjhgfdRequest()->VELDRIM_getKjhgfdID(),
+                      respond->VELDRIM_getKjhgfdRequestID());
             outcome += (respond->VELDRIM_getKjhgfdIsSuccess() ? "yes " : "no ") +
                        std::to_string(respond->VELDRIM_getKjhgfdCode()) + ' ' + respond->VELDRIM_getKjhgfdContents() +
                        '|' + respond->errorText();
@@ -131,9 +134,9 @@ public:
 }  // namespace
 
 TEST_F(NetRequests, ARequestOutlivesItsSenderUntilItIsAnswered) {
-    EXPECT_EQ(fetch(make<Lib_NetRequest>(), "/a?"), "yes 200 /a|");
-    EXPECT_EQ(fetch(make<Query>(), "/a"), "yes 200 /a?x=1&y=2|");
-    EXPECT_EQ(fetch(make<Query>(), "/a?"), "yes 200 /a?x=1&y=2|");
-    EXPECT_EQ(fetch(make<Lib_NetRequest>(), "/absent"), "no 404 |/absent");
-    EXPECT_THAT(fetch(make<Lib_NetRequest>(), "/hang-up"), testing::MatchesRegex("no -1 \\|.+"));
+    EXPECT_EQ(fetch("/a?"), "yes 200 /a|");
+    EXPECT_EQ(fetch<Query>("/a"), "yes 200 /a?x=1&y=2|");
+    EXPECT_EQ(fetch<Query>("/a?"), "yes 200 /a?x=1&y=2|");
+    EXPECT_EQ(fetch("/absent"), "no 404 |/absent");
+    EXPECT_THAT(fetch("/hang-up"), testing::MatchesRegex("no -1 \\|.+"));
 }

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
+#include <zip.h>
 
+#include "engine/io/Files.h"
 #include "engine/render/FrameCache.h"
-#include "engine/render/Animation.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "framework/core/Lib_Tools.h"
 #include "tests/support/EngineTest.h"
 
@@ -96,4 +96,18 @@ TEST(NodeGeometry, RelativePositionsHoldInsideADialogThatHasNotPoppedIn) {
     EXPECT_EQ(Lib_Tools::VELDRIM_getKjhgfdRelativePosition(coin, dialog), Vec2(20, 110));
     EXPECT_EQ(Lib_Tools::VELDRIM_getKjhgfdRelativePosition({20, 110}, dialog, bar), Vec2(40, 20));
     EXPECT_EQ(Lib_Tools::VELDRIM_getKjhgfdRelativePosition(dialog, bar), Vec2());
+}
+
+TEST(Package, ListsOnlyTheFilesThatEndInTheExtension) {
+    const harness::TempFolder folder;
+    Files::instance().setPackagePath(folder.path() + "app.zip");
+    zip_t* archive = zip_open(Files::instance().packagePath().c_str(), ZIP_CREATE, nullptr);
+    for (const char* name : {"assets/x.png", "assets/ui/a.png.txt", "assets/ui/b.png", "assets/png", "res/c.png"}) {
+        zip_file_add(archive, name, zip_source_buffer(archive, "x", 1, 0), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+
+    using testing::ElementsAre;
+    EXPECT_THAT(Lib_Tools::VELDRIM_getKjhgfdAllFolder("", "png"), ElementsAre("x.png", "ui/b.png"));
+    EXPECT_THAT(Lib_Tools::VELDRIM_getKjhgfdAllFolder("assets/ui/", ""), ElementsAre("ui/a.png.txt", "ui/b.png"));
 }

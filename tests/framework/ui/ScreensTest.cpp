@@ -23,8 +23,12 @@ constexpr Vec2 kCorner{10, 190};
 /// What has happened, as words.
 std::string g_trace;
 
-void note(const std::string& word) { g_trace += (g_trace.empty() ? "" : " ") + word; }
-std::string trace() { return std::exchange(g_trace, {}); }
+void note(const std::string& word) {
+    g_trace += (g_trace.empty() ? "" : " ") + word;
+}
+std::string trace() {
+    return std::exchange(g_trace, {});
+}
 
 Panel* addButton(Node& parent, const std::string& name, Color3 color = kWhite, int z = 0) {
     const Ref<Panel> button = Panel::create();
@@ -90,13 +94,16 @@ TEST_F(Screens, ADialogBlocksTheScreenAtOnceButListensOnlyWhenReady) {
     EXPECT_EQ(tapped(), "map");
     const Ref<Dialog> shop = makeNode<Dialog>("shop", kRed);
     ui.VELDRIM_showKjhgfdDialogWithAnimate(shop);
+    const double shownAt = Clock::instance().steadySeconds();
+    const auto waitUntil = [&](double seconds) { advance(shownAt + seconds - Clock::instance().steadySeconds()); };
     step();
     EXPECT_EQ(tapped(), "");
+    waitUntil(0.55);
+    EXPECT_EQ(shop->scale(), 1);
     press(Key::Back);
-    ASSERT_TRUE(runUntil([&] { return shop->scale() == 1; }, 0.5));
     EXPECT_EQ(tapped(), "");
 
-    advance(0.2);
+    waitUntil(0.75);
     press(Key::Back);
     EXPECT_EQ(tapped(), "shop:key6 shop");
     EXPECT_EQ(colorAt(kCentre), kRed);
@@ -121,7 +128,8 @@ TEST_F(Screens, OnlyTheTopDialogIsUnmaskedAndHeard) {
     const Ref<Dialog> second = showAtOnce("second");
     const Ref<Dialog> third = showAtOnce("third", kBlue);
     third->button->setPosition(0, 150);
-    EXPECT_THAT((std::array{first->zOrder(), second->zOrder(), third->zOrder()}), testing::ElementsAre(1001, 1002, 1003));
+    EXPECT_THAT((std::array{first->zOrder(), second->zOrder(), third->zOrder()}),
+                testing::ElementsAre(1001, 1002, 1003));
     EXPECT_EQ(colorAt(kCorner), kBlue);
     EXPECT_NEAR(colorAt(kCentre).r, 55, 1);
     EXPECT_EQ(tapped(), "");
