@@ -311,10 +311,9 @@ void Renderer::popTarget() {
     popPass();
 }
 
-void Renderer::pushGroup() {
+void Renderer::pushGroup(const Rect& area, Size pixels) {
     flush();
-    const Pass& outer = m_passes.back();
-    m_passes.push_back(Pass(outer.viewport, outer.area, outer.mirrored));
+    m_passes.emplace_back(PixelRect{0, 0, toPixel(pixels.width), toPixel(pixels.height)}, area, false);
     applyPass();
 }
 

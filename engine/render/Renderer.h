@@ -97,8 +97,8 @@ public:
     /// Draws `area` of the world into the target from now on, free of the clips outside. Works between frames too.
     void pushTarget(RenderTarget& target, const Rect& area, std::optional<Color4> clearColor = Color4{0, 0, 0, 0});
     void popTarget();
-    /// Encloses a pass whose custom commands bind a framebuffer of their own: same projection, no clips from outside.
-    void pushGroup();
+    /// The same for a pass whose custom commands bind a framebuffer of their own, of that many pixels.
+    void pushGroup(const Rect& area, Size pixels);
     void popGroup();
     /// Runs code that calls OpenGL itself, in its place in the drawing order; never on the null back end. It finds
     /// premultiplied blending on, no array buffer bound and no attribute array enabled.

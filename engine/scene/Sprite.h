@@ -45,25 +45,12 @@ public:
     Blend blend() const { return m_blend; }
     void setBlend(Blend blend) { m_blend = blend; }
 
-    /// Borders, in the frame's units, that keep their size while the middle stretches.
-    struct Slice {
-        float left = 0;
-        float top = 0;
-        float right = 0;
-        float bottom = 0;
-    };
-    const Slice& slice() const { return m_slice; }
-    /// All zero turns slicing off. Borders shrink alike where the content size is too small for them.
-    void setSlice(float left, float top, float right, float bottom) { m_slice = {left, top, right, bottom}; }
-    bool isSliced() const { return m_slice.left > 0 || m_slice.top > 0 || m_slice.right > 0 || m_slice.bottom > 0; }
-
     void draw(Renderer& renderer, const Affine& toWorld) override;
     /// Draws only `window` (units of the content size) of what draw() would, in the given tint.
     void drawWindow(Renderer& renderer, const Affine& toWorld, const Rect& window, Color4 tint, Program* program) const;
 
 private:
     Ref<SpriteFrame> m_frame;
-    Slice m_slice;
     Blend m_blend = Blend::Normal;
     bool m_flippedX = false;
     bool m_flippedY = false;
