@@ -44,7 +44,19 @@ import {
     toadstool,
     tree,
 } from './plants.js';
-import { camp, farm, flowerBeds, homestead, market, orchard, pasture, pond, river, wildlife } from './scenes.js';
+import {
+    camp,
+    farm,
+    flowerBeds,
+    homeFarm,
+    homestead,
+    market,
+    orchard,
+    pasture,
+    pond,
+    river,
+    wildlife,
+} from './scenes.js';
 import { downs, mesas, mountains, pinnacles, pyramids, sea } from './skylines.js';
 import { gnome } from '../board/large.js';
 
@@ -353,7 +365,7 @@ export const CHAPTERS = [
             broccoli: 25,
             kale: 1,
         },
-        gateway: homestead(put(0, 0, barn(), 1.25), figure('rooster', 44, true), figure('tractor', 66, true)),
+        gateway: homeFarm(),
         goal: homestead(figure('christmas-tree', 110), lantern(), figure('deer', 54)),
     },
     {

@@ -274,10 +274,7 @@ class Landscape {
             !scene.isRiver &&
             body.some(([, up]) => Math.abs(x - centre[0]) < 92 + radius && Math.abs(up - centre[1] - 10) < 98);
         const behindControls =
-            height > 30 &&
-            Math.min(x, this.route.width - x) < CONTROLS.reach &&
-            y > CONTROLS.top &&
-            y < CONTROLS.bottom;
+            Math.min(x, this.route.width - x) < CONTROLS.reach && y > CONTROLS.top && y < CONTROLS.bottom;
         const inFields =
             front === 'fields' &&
             y > FOREGROUND - 16 &&

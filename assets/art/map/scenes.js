@@ -21,8 +21,8 @@ import {
     TONES,
     within,
 } from '../brush.js';
-import { bunting, campfire, fence, figure, haystack, stall, sticker, tent } from './buildings.js';
-import { FOLIAGE, reeds } from './plants.js';
+import { barn, bunting, campfire, fence, figure, haystack, stall, sticker, tent } from './buildings.js';
+import { FOLIAGE, poplar, reeds, tree } from './plants.js';
 
 const WATER = tone('#4cc0f0', '#a0e8fc', '#2c98e0', '#e8faff');
 const SOIL = tone('#8f5a30', '#a56e3e', '#7a4826', '#55301a');
@@ -180,5 +180,22 @@ export const river = (swimmer) => ({
         [0, 30, put(0, -14, sticker(swimmer, 40)) + ripple(0, 1)],
         [-50, 4, reeds()],
         [50, 60, reeds()],
+    ],
+});
+
+/** Where the journey starts. No chapter control stands here, so the yard reaches down to the road. */
+export const homeFarm = () => ({
+    ground: put(0, 170, yard(), [1.2, 1.9]),
+    props: [
+        [-92, 40, tree(FOLIAGE.green, '#f02a35')(random(2))],
+        [-34, 22, poplar(FOLIAGE.green)(random(3))],
+        [84, 30, tree(FOLIAGE.lime)(random(4))],
+        [0, 184, put(0, 0, barn(), 1.35)],
+        [-92, 212, haystack()],
+        [66, 250, figure('tractor', 76, true)],
+        [-58, 272, figure('rooster', 48, true)],
+        [-16, 280, figure('baby-chick', 24, true)],
+        [8, 288, figure('baby-chick', 24, true)],
+        [-24, 308, fence(200)],
     ],
 });
