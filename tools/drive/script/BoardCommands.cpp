@@ -1,14 +1,18 @@
 // Playing a level. Column 0 is at the left and row 0 at the bottom.
 
 #include "game/board/ZUVOGameChest.h"
+#include "game/play/GameUI_GameReady.h"
+#include "game/play/LevelGoals.h"
 #include "game/play/ZUVOGUISCENEPlay.h"
 #include "game/state/ZUVODataManagers.h"
+#include "tools/drive/runner/BoardAudit.h"
 #include "tools/drive/runner/Inspect.h"
 #include "tools/drive/script/Commands.h"
 #include "tools/drive/script/Scenario.h"
 
 #include <json/value.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace drive {
@@ -35,6 +39,30 @@ void swipe(GameRunner& game, const Words& words) {
 void swap(GameRunner& game, const Words& words) {
     swipe(game, words);
     settle(game);
+}
+
+void makeMoves(GameRunner& game, const Words& words) {
+    for (int left = words.empty() ? 1 : words.integer(0); left > 0; --left) {
+        const std::optional<Swap> found = firstLegalSwap(*playScreen(game).chest());
+        if (!found || !playScreen(game).awaitsMove()) throw std::runtime_error("no move can be made");
+        game.swipe(found->fromX, found->fromY, found->toX, found->toY);
+        settle(game);
+    }
+}
+
+void offerLevel(GameRunner&, const Words& words) {
+    ZUVODataManagers::getInstance()->setLevelFile(std::filesystem::absolute(Scenario::findFile(words.text(1))));
+    kit::showDialog(GameUI_GameReady::create(words.integer(0)));
+}
+
+Verdict checkTidy(GameRunner& game, const Words&) {
+    const std::string fault = findStrayPiece(*playScreen(game).chest());
+    return {fault.empty(), fault.empty() ? "every piece is on its cell" : fault};
+}
+
+Verdict checkGathered(GameRunner&, const Words& words) {
+    const int count = ZUVODataManagers::getInstance()->getCandyGatherNum(CandyType{words.integer(0)});
+    return compare("the number gathered", count, words.from(1));
 }
 
 /// '#' is a hole and '.' an empty cell. Otherwise: the piece's type, 'a' for an animal, then "b", "o" and "c" with the
@@ -68,6 +96,7 @@ Json::Value describeBoard(GameRunner& game) {
     board[screen->isTimed() ? "seconds" : "moves"] =
         screen->isTimed() ? screen->getTimeLimit() : screen->getMoveLimit();
     board["state"] = screen->chest()->getVELDRIM_GameState();
+    for (const LevelGoal& goal : levelGoals()) board["missing"][std::to_string(goal.code)] = goal.remaining();
     board["rows"] = describeRows(*screen->chest());
     return board;
 }
@@ -83,6 +112,8 @@ const Command kCommands[] = {
      Command::Use::Anytime},
     {"swap X1 Y1 X2 Y2", "a swipe between two cells (0 0 is bottom left), then settle", swap},
     {"swipe X1 Y1 X2 Y2", "the swipe alone", swipe},
+    {"move [COUNT]", "swaps the first pair that is legal, that many times", makeMoves},
+    {"offer NUMBER FILE", "opens the level-start dialog of that level, with its board from a file", offerLevel},
     {"pick X Y", "a tap on a cell",
      [](GameRunner& game, const Words& words) { game.tap(game.cellPoint(words.integer(0), words.integer(1))); }},
     {"settle", "runs until the board takes input or a dialog opens", settle},
@@ -90,6 +121,8 @@ const Command kCommands[] = {
 
 const Check kChecks[] = {
     {"cell X Y CONTENT", "as state prints it", checkCell},
+    {"tidy", "every piece is on its cell, and none is left over", checkTidy},
+    {"gathered CODE OP|COUNT [COUNT]", "of a goal", checkGathered},
     {"moves OP|COUNT [COUNT]", "are left",
      [](GameRunner& game, const Words& words) {
          return compare("the number of moves", playScreen(game).getMoveLimit(), words);

@@ -1,0 +1,66 @@
+#include "game/play/LevelReward.h"
+
+#include "game/play/GameUI_GameEnd.h"
+#include "game/state/ZUVODataManagers.h"
+#include "game/state/ZUVOUsersManager.h"
+#include "game/state/ZUVO_PetsManager.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+/// Level 7 costs 1000, and its specials have earned 40.
+class LevelEnd : public GameTest {
+protected:
+    void SetUp() override {
+        boot();
+        level.setCurrentLevel(7);
+        level.setCurrentLevelScoreGoal_1(1000);
+        level.setCurrentLevelScoreGoal_2(2000);
+        level.setCurrentLevelScoreGoal_3(3000);
+        level.VELDRIM_increaseRewardCoinsForKjhgfdBombs(40);
+        profile.VELDRIM_setCurrentKjhgfdCoin(0);
+    }
+
+    ZUVODataManagers& level = *ZUVODataManagers::getInstance();
+    ZUVOUsersManager& profile = *ZUVOUsersManager::getInstance();
+};
+
+TEST_F(LevelEnd, WinPaysOnlyForNewStarsAndStoresTheLatestResult) {
+    const struct {
+        LevelState before;
+        unsigned score;
+        LevelState after;
+        int coins;
+    } cases[] = {
+        {LevelOpen, 10, LevelOneStar, 240},         {LevelOpen, 2000, LevelTwoStars, 340},
+        {LevelOneStar, 3000, LevelThreeStars, 340}, {LevelThreeStars, 3000, LevelThreeStars, 140},
+        {LevelThreeStars, 1999, LevelOneStar, 140}, {LevelLocked, 10, LevelOneStar, 340},
+    };
+    for (const auto& [before, score, after, coins] : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << before << ", score " << score);
+        profile.VELDRIM_setCurrentKjhgfdCoin(0);
+        level.setCurrentLevelState(before);
+        level.setCurrentLevelScore(score);
+        EXPECT_EQ(settleWonLevel().totalCoins(), coins);
+        EXPECT_EQ(profile.VELDRIM_getCurrentKjhgfdCoin(), coins);
+        EXPECT_EQ(level.getCurrentLevelState(), after);
+        EXPECT_EQ(profile.VELDRIM_getActiveKjhgfdStage(), 8);
+    }
+}
+
+TEST_F(LevelEnd, WinCollectsThePetOnceAndUnlocksItsHead) {
+    ZUVO_PetsManager& pets = *ZUVO_PetsManager::getInstance();
+    const int pet = pets.VELDRIM_getRandomKjhgfdPetType(true);
+    EXPECT_EQ(settleWonLevel().pet, pet);
+    EXPECT_EQ(settleWonLevel().pet, 0);
+    EXPECT_EQ(pets.VELDRIM_getPetKjhgfdCounts(pet), 1);
+    EXPECT_TRUE(profile.VELDRIM_getIslockKjhgfdPets(pet));
+}
+
+TEST_F(LevelEnd, LossPaysTheSpecialsAndNothingElse) {
+    ASSERT_TRUE(GameUI_GameEnd::create());
+    EXPECT_EQ(profile.VELDRIM_getCurrentKjhgfdCoin(), 40);
+    EXPECT_EQ(profile.VELDRIM_getActiveKjhgfdStage(), 1);
+}
+
+}  // namespace
