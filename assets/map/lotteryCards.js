@@ -1,5 +1,6 @@
 // The sheet "cloud_value": the cards of both lotteries.
 import { icon, times } from '#draw';
+import { coinPile, sprite } from '#kit';
 import {
     around,
     box,
@@ -52,6 +53,7 @@ export default (out) =>
                 line(inset, TONES.gold.dark, 1.8),
         ),
         'poker_reverse.png': back(),
+        'poker_gold.png': sprite(coinPile, 62, 2.6),
         'poker_firecracker.png': centred(76, 76, halo(38, '#ff7a5a', 0.6) + lifted(icon('bomb', 0, 0, 64)), {
             density: 2.6,
         }),
