@@ -1,5 +1,6 @@
 #include "framework/ui/Lib_AccelBy.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Node.h"
@@ -27,12 +28,14 @@ void Lib_AccelBy::start(Node* target) {
     setDuration(m_acceleration > 0 ? std::sqrt(m_startPosition.distance(m_targetPoint) / m_acceleration) : 0);
 }
 
-void Lib_AccelBy::update(float /*t*/) {
+void Lib_AccelBy::update(float t) {
     if (!target()) return;
     const Vec2 way = m_targetPoint - m_startPosition;
     const float vertical = way.y > 0 ? kPi / 2 : -kPi / 2;
     const float angle = way.x != 0 ? way.angle() : vertical;
-    const float covered = m_acceleration * elapsed() * elapsed();
+    // Inside a composite only the progress moves on.
+    const float seconds = std::max(elapsed(), t * duration());
+    const float covered = m_acceleration * seconds * seconds;
     target()->setPosition(m_startPosition + Vec2{std::cos(angle), std::sin(angle)} * covered);
 }
 

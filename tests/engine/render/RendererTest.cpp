@@ -1,0 +1,184 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/FrameCache.h"
+#include "engine/render/Program.h"
+#include "engine/render/TextureMemory.h"
+#include "tests/support/PixelTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Drawing = PixelTest;
+using UndrawnPictures = EngineTest;
+
+const DrawStatistics& statistics() {
+    return Renderer::instance().statistics();
+}
+
+Ref<Sprite> flat(Color4 color, const Rect& rect) {
+    Image image(1, 1);
+    image.setPixel(0, 0, color);
+    auto sprite = Sprite::createWithTexture(Texture::fromImage(image));
+    sprite->setContentSize(rect.size());
+    sprite->setPosition(rect.center());
+    return sprite;
+}
+
+/// "whole.png" is all of the quarters at two pixels a unit, and "green.png" one of them, trimmed to the top right.
+void writeSheet(const harness::TempFolder& folder) {
+    PixelTest::quartersImage(200).savePng(folder.write("deep/quarters.pvr.ccz", ""));
+    folder.write("deep/quarters.plist", R"({"texture": "quarters.pvr.ccz", "pixels": [200, 200], "frames": {
+        "whole.png": {"rect": [0, 0, 200, 200], "size": [100, 100]},
+        "green.png": {"rect": [110, 10, 80, 80], "size": [100, 100], "trim": [50, 50, 50, 50]}}})");
+}
+
+}  // namespace
+
+TEST_F(Drawing, FlipComesBeforeRotationAndLeavesChildrenAlone) {
+    Sprite* sprite = show(quarters());
+    EXPECT_EQ(cells(), "rg bw");
+    sprite->setFlippedX(true);
+    EXPECT_EQ(cells(), "gr wb");
+    sprite->setRotation(90);
+    EXPECT_EQ(cells(), "wg br");
+    sprite->setRotation(0);
+    sprite->setFlippedY(true);
+    sprite->addChild(box({0, 0, 50, 50}, kYellow));
+    EXPECT_EQ(cells(), "wb yr");
+}
+
+TEST_F(Drawing, AlphaIsAppliedOnceAndAdditiveHidesNothing) {
+    show(box({0, 0, 100, 100}, {0, 0, 200}));
+    Sprite* sprite = show(flat({200, 0, 0, 128}, {0, 0, 100, 100}));
+    EXPECT_TRUE(isNear(colorAt(50, 50), {100, 0, 100}));
+    sprite->setOpacity(128);
+    EXPECT_TRUE(isNear(colorAt(50, 50), {50, 0, 150}));
+    sprite->setBlend(Blend::Additive);
+    EXPECT_TRUE(isNear(colorAt(50, 50), {50, 0, 200}));
+}
+
+TEST_F(Drawing, EightTexturesAndBothBlendsShareADrawCall) {
+    const Color3 colors[] = {kRed, kGreen, kBlue, kYellow, kWhite, kRed, kBlue, kGreen, kWhite, kYellow};
+    for (int i = 0; i < 10; ++i) {
+        show(flat(withAlpha(colors[i]), {i * 10, 0, 10, 100}))->setBlend(i % 2 ? Blend::Additive : Blend::Normal);
+        step();
+        EXPECT_EQ(statistics().drawCalls, i < 8 ? 1 : 2);
+    }
+    EXPECT_EQ(cells(10, 1), "rgbywrbgwy");
+}
+
+TEST_F(Drawing, MoreSpritesThanABatchHoldsAreAllDrawn) {
+    const auto frame = SpriteFrame::create(quarters(2)->texture());
+    for (int i = 0; i < 17000; ++i) show(Sprite::createWithFrame(frame));
+    show(quarters());
+    EXPECT_EQ(cells(), "rg bw");
+    EXPECT_EQ(statistics().vertices, 17001 * 4);
+}
+
+TEST_F(Drawing, AProgramColoursItsOwnNodeOnlyAndABrokenOneDrawsNothing) {
+    show(quarters());
+    Sprite* sprite = show(flat(withAlpha(kRed), {50, 0, 50, 50}));
+    sprite->setProgram(Program::create(Program::kSpriteVertexShader, R"(varying vec2 v_texCoord;
+        void main() { gl_FragColor = texture2D(u_texture, v_texCoord).rrba; })"));
+    show(flat(withAlpha(kRed), {0, 0, 50, 50}));
+    EXPECT_EQ(cells(), "rg ry");
+    sprite->setProgram(Program::create(Program::kSpriteVertexShader, "nonsense"));
+    EXPECT_EQ(cells(), "rg rw");
+}
+
+TEST_F(Drawing, FramesKeepTheirDensityAndTrimAndOutliveTheirSheet) {
+    writeSheet(assets);
+    FrameCache& frames = FrameCache::instance();
+    ASSERT_TRUE(frames.loadSheet("deep/quarters.plist"));
+    ASSERT_TRUE(frames.loadSheet("deep/quarters.plist"));
+    Sprite* sprite = show(Sprite::createWithFrame("green.png"));
+    sprite->setPosition(50, 50);
+    EXPECT_EQ(cells(), ".g ..");
+    sprite->setFlippedX(true);
+    EXPECT_EQ(cells(), "g. ..");
+
+    frames.unloadSheet("deep/quarters.plist");
+    step();
+    EXPECT_EQ(cells(), "g. ..");
+    EXPECT_FALSE(Sprite::createWithFrame("whole.png"));
+    EXPECT_EQ(log::missingAssetCount(), 1);
+
+    frames.loadSheet("deep/quarters.plist");
+    EXPECT_EQ(frames.frame("whole.png")->texture(), sprite->texture()) << "no second copy";
+    frames.unloadSheet("deep/quarters.plist");
+    sprite->removeFromParent();
+    step();
+    EXPECT_EQ(TextureMemory::instance().residentBytes(), 0u);
+}
+
+TEST_F(Drawing, PicturesOutOfSightAreNeitherDrawnNorKeptForEver) {
+    quartersImage(100).savePng(assets.path() + "far.png");
+    Ref<Texture> backdrop = Texture::fromFile(assets.path() + "far.png", {100, 100, true}, 1);
+    Sprite* sprite = show(Sprite::createWithTexture(backdrop));
+    sprite->setPosition(1000, 50);
+    step(2);
+    EXPECT_EQ(statistics().drawCalls, 0);
+    EXPECT_FALSE(backdrop->isResident());
+
+    for (int visit = 0; visit < 2; ++visit) {
+        sprite->setPosition(50, 50);
+        EXPECT_EQ(cells(), "rg bw");
+        sprite->setPosition(1000, 50);
+        advance(1);
+        EXPECT_FALSE(backdrop->isResident());
+    }
+}
+
+TEST_F(Drawing, ARepeatingTextureTilesItsRectangle) {
+    Sprite* sprite = show(quarters(50));
+    sprite->texture()->setWrap(Wrap::Repeat);
+    sprite->setTextureRect({0, 0, 100, 100});
+    sprite->setPosition(50, 50);
+    EXPECT_EQ(cells(4, 4), "rgrg bwbw rgrg bwbw");
+}
+
+TEST_F(Drawing, FineStripesReducedThreeTimesDoNotShimmer) {
+    Image stripes(300, 4);
+    for (int i = 0; i < 300 * 4; ++i) stripes.setPixel(i % 300, i / 300, withAlpha(i % 2 ? kWhite : kBlack));
+    stripes.savePng(assets.path() + "stripes.png");
+    Sprite* sprite = show(Sprite::createWithFile("stripes.png"));
+    sprite->setScale(1.0f / 3, 10);
+    for (const float x : {50.0f, 50.2f, 50.35f}) {
+        sprite->setPosition(x, 50);
+        EXPECT_TRUE(isNear(colorAt(50, 50), {128, 128, 128})) << x;
+    }
+}
+
+TEST(ImageTest, SixteenBitsKeepTheAverageOfAnyShade) {
+    for (const uint8_t shade : {0, 3, 100, 131, 255}) {
+        Image image(4, 4);
+        for (int i = 0; i < 16; ++i) image.setPixel(i % 4, i / 4, {shade, shade, shade});
+        double red = 0;
+        for (const uint16_t pixel : image.toRgb565()) red += (pixel >> 11) * 255.0 / 31 / 16;
+        EXPECT_NEAR(red, shade, 0.6);
+    }
+}
+
+TEST_F(UndrawnPictures, SizesComeFromHeadersAndNothingIsDecoded) {
+    using namespace std::string_view_literals;
+    assets.write("only-a-header.jpg", "\xFF\xD8\xFF\xE0\0\4..\xFF\xC0\0\x11\x08\x01\x00\x02\x00"sv);
+    assets.write("only-a-header.jpg.meta", R"({"density": 2})");
+    const Sprite* sprite = show(Sprite::createWithFile("only-a-header.jpg"));
+    step(2);
+    EXPECT_EQ(sprite->contentSize(), Size(256, 128));
+    EXPECT_EQ(log::missingAssetCount(), 0);
+}
+
+TEST_F(UndrawnPictures, BadFilesAreReportedAndGiveNothing) {
+    assets.write("text.png", "not a picture");
+    assets.write("cut.jpg", "\xFF\xD8\xFF");
+    assets.write("list.plist", "[1]");
+    assets.write("broken.plist", "{");
+    for (const char* file : {"absent.png", "text.png", "cut.jpg"}) EXPECT_FALSE(Sprite::createWithFile(file)) << file;
+    for (const char* file : {"absent.plist", "list.plist", "broken.plist"}) {
+        EXPECT_FALSE(FrameCache::instance().loadSheet(file)) << file;
+    }
+    EXPECT_EQ(log::missingAssetCount(), 6);
+}
