@@ -29,7 +29,7 @@ TEST_F(Transitions, EachLeadsFromTheOldSceneToTheNewInItsOwnWay) {
         {"moveIn top", [](Scene* s) { return moveIn(1, s, Side::Top); }, 0.3, "bbww bbww yyyy yyyy"},
         {"slideIn right", [](Scene* s) { return slideIn(1, s, Side::Right); }, 0.3, "yyrr yyrr yybb yybb"},
         {"slideIn bottom", [](Scene* s) { return slideIn(1, s, Side::Bottom); }, 0.3, "yyyy yyyy rrgg rrgg"},
-        {"fade", [](Scene* s) { return fade(1, s); }, 0.49, ".... .... .... ...."},
+        {"fade", [](Scene* s) { return fade(1, s); }, 0.52, ".... .... .... ...."},
         {"crossFade", [](Scene* s) { return crossFade(1, s); }, 0.5, "???? ???? ???? ????"},
         {"clockwise", [](Scene* s) { return radial(1, s, true); }, 0.25, "yygg yygg yyyy yyyy"},
         {"anticlockwise", [](Scene* s) { return radial(1, s, false); }, 0.25, "rryy rryy yyyy yyyy"},
