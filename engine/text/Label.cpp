@@ -34,6 +34,12 @@ struct Label::Quad {
     Rect box;
 };
 
+void TextNode::setText(std::string text) {
+    if (text == m_text) return;
+    m_text = std::move(text);
+    layOut();
+}
+
 Ref<Label> Label::create(std::string text, std::string font, float fontSize) {
     Ref<Label> label = make<Label>();
     label->m_style.font = std::move(font);

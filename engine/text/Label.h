@@ -17,11 +17,7 @@ public:
 
     const std::string& text() const { return m_text; }
     /// UTF-8. Setting the same text again costs nothing.
-    void setText(std::string text) {
-        if (text == m_text) return;
-        m_text = std::move(text);
-        layOut();
-    }
+    void setText(std::string text);
 
 protected:
     virtual void layOut() = 0;
