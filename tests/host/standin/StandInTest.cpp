@@ -1,0 +1,210 @@
+#include "host/standin/StandIn.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "game/state/ZUVOUsersManager.h"
+#include "platform/ADS_api.h"
+#include "platform/Lib_CommonInfo.h"
+#include "platform/Lib_GameAbout.h"
+#include "platform/Lib_PayListener.h"
+#include "platform/Lib_ShopInfo.h"
+#include "platform/PlatformMessages.h"
+#include "platform/ZUVO_Advertise.h"
+#include "tests/support/GameTest.h"
+#include "tools/drive/runner/Inspect.h"
+
+#include <gmock/gmock.h>
+
+#include <utility>
+
+namespace {
+
+using namespace Brelith;
+using namespace engine;
+using standin::PromptView;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr double kDaySeconds = 24 * 60 * 60;
+
+/// The game on an empty screen, with a record of all that the stand-in tells it.
+class StandInTest : public GameTest, public Lib_PayListener {
+protected:
+    StandInTest() {
+        boot();
+        for (const std::string name : {MESSAGE_LOGIN_RESULT, MESSAGE_LOGIN_OUT_RESULT, MESSAGE_DOWNLOAD_HEAD_OVER,
+                                       MESSAGE_ADVERTISE_WATCH_COMPLETE}) {
+            Notifications::instance().observe(this, name, [this, name](Payload payload) {
+                m_heard.push_back(payload.number() ? "video " + std::to_string(*payload.number()) : name);
+            });
+        }
+    }
+
+    void payResult(int goodId, bool success) override {
+        m_heard.push_back((success ? "paid " : "refused ") + std::to_string(goodId));
+    }
+
+    /// Taps twice, as an impatient player does.
+    void answer(bool yes) {
+        advance(0.5);
+        const Node* button = drive::findInSight(yes ? PromptView::kConfirmButton : PromptView::kCancelButton);
+        ASSERT_NE(button, nullptr);
+        const Vec2 point = button->worldBox().center();
+        tap(point);
+        tap(point);
+    }
+
+    /// What the game has heard since it was last asked, once late answers have had their time.
+    std::vector<std::string> heard() {
+        advance(11);
+        return std::exchange(m_heard, {});
+    }
+
+    std::string prompt() { return standIn().prompts().currentKind(); }
+
+    Lib_GameAbout& services = *Lib_GameAbout::getInstance();
+    ZUVOUsersManager& profile = *ZUVOUsersManager::getInstance();
+
+private:
+    std::vector<std::string> m_heard;
+};
+
+TEST_F(StandInTest, EveryPurchaseIsAnsweredExactlyOnce) {
+    for (int goodId = 1; goodId <= 13; ++goodId) {
+        EXPECT_EQ(Lib_ShopInfo::VELDRIM_getKjhgfdShopGoodType(goodId), goodId <= 10 ? 2 : 1);
+        EXPECT_THAT(Lib_ShopInfo::VELDRIM_getKjhgfdShopDes(goodId), testing::MatchesRegex("US\\$[0-9]+\\.[0-9]{2}"));
+        pay(goodId);
+        EXPECT_THAT(heard(), IsEmpty());
+        answer(true);
+        EXPECT_THAT(heard(), ElementsAre("paid " + std::to_string(goodId)));
+    }
+    pay(3);
+    pay(4);
+    pay(99);
+    press(Key::Back);
+    answer(false);
+    EXPECT_THAT(heard(), testing::UnorderedElementsAre("refused 3", "refused 4", "refused 99"));
+    EXPECT_EQ(prompt(), "");
+    EXPECT_EQ(log::missingAssetCount(), 0);
+}
+
+TEST_F(StandInTest, ASubscriptionRunsForItsPeriodAndThenLapses) {
+    pay(12);
+    answer(false);
+    pay(11);
+    answer(true);
+    Clock::instance().advance(6 * kDaySeconds);
+    heard();
+    EXPECT_TRUE(profile.VELDRIM_getIsKjhgfdVip());
+    EXPECT_TRUE(Lib_ShopInfo::VELDRIM_getKjhgfdShopIsSubs(11));
+    EXPECT_FALSE(Lib_ShopInfo::VELDRIM_getKjhgfdShopIsSubs(12));
+    EXPECT_NEAR(services.VELDRIM_getKjhgfdSubsExpireRemainTime() / 1000, kDaySeconds, 20);
+
+    Clock::instance().advance(kDaySeconds);
+    heard();
+    EXPECT_FALSE(profile.VELDRIM_getIsKjhgfdVip());
+    EXPECT_FALSE(Lib_ShopInfo::VELDRIM_getKjhgfdShopIsSubs(11));
+}
+
+TEST_F(StandInTest, TheCloudBelongsToTheAccountAndOutlastsALogout) {
+    services.VELDRIM_loginKjhgfdHand();
+    answer(false);
+    EXPECT_THAT(heard(), ElementsAre(MESSAGE_LOGIN_RESULT));
+    EXPECT_FALSE(services.VELDRIM_getKjhgfdIsLoginSuc());
+
+    services.VELDRIM_loginKjhgfdHand();
+    answer(true);
+    EXPECT_THAT(heard(), ElementsAre(MESSAGE_LOGIN_RESULT, MESSAGE_DOWNLOAD_HEAD_OVER));
+    EXPECT_EQ(Lib_CommonInfo::m_sUserId, standin::PracticeAccount::kUserId);
+    services.VELDRIM_savaKjhgfdData("the account's", 1);
+
+    services.VELDRIM_loginKjhgfdOut();
+    services.VELDRIM_loginKjhgfdAuto();
+    EXPECT_THAT(heard(), testing::UnorderedElementsAre(MESSAGE_LOGIN_OUT_RESULT, MESSAGE_LOGIN_RESULT));
+    EXPECT_FALSE(services.VELDRIM_getKjhgfdIsLoginSuc());
+    services.VELDRIM_savaKjhgfdData("the guest's", 2);
+    EXPECT_EQ(services.VELDRIM_getKjhgfdNetSavaData(), "");
+
+    services.VELDRIM_loginKjhgfdHand();
+    answer(true);
+    EXPECT_EQ(services.VELDRIM_getKjhgfdNetSavaData(), "the account's");
+}
+
+TEST_F(StandInTest, OnlyAVideoThatIsWatchedToItsEndEarnsTheReward) {
+    ZUVO_Advertise::KEMB_showRewardVideoAds();
+    step();
+    EXPECT_EQ(prompt(), "video");
+    EXPECT_THAT(heard(), ElementsAre("video 1"));
+    EXPECT_EQ(prompt(), "");
+
+    ZUVO_Advertise::KEMB_showRewardVideoAds();
+    answer(false);
+    EXPECT_THAT(heard(), ElementsAre("video -1"));
+    EXPECT_EQ(prompt(), "");
+
+    standIn().ads().offers.videos = false;
+    ZUVO_Advertise::KEMB_showRewardVideoAds();
+    EXPECT_THAT(heard(), ElementsAre("video -1"));
+    EXPECT_EQ(prompt(), "alert");
+    answer(true);
+    EXPECT_EQ(prompt(), "");
+}
+
+TEST_F(StandInTest, InterstitialsAndNativeAdsShowOnlyWhenSwitchedOn) {
+    for (const bool on : {false, true}) {
+        standIn().ads().offers = {.interstitials = on, .nativeAds = on};
+        ZUVO_Advertise::KEMB_showChaPinAds(false);
+        step();
+        EXPECT_EQ(prompt(), on ? "interstitial" : "");
+        EXPECT_EQ(ZUVO_Advertise::KEMB_showNativeAds(300, 500, 400, 100), on);
+    }
+    const Rect box = drive::findInSight("PracticeNativeAd")->worldBox();
+    EXPECT_LT(box.origin().distance({300, 400}), 2);
+    EXPECT_LT(Vec2(box.right(), box.top()).distance({700, 500}), 2);
+    ZUVO_Advertise::KEMB_hideNativeAds(true);
+    EXPECT_EQ(drive::findInSight("PracticeNativeAd"), nullptr);
+}
+
+TEST_F(StandInTest, ALinkOpensItsAddressOrSaysThatThereIsNone) {
+    ZUVO_Advertise::KEMB_showPrivacyWeb();
+    EXPECT_EQ(prompt(), "alert");
+    press(Key::Enter);
+
+    Settings::instance().policyUrl = "https://example.org/policy";
+    Settings::instance().mailAddress = "farm@example.org";
+    ZUVO_Advertise::KEMB_showPrivacyWeb();
+    ZUVO_Advertise::KEMB_showSendMail(12, 1);
+    EXPECT_EQ(prompt(), "");
+    EXPECT_THAT(openedAddresses, ElementsAre("https://example.org/policy",
+                                             "mailto:farm@example.org?subject=Tressival,%20level%2012,%20VIP"));
+}
+
+TEST_F(StandInTest, TheGameHearsNoInputBehindTheWaitView) {
+    struct Listener : Layer {
+        void onTouchEnded(const Touch&) override { ++inputs; }
+        void onKeyReleased(Key) override { ++inputs; }
+        int inputs = 0;
+    };
+    const auto game = makeNode<Listener>();
+    game->setTouchEnabled(true);
+    game->setKeysEnabled(true);
+    Director::instance().runningScene()->addChild(game);
+    const auto poke = [&] {
+        tap(Director::instance().visibleRect().center());
+        press(Key::Back);
+        return game->inputs;
+    };
+
+    ADS_api::showWaitVideo();
+    ADS_api::showWaitVideo();
+    EXPECT_EQ(poke(), 0);
+    EXPECT_EQ(prompt(), "wait");
+    ADS_api::hideWaitVideo();
+    EXPECT_EQ(poke(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// The native half of com.vosk.test.Probe: it asks for services as the game's screens do, and reports what they hear.
+
+#include "engine/bridge/Java.h"
+#include "engine/core/Notifications.h"
+#include "engine/scene/Director.h"
+#include "framework/ui/Lib_AudioViewLayer.h"
+#include "game/state/ZUVOUsersManager.h"
+#include "host/jni/JniText.h"
+#include "platform/Lib_AdsAbout.h"
+#include "platform/Lib_CommonInfo.h"
+#include "platform/Lib_GameAbout.h"
+#include "platform/Lib_PayListener.h"
+#include "platform/Lib_ShopInfo.h"
+#include "platform/PlatformMessages.h"
+#include "platform/ZUVO_Advertise.h"
+
+#include <future>
+#include <map>
+
+using namespace Brelith;
+using namespace engine;
+
+namespace {
+
+constexpr int kCoinOffer = 3;
+constexpr int kWeekPlan = 11;
+constexpr int kPurchaseVersions = 200;
+
+void report(const std::string& event) {
+    java::callStatic("com/vosk/test/Probe", "heard", "(Ljava/lang/String;)V", {event});
+}
+
+class Buyer : public Lib_PayListener {
+    void payResult(int goodId, bool success) override {
+        report((success ? "paid " : "refused ") + std::to_string(goodId));
+    }
+};
+
+class Film : public Lib_AudioViewLayer {
+    void onVideoFinished() override {
+        report("film over");
+        removeFromParent();
+    }
+};
+
+Lib_GameAbout& services() {
+    return *Lib_GameAbout::getInstance();
+}
+
+ZUVOUsersManager& profile() {
+    return *ZUVOUsersManager::getInstance();
+}
+
+void listen(const std::string&) {
+    for (const std::string name : {MESSAGE_LOGIN_RESULT, MESSAGE_LOGIN_OUT_RESULT, MESSAGE_DOWNLOAD_HEAD_OVER,
+                                   MESSAGE_ADVERTISE_WATCH_COMPLETE, Lib_AdsAbout::g_sNotificationShowRewardComplete}) {
+        Notifications::instance().observe(&Notifications::instance(), name, [name](Payload payload) {
+            report(payload.number() ? name + ' ' + std::to_string(*payload.number()) : name);
+        });
+    }
+}
+
+void pay(const std::string& goodId) {
+    static auto* buyer = new Buyer;
+    buyer->pay(std::stoi(goodId));
+}
+
+void reloadProfile(const std::string&) {
+    profile().VELDRIM_reInitKjhgfd();
+    profile().VELDRIM_loadKjhgfdData();
+}
+
+void playFilm(const std::string& path) {
+    const auto film = makeNode<Film>();
+    Director::instance().overlay().addChild(film);
+    film->playAudio(path);
+    film->playNetAudio(path);
+}
+
+void useFrameworkAds(const std::string& subject) {
+    Lib_AdsAbout& ads = *Lib_AdsAbout::getInstance();
+    ads.init();
+    ads.VELDRIM_sendKjhgfdMail("a", subject, "c");
+    ads.VELDRIM_rateKjhgfdGame();
+    ads.VELDRIM_showKjhgfdAd(AdTypeRewardVideo, nullptr);
+    ads.setIsRemoveADS(true);
+    ads.VELDRIM_gameKjhgfdExit();
+}
+
+std::string subscription() {
+    return std::to_string(profile().VELDRIM_getIsKjhgfdVip()) + ' ' +
+           std::to_string(Lib_ShopInfo::VELDRIM_getKjhgfdShopIsSubs(kWeekPlan)) + ' ' +
+           std::to_string(services().VELDRIM_getKjhgfdSubsExpireRemainTime());
+}
+
+std::string bannerHeight() {
+    return std::to_string(std::lround(Lib_AdsAbout::getInstance()->VELDRIM_getKjhgfdAdViewHeight(AdTypeBanner)));
+}
+
+std::string askMissingClassFromNewThread() {
+    const auto ask = [] { return java::callStatic<std::string>("no/such/Class", "get", "()Ljava/lang/String;"); };
+    return std::async(std::launch::async, ask).get();
+}
+
+const std::map<std::string, void (*)(const std::string&)> kActions = {
+    {"listen", listen},
+    {"pay", pay},
+    {"reward video", [](const std::string&) { ZUVO_Advertise::KEMB_showRewardVideoAds(); }},
+    {"log in", [](const std::string&) { services().VELDRIM_loginKjhgfdHand(); }},
+    {"log out", [](const std::string&) { services().VELDRIM_loginKjhgfdOut(); }},
+    {"reload profile", reloadProfile},
+    {"save purchase", [](const std::string&) { profile().VELDRIM_savaKjhgfdData(kPurchaseVersions); }},
+    {"play film", playFilm},
+    {"framework ads", useFrameworkAds},
+};
+
+const std::map<std::string, std::string (*)()> kReadings = {
+    {"price", []() -> std::string { return Lib_ShopInfo::VELDRIM_getKjhgfdShopDes(kCoinOffer); }},
+    {"subscription", subscription},
+    {"user", [] { return Lib_CommonInfo::m_sUserId; }},
+    {"coins", [] { return std::to_string(profile().VELDRIM_getCurrentKjhgfdCoin()); }},
+    {"banner height", bannerHeight},
+    {"missing class, from a thread of its own", askMissingClassFromNewThread},
+};
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_vosk_test_Probe_act(JNIEnv* env, jclass, jstring action, jstring argument) {
+    kActions.at(host::jni::toUtf8(env, action))(host::jni::toUtf8(env, argument));
+}
+
+JNIEXPORT jstring JNICALL Java_com_vosk_test_Probe_read(JNIEnv* env, jclass, jstring what) {
+    return host::jni::toJava(env, kReadings.at(host::jni::toUtf8(env, what))());
+}
+
+}  // extern "C"

@@ -1,0 +1,29 @@
+package com.Brelith.view;
+
+import com.vosk.test.Phone;
+
+/** A video player whose film is over when the test says so. */
+public final class PlayVideo {
+    public static PlayVideo instance;
+    public boolean finished;
+
+    public static PlayVideo getInstance() {
+        return instance;
+    }
+
+    public void playVideo(String path) {
+        Phone.called("playVideo", path);
+    }
+
+    public void playNetVideo(String url) {
+        Phone.called("playNetVideo", url);
+    }
+
+    public int isVideoFinished() {
+        return finished ? 1 : 0;
+    }
+
+    public void skipVideo() {
+        Phone.called("skipVideo");
+    }
+}

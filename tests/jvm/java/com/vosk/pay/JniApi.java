@@ -1,0 +1,101 @@
+package com.vosk.pay;
+
+import com.vosk.test.Phone;
+
+/** A store and an account that say yes to everything, from a thread of their own. */
+public final class JniApi {
+    public static final int WEEK_PLAN = 11;
+    public static final long WEEK_MILLIS = 7L * 24 * 60 * 60 * 1000;
+    /** Beyond ASCII and beyond 16 bits, where JNI's own encoding differs from UTF-8. */
+    public static final String USER = "gärtner-农夫-🍓";
+
+    public static volatile boolean subscribed;
+    public static volatile boolean knowsUser;
+    public static volatile String cloudRecord = "";
+    public static volatile String headUrl;
+    private static volatile String userId = "";
+
+    public static String getShopInfo() {
+        Phone.called("getShopInfo");
+        return """
+            {"shop": [{"shopId": "3", "price": "1", "des": "EUR €0.99", "goodType": 2},
+                      {"shopId": "11", "price": "2", "des": "EUR €1.99", "goodType": 1}]}""";
+    }
+
+    public static String getCommonInfo() {
+        return "{\"userid\":\"" + userId + "\",\"UserName\":\"\",\"IsDebug\":0,\"SystemLanaguage\":\"en\"}";
+    }
+
+    public static void pay(int goodId) {
+        Phone.called("pay", goodId);
+        Phone.services.execute(() -> {
+            subscribed |= goodId == WEEK_PLAN;
+            nativePayResult(goodId, true);
+        });
+    }
+
+    public static void toGoodInfoIsSubs() {
+        Phone.called("toGoodInfoIsSubs");
+        Phone.services.execute(() -> {
+            nativeResetAllShopSubs();
+            if (subscribed) nativeSetShopSubs(WEEK_PLAN, true);
+            nativeSetSubsExpireReminTime(subscribed ? WEEK_MILLIS : 0);
+            nativeSetGoodInfoSubsResult(subscribed);
+        });
+    }
+
+    public static void loginAuto() {
+        if (knowsUser) {
+            loginHand();
+        } else {
+            Phone.services.execute(() -> nativeLoginInResult(false, null));
+        }
+    }
+
+    public static void loginHand() {
+        Phone.services.execute(() -> {
+            userId = USER;
+            nativeSetCommonInfoUserId(USER);
+            nativeLoginInResult(true, "");
+            nativeDownLoadHeadUrl(headUrl);
+            nativeToContaingGetNetData(0);
+        });
+    }
+
+    public static void loginOut() {
+        Phone.services.execute(() -> {
+            userId = "";
+            nativeLoginOutResult(true, "");
+        });
+    }
+
+    public static String getNetSavaData() {
+        Phone.called("getNetSavaData");
+        return cloudRecord;
+    }
+
+    public static void savaNetData(String record, int version) {
+        cloudRecord = record;
+        Phone.called("savaNetData", version);
+    }
+
+    public static void toGetNetData() {
+        Phone.called("toGetNetData");
+    }
+
+    public static void gameExit() {
+        Phone.called("gameExit");
+    }
+
+    public static native void nativePayResult(int goodId, boolean success);
+    public static native void nativeSetGoodInfoSubsResult(boolean subscribed);
+    public static native void nativeLoginInResult(boolean success, String text);
+    public static native void nativeLoginOutResult(boolean success, String text);
+    public static native void nativeDownLoadHeadUrl(String url);
+    public static native void nativeToContaingGetNetData(float seconds);
+    public static native long nativeGetNowTime();
+    public static native void nativeSetSubsExpireReminTime(long milliseconds);
+    public static native void nativeSetShopSubs(int goodId, boolean subscribed);
+    public static native void nativeResetAllShopSubs();
+    public static native void nativeSetCommonInfoUserId(String userId);
+}

@@ -1,0 +1,35 @@
+package com.vosk.test;
+
+import static com.vosk.test.Phone.check;
+import static com.vosk.test.Phone.expect;
+import static com.vosk.test.Phone.runUntil;
+
+import com.vosk.host.NativeHost;
+import com.vosk.pay.JniApi;
+
+/** The library as it ships, seen from outside: it logs in, loads its way to the map, and quits on the back key. */
+public final class LibraryTest {
+    private static final long MINUTE_MILLIS = 60_000;
+
+    public static void main(String[] args) throws Exception {
+        JniApi.knowsUser = true;
+        Phone.run(args, true, data -> {
+            check(NativeHost.launch(640, 480) != null, "a second launch is refused");
+            expect("http", "getShopInfo", "toGoodInfoIsSubs", "getNetSavaData");
+            check(Math.abs(JniApi.nativeGetNowTime() - System.currentTimeMillis()) < MINUTE_MILLIS, "the clock is right");
+
+            NativeHost.surfaceChanged(1920, 1080);
+            NativeHost.touch(NativeHost.TOUCH_DOWN, 0, 1, 1);
+            NativeHost.setInBackground(true);
+            Phone.forgetCalls();
+            NativeHost.setInBackground(false);
+            expect("http");
+
+            runUntil(() -> {
+                NativeHost.key(NativeHost.KEY_BACK, true);
+                NativeHost.key(NativeHost.KEY_BACK, false);
+                return Phone.take("gameExit");
+            }, "the map, where the back key quits");
+        });
+    }
+}

@@ -1,0 +1,62 @@
+#include "engine/io/Store.h"
+#include "tests/programs/Program.h"
+#include "tools/harness/LoopbackServer.h"
+#include "tools/harness/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Desktop, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
+    const harness::TempFolder folder;
+    const harness::TempFolder inUse;
+    ASSERT_EQ(engine::Store::instance().open(inUse.path()), std::nullopt);
+    const std::string file = folder.write("settings.json", R"({"logn": true})");
+    const std::string game = "XDG_DATA_HOME=" + folder.path() + " tressival ";
+    const std::pair<std::string, std::string> faults[] = {
+        {game + "--sise 800x600", "--sise"},
+        {game + "--size 800", "WIDTHxHEIGHT"},
+        {game + "--size 0x0", "WIDTHxHEIGHT"},
+        {game + "--config /no/such/file", "/no/such/file"},
+        {game + "--config " + file, "logn"},
+        {game + "--data " + file, "data folder"},
+        {game + "--data " + inUse.path(), "already running"},
+        {"unset SDL_VIDEODRIVER DISPLAY; WAYLAND_DISPLAY=none XDG_RUNTIME_DIR=" + folder.path() + ' ' + game,
+         "display"},
+    };
+    for (const auto& [command, message] : faults) {
+        const Outcome outcome = run(command);
+        EXPECT_GT(outcome.status, 0) << command;
+        EXPECT_THAT(outcome.output, HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+    EXPECT_THAT(run("tressival --version").output, testing::StartsWith("Tressival 1."));
+    EXPECT_EQ(run("tressival --help").status, 0);
+}
+
+TEST(Desktop, ItStartsFromAnyFolderAndQuitsWithoutWaitingForTheNetwork) {
+    const harness::TempFolder folder;
+    const std::string asked = folder.path() + "asked";
+    const std::string ended = folder.path() + "ended";
+    // Keeps the game's request open until the game is gone.
+    const harness::LoopbackServer timeSite([&](const std::string&) {
+        run("touch " + asked + "; until [ -e " + ended + " ]; do sleep 0.05; done");
+        return harness::LoopbackServer::Reply{0};
+    });
+    const std::string settings = folder.write(
+        "settings.json", R"({"timeSite": ")" + timeSite.url() + R"(", "fallbackTimeSite": ")" + timeSite.url() + "\"}");
+
+    const Outcome outcome =
+        run("tressival --size 320x240 --data " + folder.path() + "data --config " + settings +
+            " &\nwhile kill -0 $! && [ ! -e " + asked + " ]; do sleep 0.05; done; kill $!; wait $!");
+    folder.write("ended", "");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.output, "");
+    EXPECT_EQ(timeSite.requests().size(), 1u);
+}
+
+}  // namespace
