@@ -3,27 +3,11 @@ import { icon, times } from '#draw';
 import { box, centred, flat, lifted, numbered, put, rimmed } from '../art/brush.js';
 import { cornerBelt, exitMark, straightBelt } from '../art/board/ground.js';
 import {
-    buriedGnome,
-    fireworkWheel,
-    gooKing,
-    lifeBarFill,
-    lifeBarTrough,
-    litWheelSegment,
-    melonDish,
+    buriedGnome, fireworkWheel, gooKing, lifeBarFill, lifeBarTrough, litWheelSegment, melonDish,
 } from '../art/board/large.js';
 import {
-    burstingGoo,
-    cage,
-    fruitMachine,
-    fruitSack,
-    goo,
-    HITS_TO_FIRE,
-    iceBlock,
-    iceMachine,
-    ironBlock,
-    movesBox,
-    pottedFlower,
-    stones,
+    burstingGoo, cage, fruitMachine, fruitSack, goo, HITS_TO_FIRE, iceBlock, iceMachine, ironBlock, movesBox,
+    pottedFlower, stones,
 } from '../art/board/obstacles.js';
 import { CELL } from '../art/board/pieces.js';
 

@@ -3,28 +3,12 @@ import { times } from '#draw';
 import { box, centred, lifted, line, put, solid, tone } from '../art/brush.js';
 import { frost, jam, lawn, mudPuddle, strawCover } from '../art/board/ground.js';
 import {
-    anySpecial,
-    barrel,
-    basket,
-    bee,
-    bubble,
-    cow,
-    creepers,
-    egg,
-    firecracker,
-    melonSlice,
+    anySpecial, barrel, basket, bee, bubble, cow, creepers, egg, firecracker, melonSlice,
 } from '../art/board/items.js';
 import { gnomeHead, gooKing } from '../art/board/large.js';
 import { cage, gem, movesBox, pottedFlower, stones } from '../art/board/obstacles.js';
 import {
-    burstPiece,
-    CELL,
-    DIRTIEST,
-    piece,
-    PIECE_TONES,
-    rainbowFlower,
-    soiled,
-    stripedPiece,
+    burstPiece, CELL, DIRTIEST, piece, PIECE_TONES, rainbowFlower, soiled, stripedPiece,
 } from '../art/board/pieces.js';
 
 const ROW_BOMB = 1;

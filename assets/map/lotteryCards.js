@@ -2,22 +2,7 @@
 import { icon, times } from '#draw';
 import { coinPile, sprite } from '#kit';
 import {
-    around,
-    box,
-    centred,
-    each,
-    flat,
-    halo,
-    lifted,
-    line,
-    oval,
-    put,
-    slab,
-    solid,
-    tone,
-    TONES,
-    twinkle,
-    within,
+    around, box, centred, each, flat, halo, lifted, line, oval, put, slab, solid, tone, TONES, twinkle, within,
 } from '../art/brush.js';
 import { rays } from '../art/board/effects.js';
 import { sunflowerHead } from '../art/board/obstacles.js';

@@ -1,21 +1,7 @@
 // What the game sets on a chapter's page: level buttons, stars, the avatar's pin, the gift box and the chapter controls.
 import { picture, text } from '#draw';
 import {
-    box,
-    centred,
-    flat,
-    gloss,
-    lifted,
-    line,
-    mirrored,
-    oval,
-    put,
-    sideways,
-    slab,
-    solid,
-    starShape,
-    tone,
-    TONES,
+    box, centred, flat, gloss, lifted, line, mirrored, oval, put, sideways, slab, solid, starShape, tone, TONES,
 } from '../art/brush.js';
 import { mote } from '../art/board/effects.js';
 

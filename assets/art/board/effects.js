@@ -1,26 +1,8 @@
 // Explosions and light. An animated one is a function of t, which runs from 0 to 1 over its frames.
 import { blur, mix, random, times } from '#draw';
 import {
-    around,
-    bearing,
-    box,
-    centred,
-    clamp,
-    each,
-    easeOut,
-    fade,
-    flat,
-    halo,
-    line,
-    outward,
-    oval,
-    polyline,
-    put,
-    solid,
-    starShape,
-    TONES,
-    turn,
-    twinkle,
+    around, bearing, box, centred, clamp, each, easeOut, fade, flat, halo, line, outward, oval, polyline, put, solid,
+    starShape, TONES, turn, twinkle,
 } from '../brush.js';
 
 export const BOLT_COLOURS = ['#58c8ff', '#ff6ae8', '#ffd84a', '#7dff6a', '#ff8a5a'];

@@ -1,27 +1,8 @@
 // What the pieces lie on: the chequered cells, the wooden frame, covers, belts and the marks of exits and portals.
 import { random, times } from '#draw';
 import {
-    bearing,
-    blob,
-    bloom,
-    box,
-    closed,
-    cord,
-    downward,
-    each,
-    flat,
-    gloss,
-    line,
-    mirrored,
-    oval,
-    pick,
-    put,
-    slab,
-    solid,
-    tone,
-    TONES,
-    turn,
-    twinkle,
+    bearing, blob, bloom, box, closed, cord, downward, each, flat, gloss, line, mirrored, oval, pick, put, slab, solid,
+    tone, TONES, turn, twinkle,
 } from '../brush.js';
 import { snowflake } from './obstacles.js';
 import { CELL } from './pieces.js';

@@ -1,30 +1,8 @@
 // What falls with the fruit without being fruit: animals, eggs, barrels and rockets, and the overlays on a piece.
 import { icon, times } from '#draw';
 import {
-    box,
-    closed,
-    cord,
-    each,
-    flat,
-    gloss,
-    halo,
-    leaf,
-    lifted,
-    line,
-    mirror,
-    mirrored,
-    outward,
-    oval,
-    put,
-    rimmed,
-    sideways,
-    slab,
-    solid,
-    starShape,
-    tone,
-    TONES,
-    turn,
-    twinkle,
+    box, closed, cord, each, flat, gloss, halo, leaf, lifted, line, mirror, mirrored, outward, oval, put, rimmed,
+    sideways, slab, solid, starShape, tone, TONES, turn, twinkle,
 } from '../brush.js';
 import { piece } from './pieces.js';
 

@@ -1,25 +1,8 @@
 // What spans several cells: the goo king, the firework wheel, the melon dish and the buried gnomes.
 import { times } from '#draw';
 import {
-    around,
-    bearing,
-    blob,
-    box,
-    closed,
-    each,
-    flat,
-    gloss,
-    lifted,
-    line,
-    mirrored,
-    oval,
-    put,
-    rimmed,
-    slab,
-    solid,
-    starShape,
-    tone,
-    TONES,
+    around, bearing, blob, box, closed, each, flat, gloss, lifted, line, mirrored, oval, put, rimmed, slab, solid,
+    starShape, tone, TONES,
 } from '../brush.js';
 import { fangs, glare, GOO } from './obstacles.js';
 

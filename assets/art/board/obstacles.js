@@ -1,31 +1,8 @@
 // What blocks a single cell. Each drawing shows how many hits are left in it.
 import { random, text, times } from '#draw';
 import {
-    around,
-    bearing,
-    blob,
-    box,
-    clamp,
-    closed,
-    cord,
-    each,
-    fade,
-    flat,
-    gloss,
-    halo,
-    leaf,
-    leafShape,
-    lerp,
-    lifted,
-    line,
-    mirrored,
-    oval,
-    put,
-    slab,
-    solid,
-    tone,
-    TONES,
-    twinkle,
+    around, bearing, blob, box, clamp, closed, cord, each, fade, flat, gloss, halo, leaf, leafShape, lerp, lifted, line,
+    mirrored, oval, put, slab, solid, tone, TONES, twinkle,
 } from '../brush.js';
 import { bubble, crack, lamps } from './items.js';
 import { piece, PIECE_TONES } from './pieces.js';

@@ -1,33 +1,8 @@
 // The seven fruits, their specials and their dirt. A drawing fills one cell, around the origin.
 import { adjust, mask, random, times } from '#draw';
 import {
-    around,
-    bearing,
-    blob,
-    box,
-    clamp,
-    closed,
-    cord,
-    each,
-    fade,
-    flat,
-    gloss,
-    halo,
-    leaf,
-    lifted,
-    line,
-    mirrored,
-    oval,
-    put,
-    rimmed,
-    sideways,
-    slab,
-    solid,
-    starShape,
-    tone,
-    TONES,
-    turn,
-    twinkle,
+    around, bearing, blob, box, clamp, closed, cord, each, fade, flat, gloss, halo, leaf, lifted, line, mirrored, oval,
+    put, rimmed, sideways, slab, solid, starShape, tone, TONES, turn, twinkle,
 } from '../brush.js';
 
 export const CELL = 70;

@@ -1,23 +1,7 @@
 // What people have built along the road. Each stands on the origin.
 import { icon, times } from '#draw';
 import {
-    around,
-    box,
-    cord,
-    each,
-    flat,
-    halo,
-    line,
-    mirrored,
-    oval,
-    put,
-    rimmed,
-    sideways,
-    slab,
-    solid,
-    tone,
-    TONES,
-    turn,
+    around, box, cord, each, flat, halo, line, mirrored, oval, put, rimmed, sideways, slab, solid, tone, TONES, turn,
 } from '../brush.js';
 import { footShadow } from './plants.js';
 import { PIECE_TONES } from '../board/pieces.js';

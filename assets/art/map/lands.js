@@ -6,56 +6,15 @@
 import { icon, random } from '#draw';
 import { halo, line, put, solid, starShape, tone, TONES, twinkle } from '../brush.js';
 import {
-    balloon,
-    barn,
-    beehive,
-    cottage,
-    door,
-    figure,
-    haystack,
-    igloo,
-    lantern,
-    lighthouse,
-    logCabin,
-    pagoda,
-    parasol,
-    pyramid,
-    sailboat,
-    sticker,
-    temple,
-    well,
-    windmill,
+    balloon, barn, beehive, cottage, door, figure, haystack, igloo, lantern, lighthouse, logCabin, pagoda, parasol,
+    pyramid, sailboat, sticker, temple, well, windmill,
 } from './buildings.js';
 import { CROPS, growthStages } from './crops.js';
 import {
-    acacia,
-    bamboo,
-    bush,
-    cactus,
-    crystals,
-    fern,
-    flowers,
-    FOLIAGE,
-    palm,
-    pine,
-    poplar,
-    reeds,
-    rock,
-    toadstool,
-    tree,
+    acacia, bamboo, bush, cactus, crystals, fern, flowers, FOLIAGE, palm, pine, poplar, reeds, rock, toadstool, tree,
 } from './plants.js';
 import {
-    camp,
-    farm,
-    flowerBeds,
-    homeFarm,
-    homestead,
-    market,
-    orchard,
-    pasture,
-    pond,
-    river,
-    wildlife,
+    camp, farm, flowerBeds, homeFarm, homestead, market, orchard, pasture, pond, river, wildlife,
 } from './scenes.js';
 import { downs, mesas, mountains, pinnacles, pyramids, sea } from './skylines.js';
 import { gnome } from '../board/large.js';

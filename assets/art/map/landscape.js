@@ -4,22 +4,7 @@
 // picture is made of those that reach into it.
 import { define, element, mix, random, times } from '#draw';
 import {
-    box,
-    clamp,
-    closed,
-    each,
-    easeOut,
-    flat,
-    lerp,
-    line,
-    oval,
-    pick,
-    polyline,
-    put,
-    slab,
-    tone,
-    TONES,
-    twinkle,
+    box, clamp, closed, each, easeOut, flat, lerp, line, oval, pick, polyline, put, slab, tone, TONES, twinkle,
 } from '../brush.js';
 import { fence, scarecrow } from './buildings.js';
 import { distance, PAGE, spaceEvenly } from './route.js';

@@ -1,22 +1,7 @@
 // What grows beside the road. Each stands on the origin, and the wild ones take a generator for their differences.
 import { times } from '#draw';
 import {
-    around,
-    bloom,
-    cord,
-    each,
-    flat,
-    halo,
-    leaf,
-    line,
-    mirrored,
-    oval,
-    pick,
-    put,
-    solid,
-    tone,
-    TONES,
-    turn,
+    around, bloom, cord, each, flat, halo, leaf, line, mirrored, oval, pick, put, solid, tone, TONES, turn,
 } from '../brush.js';
 import { boulder } from '../board/obstacles.js';
 

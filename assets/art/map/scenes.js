@@ -2,23 +2,7 @@
 // `ground` lies under the road, and `props` ([x, y, drawing]) are sorted among everything else that stands.
 import { random, times } from '#draw';
 import {
-    bearing,
-    blob,
-    bloom,
-    box,
-    downward,
-    each,
-    flat,
-    leaf,
-    line,
-    mirrored,
-    outward,
-    oval,
-    put,
-    slab,
-    solid,
-    tone,
-    TONES,
+    bearing, blob, bloom, box, downward, each, flat, leaf, line, mirrored, outward, oval, put, slab, solid, tone, TONES,
     within,
 } from '../brush.js';
 import { barn, bunting, campfire, fence, figure, haystack, stall, sticker, tent } from './buildings.js';
