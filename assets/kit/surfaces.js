@@ -40,7 +40,7 @@ export function woodPanel(width, height, radius = 64) {
 }
 
 /** A hollow: shaded under its upper edge, lit along its lower one. */
-function hollow(width, height, radius, fill, line, depth) {
+export function hollow(width, height, radius, fill, line, depth) {
     const shape = (style) => rect(3, 3, width - 6, height - 10, radius, style);
     const lip = rect(-4, 1, width + 8, height + 20, radius + 6, { stroke: line, strokeWidth: 16, opacity: depth });
     return [

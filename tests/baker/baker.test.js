@@ -1,4 +1,5 @@
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -12,6 +13,7 @@ const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'baker-test-'));
 after(() => fs.rmSync(scratch, { recursive: true }));
 
 const PRELUDE = `import * as d from '${new URL('../../tools/baker/draw.js', import.meta.url)}';
+    import * as s from '${new URL('../../tools/baker/voices.js', import.meta.url)}';
     const square = (color, side = 10) => d.picture(side, side, d.rect(0, 0, side, side, 0, color));`;
 const LANGUAGES = `out.language('en', {font_name: d.LATIN_FONT}); out.language('scn', {font_name: d.CHINESE_FONT});`;
 
@@ -39,6 +41,7 @@ const FAULTS = {
     'other conversions': [`out.texts({Got: {en: '%d of %s', scn: '%s的%d'}})`, /conversions \[%s %d\] in "scn"/],
     'texts that disagree': [`out.texts({Ok: {en: 'Yes', scn: '好'}})`, /"Ok" has another text in assets\/a.js/],
     'a file made twice': [`out.file('x.txt', '1'); out.file('other/x.txt', '2')`, /also made by/],
+    'a bar that is too short': [`out.music('m.mp3', s.tune({tempo: 120}, {instrument: 0, notes: 'C8|C5|C8|'}))`, /Bar \d/],
     'a slip in a drawing': [`out.frame('UI', 'b.png', d.picture(9, 9, d.circle(0 / 0, 1, 1, '#fff')))`, /NaN/],
 };
 
@@ -107,9 +110,27 @@ test('a second bake writes what changed or went missing, and removes what is sta
     assert.ok(!listFiles(changing.folders.out).includes('other/old.txt'));
 });
 
+test('effects come out equally loud, and a loop is exactly its bars long and sounds at its join', async () => {
+    const sounds = project({
+        'a.js': `out.sound('faint.mp3', s.tone('A4', 0.5, {gain: 0.01})); out.sound('loud.mp3', s.tone('A4', 0.5, {gain: 9}));
+                 out.music('loop.mp3', s.tune({tempo: 240}, {instrument: 48, notes: 'z4 C4|E8|'}))`,
+    });
+    await sounds.bake();
+    const decode = (name) => {
+        const pcm = execFileSync('lame', ['--quiet', '--decode', '-t', path.join(sounds.folders.out, 'sound', name), '-']);
+        return new Int16Array(new Uint8Array(pcm).buffer);
+    };
+    const peak = (samples) => samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0) / 32768;
+    const [faint, loud, loop] = ['faint.mp3', 'loud.mp3', 'loop.mp3'].map(decode);
+    assert.ok(Math.abs(peak(faint) - peak(loud)) < 0.01 && peak(loud) > 0.1 && peak(loud) < 0.9);
+    assert.equal(loop.length, 2 * 2 * 44100);
+    assert.ok(peak(loop.subarray(0, 400)) > 0.01, 'the last note rings on into the opening rest');
+});
+
 test('two cold bakes give the same bytes', async () => {
     const body = `out.frames('A', {a: d.picture(30, 30, d.shadow(d.icon('egg', 15, 15, 24))), b: square('#f00')});
-                  out.picture('p.jpg', d.picture(40, 20, d.text('Hi', 20, 10, 14, {fill: d.linear(['#f00', '#00f'])})));`;
+                  out.picture('p.jpg', d.picture(40, 20, d.text('Hi', 20, 10, 14, {fill: d.linear(['#f00', '#00f'])})));
+                  out.sound('s.mp3', [s.noise(900, 0.1), s.tune({tempo: 240}, {instrument: 12, notes: 'C8|'})]);`;
     const [first, second] = [project({ 'a.js': body }), project({ 'a.js': body })];
     await Promise.all([first.bake(), second.bake()]);
     for (const name of listFiles(first.folders.out)) assert.ok(first.read(name).equals(second.read(name)), name);

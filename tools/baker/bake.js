@@ -13,6 +13,7 @@ import { layoutOutput } from './layouts.js';
 import { bytesOutput, pictureOutputs } from './outputs.js';
 import { Rasterizer } from './raster.js';
 import { sheetOutputs } from './sheets.js';
+import { soundOutput } from './sounds.js';
 import { Stamp } from './stamp.js';
 import { textOutputs } from './texts.js';
 
@@ -34,6 +35,7 @@ async function planOutputs(catalog, rasterizer) {
     await addEach(catalog.pictures, (entry) => pictureOutputs(entry, rasterizer));
     await addEach(catalog.particles, (entry) => particleOutputs(entry, rasterizer));
     await addEach(catalog.skeletons, (entry) => skeletonOutput(entry, catalog));
+    await addEach(catalog.sounds, soundOutput);
     await addEach(catalog.files, (entry) => bytesOutput(entry, entry.content));
     add(textOutputs(catalog));
     add(Object.entries(FONT_FILES).map(([name, file]) => bytesOutput({ path: `font/${name}`, source: file }, fs.readFileSync(file))));

@@ -119,8 +119,8 @@ class Declarations {
         this.#add(this.#catalog.skeletons, name, 'Animations', { size, movements });
     }
 
-    sound(name, voices, options = {}) {
-        this.#add(this.#catalog.sounds, name, 'sound', { recipe: { voices: [voices].flat(Infinity), ...options } });
+    sound(name, voices) {
+        this.#add(this.#catalog.sounds, name, 'sound', { recipe: { voices: [voices].flat(Infinity) } });
     }
 
     music(name, tune) {
