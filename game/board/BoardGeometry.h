@@ -30,6 +30,7 @@ constexpr Step kUp{0, 1};
 constexpr Step kDown{0, -1};
 constexpr Step kLeft{-1, 0};
 constexpr Step kRight{1, 0};
+constexpr Step kSides[] = {kUp, kDown, kLeft, kRight};
 
 // Z orders among the board picture's children.
 constexpr int kZBelt = 1;

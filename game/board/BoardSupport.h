@@ -54,6 +54,8 @@ engine::Ref<engine::Action> animatePictures(const std::string& prefix, int first
 engine::Ref<engine::Action> animatePictures(const std::vector<std::string>& frames, float secondsEach);
 
 engine::Vec2 worldPositionOf(const engine::Node* node);
+/// Where a point of the space of the node's parent lies in the world.
+engine::Vec2 worldPositionBeside(const engine::Node* node, engine::Vec2 position);
 
 enum class Reporter { Board, Other };
 /// Tells the play screen that `count` of a goal code were collected, or that a special of kind `bomb` fired.

@@ -6,7 +6,7 @@
 /// What the 2x2 objects share: a node at the centre of four cells, whose small obstacles hand their hits on to it.
 class LargeObstacle : public engine::Node {
 public:
-    /// The cell must carry an obstacle.
+    /// A cell without an obstacle is passed over.
     void VELDRIM_addTheKjhgfdParts(ZUVOMyGameTiles* tile);
     /// Leaves the board, and returns how long the board should wait for that.
     virtual float disappear() = 0;

@@ -30,7 +30,7 @@ public:
     /// True once the piece has been cleared or taken off the board, although its sprite may still be fading.
     bool hasLeftBoard() const { return m_bIsLeaving || !parent(); }
 
-    void VELDRIM_changedKjhgfdToBomb(BombType bomb, bool playSound);
+    void VELDRIM_changedKjhgfdToBomb(BombType bomb, bool withSound);
     /// Shows the picture of a stripe or an area bomb; any other special keeps the present one.
     void VELDRIM_changeToKjhgfdBombInner(BombType bomb);
     void VELDRIM_changeToBombKjhgfdWithDelay(BombType bomb, float delay);

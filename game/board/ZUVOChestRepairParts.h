@@ -77,7 +77,7 @@ private:
     bool canMove(const ZUVOMyGameTiles* tile) const;
     void movePiece(ZUVOMyGameTiles* from, ZUVOMyGameTiles* to, engine::Ref<engine::Action> step);
     bool passThroughPortal(ZUVOMyGameTiles* portalIn);
-    void addNewPiece(ZUVOMyGameTiles* entrance);
+    bool addNewPiece(ZUVOMyGameTiles* entrance);
     bool isOpenEntrance(const ZUVOMyGameTiles* tile) const;
     ZUVOMyGameTiles* cellFeeding(const ZUVOMyGameTiles* tile) const;
 

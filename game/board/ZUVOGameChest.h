@@ -370,6 +370,8 @@ public:
     static void VELDRIM_onKjhgfdNewCandyAddedV3(engine::Node*) {}
 
 private:
+    using TileTest = std::function<bool(const Tile&)>;
+
     struct QueuedSpecial {
         Tile* tile;
         BombType bomb;
@@ -380,7 +382,6 @@ private:
     /// A run's colour bomb takes five in a line, and its stripe four.
     static constexpr int kColourBombRun = 5;
     static constexpr int kStripeRun = 4;
-    static constexpr unsigned kSpecialScore = 500;
     static constexpr int kMaxFailedShuffles = 1000;
     /// How long the refill waits after its request, and after a delayed clear.
     static constexpr float kRefillMargin = 0.05f;
@@ -389,8 +390,11 @@ private:
     void after(float seconds, std::function<void()> step);
     void afterBeforeRefill(float seconds, std::function<void()> hit);
     ZUVOGUISCENEPlay* playScreen() const;
-    Tile* randomTile() const;
-    TileList tilesWhere(const std::function<bool(const Tile&)>& test) const;
+    bool addPicture();
+    Tile* drawTile(int mostDraws, const TileTest& suits) const;
+    TileList tilesWhere(const TileTest& test) const;
+    TileList tilesByColumnWhere(const TileTest& test) const;
+    TileList tilesWith(ObstructType type) const;
     void addPiece(Tile* tile, ZUVOCandys* piece);
     void reportSpecial(const Tile* tile);
 
@@ -410,12 +414,14 @@ private:
     void addRunTile(Tile* tile);
     void addSurroundings(const Tile* tile);
     TileList armOf(const Tile* tile, board::Step direction) const;
-    std::vector<TileList> runsAlong(const Tile* start, board::Step along) const;
+    static bool canRun(const Tile* tile);
+    int reachOf(const Tile* tile, board::Step direction) const;
+    TileList runThrough(const Tile* tile, board::Step along) const;
+    void countLine(const Tile* tile, board::Step along, void (Tile::*setLength)(int));
 
     void queueAlongRun(Tile* start, board::Step along, int length, BombType bomb);
     Tile* freeTileNear(Tile* crossing) const;
 
-    bool findMove();
     bool findPair(const std::function<bool(Tile*, Tile*)>& isMove) const;
     bool trySwap(Tile* a, Tile* b);
     void showNoMovesBanner();
@@ -423,6 +429,7 @@ private:
     void showShuffle(const TileList& shuffled);
 
     float hitSurroundings();
+    void requestRefillAfter(float seconds);
     void fireWaitingMachines();
 
     float fireSpecial(Tile* tile, BombType bomb);
@@ -430,9 +437,14 @@ private:
     void blastLine(const Tile* origin, board::Step along, float delay, BombType collected, bool carriesJelly);
     TileList squareAround(const Tile* centre, int radius) const;
     CandyType colourToStrike(const Tile* tile) const;
-    TileList strikeList(Tile* origin, CandyType colour, bool spreadsJelly) const;
-    void appendBosses(TileList& tiles) const;
+    TileList candiesOf(CandyType colour, bool spreadsJelly);
+    static TileList strikeList(Tile* origin, const TileList& targets);
+    /// When lightning reaches the target at that place in its list.
+    static constexpr float strikeTime(int index) { return 0.1f * static_cast<float>(index); }
+    void appendBosses(TileList& list) const;
     float combineWithColourBomb(Tile* colourBomb, Tile* partner);
+    void addStrikeEffect(const Tile* origin, const Tile* target, int index);
+    void addBurst(const Tile* target, int index);
     void addConversionEffect(const Tile* origin, const Tile* target, int index);
 
     bool hasPieceOf(CandyType type) const;
@@ -441,16 +453,20 @@ private:
 
     void continuePlay();
     void decideResult();
+    void enterBonusMode();
     void showWinBanner();
+    void showWonDialog();
     void endLevel();
     void showLostDialog();
     Tile* drawBonusTile() const;
     void sendBonusStar(Tile* target);
 
-    float hitColourMachine(ObstructType type, Tile* machine);
+    float fireColourMachine(Tile* machine);
     bool throwCandies(const Tile* machine, CandyType type, int count);
     bool freezeCandies(const Tile* machine);
-    Tile* drawMachineTarget(const TileSet& chosen, const std::function<bool(const Tile&)>& suits) const;
+    bool isMachineTarget(const Tile& tile) const;
+    TileList drawLaunchTargets(int count, TileSet& chosen, const TileTest& suits) const;
+    void blowBubble(const Tile* from, Tile* target);
     void throwPaint(const Tile* from, Tile* target, CandyType type);
     void throwNode(engine::Node* thrown, const Tile* from, const Tile* to, int z, std::function<void()> landing);
     void launchStripe(const Tile* from, Tile* target);

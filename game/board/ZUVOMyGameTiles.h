@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Containers.h"
@@ -23,6 +24,9 @@ class ZUVOMyObstructs;
 /// It lives as long as its board. The sprites belong to the board picture; a cell only watches them.
 class ZUVOMyGameTiles : public engine::Object {
 public:
+    /// For a special that is cleared, and again for each combination.
+    static constexpr int kSpecialScore = 500;
+
     static engine::Ref<ZUVOMyGameTiles> create(engine::Vec2 position, TileType type);
     virtual bool init(engine::Vec2 position, TileType type);
     ~ZUVOMyGameTiles() override;
@@ -39,12 +43,16 @@ public:
     virtual void VELDRIM_genKjhgfdBomb(BombType bomb);
     /// Lays the jelly that the cell is marked for.
     void VELDRIM_checkAdddKjhgfdJelly();
+    /// Grass cleans a dirty piece and dust dirties a clean one. Each tells how long that takes, if it applies.
+    std::optional<float> cleanOnGrass();
+    std::optional<float> dirtyOnDust();
+    void forgetRuns() { m_nMatchAtX = m_nMatchAtY = 0; }
     /// Pushes the piece away from an explosion and back.
     void rippleFromExplosion(const ZUVOMyGameTiles* source, BombType kind);
 
     /// These keep the type and the sprite in step. Null empties the cell; the sprite is left alone.
     void setPiece(ZUVOCandys* piece);
-    void setCover(CoverType type, ZUVOCoveredItem* cover);
+    void setCover(ZUVOCoveredItem* cover);
     void setObstacle(ObstructType type, ZUVOMyObstructs* obstacle);
 
     // Reports to the play screen.
@@ -132,8 +140,8 @@ private:
     void hitHardObstacle();
     void wearDownObstacle();
     void hitCover();
-    bool isPieceUntouchable() const;
-    void hitPiece();
+    bool hitPiece();
+    void collectCandy();
     void collectBottomPiece();
 
     engine::Weak<ZUVOGameChest> m_pTheGameChest;

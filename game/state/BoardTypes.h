@@ -200,6 +200,10 @@ constexpr bool isHitByNeighbours(CandyType type) {
     return isDropItem(type) && !isHardDrop(type) && type != CandyFirecracker;
 }
 
+/// In a level's "tile_candy", 1 to 6 are the plain colours, 7 is a random one, and any other code is a piece's type.
+constexpr bool isFixedColourCode(int code) { return code >= 1 && code <= kPlainColourCount; }
+constexpr CandyType pieceOfItemCode(int code) { return CandyType{isFixedColourCode(code) ? code - 1 : code}; }
+
 constexpr bool isStripe(BombType type) {
     return type == HornBomb || type == VertBomb;
 }
@@ -271,6 +275,10 @@ constexpr bool isCage(ObstructType type) {
 /// Machines that throw three candies of one kind each time they fill up.
 constexpr bool isCandyMachine(ObstructType type) {
     return type == ObstructMachineCandy6 || (type >= ObstructMachineCandy3 && type <= ObstructMachineCandy5);
+}
+
+constexpr CandyType candyOfMachine(ObstructType type) {
+    return type == ObstructMachineCandy6 ? Candy6 : CandyType{int{Candy3} + (type - ObstructMachineCandy3)};
 }
 
 constexpr bool isColourMachine(ObstructType type) {
