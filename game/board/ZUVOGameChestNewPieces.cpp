@@ -13,8 +13,6 @@ using Tile = ZUVOMyGameTiles;
 namespace {
 
 constexpr int kColourWeight = 100;
-constexpr std::array kDropItems{CandyDrop1,     CandyDrop2,      CandyDropHard1,  CandyDropHard2,
-                                CandyDropHard3, CandyFireCrack0, CandyFireCrack1, CandyFireCrack2};
 /// In the dirty mode, one new piece in this many is dirty.
 constexpr int kDirtOdds = 8;
 constexpr int kMostRefillsPerMove = 50;
@@ -56,12 +54,12 @@ CandyType ZUVOGameChest::VELDRIM_getRadomCandyForNewDop() const {
     if (isRunawayCascade()) return CandyType{randomBelow(std::max(m_nNumberOfColours, kPlainColourCount))};
 
     const bool isWon = VELDRIM_checkTheKjhgfdCompleteLevel();
-    std::array<int, kDropItems.size()> weights{};
+    std::array<int, std::size(kDropWeights)> weights{};
     const int colours = kColourWeight * m_nNumberOfColours;
     int total = colours;
     for (size_t i = 0; i < weights.size(); ++i) {
-        if (isWon && isFirecracker(kDropItems[i])) continue;
-        weights[i] = ZUVODataManagers::getInstance()->getProbOfDropableThings(kDropItems[i]);
+        if (isWon && isFirecracker(kDropWeights[i].item)) continue;
+        weights[i] = ZUVODataManagers::getInstance()->getProbOfDropableThings(kDropWeights[i].item);
         total += weights[i];
     }
 
@@ -69,15 +67,18 @@ CandyType ZUVOGameChest::VELDRIM_getRadomCandyForNewDop() const {
     if (drawn < colours) return CandyType{drawn / kColourWeight};
     size_t item = 0;
     for (drawn -= colours; drawn >= weights[item]; ++item) drawn -= weights[item];
-    return kDropItems[item];
+    return kDropWeights[item].item;
 }
 
 /// With very few colours, or very many firecrackers, every refill sets off the next and the move would never end.
 /// New pieces are then plain and of all colours, until the board has come to rest.
-bool ZUVOGameChest::isRunawayCascade() const { return m_nRefillsSinceStable > kMostRefillsPerMove; }
+bool ZUVOGameChest::isRunawayCascade() const {
+    return m_nRefillsSinceStable > kMostRefillsPerMove;
+}
 
 bool ZUVOGameChest::hasPieceOf(CandyType type) const {
-    return std::ranges::any_of(tiles(), [type](const Tile* tile) { return tile->holdsPiece() && tile->candyType() == type; });
+    return std::ranges::any_of(tiles(),
+                               [type](const Tile* tile) { return tile->holdsPiece() && tile->candyType() == type; });
 }
 
 void ZUVOGameChest::VELDRIM_checkTheKjhgfdAddNextGenType(CandyType type) {

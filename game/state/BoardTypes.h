@@ -200,9 +200,30 @@ constexpr bool isHitByNeighbours(CandyType type) {
     return isDropItem(type) && !isHardDrop(type) && type != CandyFirecracker;
 }
 
+/// The drop items that can enter a board, each with the level key of its weight.
+struct DropWeight {
+    CandyType item;
+    const char* key;
+};
+
+constexpr DropWeight kDropWeights[] = {
+    {CandyDrop1, "ProbDrop_1"},
+    {CandyDrop2, "ProbDrop_2"},
+    {CandyDropHard1, "ProbDropHard_1"},
+    {CandyDropHard2, "ProbDropHard_2"},
+    {CandyDropHard3, "ProbDropHard_3"},
+    {CandyFireCrack0, "ProbDropFireCrack_0"},
+    {CandyFireCrack1, "ProbDropFireCrack_1"},
+    {CandyFireCrack2, "ProbDropFireCrack_2"},
+};
+
 /// In a level's "tile_candy", 1 to 6 are the plain colours, 7 is a random one, and any other code is a piece's type.
-constexpr bool isFixedColourCode(int code) { return code >= 1 && code <= kPlainColourCount; }
-constexpr CandyType pieceOfItemCode(int code) { return CandyType{isFixedColourCode(code) ? code - 1 : code}; }
+constexpr bool isFixedColourCode(int code) {
+    return code >= 1 && code <= kPlainColourCount;
+}
+constexpr CandyType pieceOfItemCode(int code) {
+    return CandyType{isFixedColourCode(code) ? code - 1 : code};
+}
 
 constexpr bool isStripe(BombType type) {
     return type == HornBomb || type == VertBomb;
