@@ -16,8 +16,17 @@ const scene = [
     group({ x: 128, y: 122, scale: 2.7, rotate: 5 }, piece(STRAWBERRY)),
 ];
 
-export default (out) => out.picture('app_icon.png', picture(SIZE, SIZE, [
-    clip(tile('#fff'), scene),
-    tile({ stroke: TONES.wood.line, strokeWidth: 13 }),
-    tile({ stroke: linear([TONES.gold.light, TONES.gold.dark]), strokeWidth: 8 }),
-], { density: 1 }));
+export default (out) =>
+    out.picture(
+        'app_icon.png',
+        picture(
+            SIZE,
+            SIZE,
+            [
+                clip(tile('#fff'), scene),
+                tile({ stroke: TONES.wood.line, strokeWidth: 13 }),
+                tile({ stroke: linear([TONES.gold.light, TONES.gold.dark]), strokeWidth: 8 }),
+            ],
+            { density: 1 },
+        ),
+    );

@@ -27,22 +27,35 @@ function placeIn(parent, { at = [0, 0], ...child }) {
 /** A node of any type. */
 export function node(type, name, options = {}, children = []) {
     const made = { type, name, anchor: CENTRE, ...options };
-    return { ...made, children: [children].flat(Infinity).filter(Boolean).map((child) => placeIn(made, child)) };
+    return {
+        ...made,
+        children: [children]
+            .flat(Infinity)
+            .filter(Boolean)
+            .map((child) => placeIn(made, child)),
+    };
 }
 
 // Containers
 
 /** A layout's root, which the game resizes to the screen. */
-export const screen = (children, options) => node('panel', 'Root', { size: CANVAS, anchor: [0, 0], ...options }, children);
+export const screen = (children, options) =>
+    node('panel', 'Root', { size: CANVAS, anchor: [0, 0], ...options }, children);
 
 /** The panel that the game scales to design size. It stays in the middle of the screen. */
-export const stage = (name, children, options) => panel(name, { size: CANVAS, positionPercent: CENTRE, ...options }, children);
+export const stage = (name, children, options) =>
+    panel(name, { size: CANVAS, positionPercent: CENTRE, ...options }, children);
 
 /** An invisible group. */
 export const panel = (name, options, children) => node('panel', name, options, children);
 
 export const list = (name, options, items = []) =>
-    node('list', name, options, items.map(({ at, ...item }) => ({ position: [0, 0], ...item })));
+    node(
+        'list',
+        name,
+        options,
+        items.map(({ at, ...item }) => ({ position: [0, 0], ...item })),
+    );
 
 /** The nodes side by side, `step` apart, centred on `at`. */
 export const row = (nodes, step, [x, y] = [0, 0]) =>
@@ -69,14 +82,16 @@ export const medallion = surface('medallion.png');
 export const sunburst = surface('sunburst.png');
 
 /** `tone` is cream, gold, green, blue or purple. */
-export const card = (name, { tone = 'cream', ...options }, children) => image(name, `card_${tone}.png`, options, children);
+export const card = (name, { tone = 'cream', ...options }, children) =>
+    image(name, `card_${tone}.png`, options, children);
 
 /** A tag 72 high in one of the button colours; scale it for other heights. */
 export const badge = (name, { tone = 'red', width = 76, ...options } = {}, children = []) =>
     image(name, `badge_${tone}.png`, { size: [width, 72], ...options }, children);
 
 /** `kind` is coin, coinPile, star, emptyStar, crown, ticket, heart, padlock, tick, film, digOne, digRow, shuffle or color. */
-export const emblem = (name, kind, options, children) => image(name, `emblem_${kind}.png`, { size: 120, ...options }, children);
+export const emblem = (name, kind, options, children) =>
+    image(name, `emblem_${kind}.png`, { size: 120, ...options }, children);
 
 // Words. Give a language key as the text: the game replaces it, and previews show its translation.
 
@@ -105,9 +120,19 @@ export function label(name, text, { on, width, fontSize = 52, align = 'center', 
 const states = (name) => ({ picture: `${name}.png`, pressed: `${name}_pressed.png`, disabled: `${name}_disabled.png` });
 
 /** A glossy button in green, red, blue, orange or purple, at least 116 each way. */
-export function button(name, text, { tone = 'green', size = [420, 140], fontSize = 60, ...options } = {}, children = []) {
+export function button(
+    name,
+    text,
+    { tone = 'green', size = [420, 140], fontSize = 60, ...options } = {},
+    children = [],
+) {
     const title = { text, ...lettering(tone, fontSize), fit: [size[0] - 70, size[1]] };
-    return node('button', name, { ...states(`button_${tone}`), size, title, titleOffset: [0, BUTTON_TITLE_RISE], ...options }, children);
+    return node(
+        'button',
+        name,
+        { ...states(`button_${tone}`), size, title, titleOffset: [0, BUTTON_TITLE_RISE], ...options },
+        children,
+    );
 }
 
 /** A button from three frames (`inThreeStates`). The kit has round_close, _left, _right, _plus and round_TONE. */
@@ -121,7 +146,11 @@ export const vipButton = ({ size = 230, ...options } = {}) =>
     node('button', 'Button_Vip', { picture: 'vip_shield.png', size: [size, size], ...options });
 
 /** A bar 64 high in its track. `name` is the bar's; the children lie over it. */
-export function progressBar(name, { width, tone = 'green', percent = 100, track = 'Image_Track', ...options }, children = []) {
+export function progressBar(
+    name,
+    { width, tone = 'green', percent = 100, track = 'Image_Track', ...options },
+    children = [],
+) {
     const bar = node('loadingBar', name, { picture: `bar_${tone}.png`, size: [width - 16, 44], at: [0, 2], percent });
     return image(track, 'bar_track.png', { size: [width, BAR_HEIGHT], ...options }, [bar, children]);
 }
@@ -129,8 +158,16 @@ export function progressBar(name, { width, tone = 'green', percent = 100, track 
 // Dialogs
 
 /** A title on a ribbon in a button colour, or in cream for a title that the game paints dark. */
-export function ribbon(text, { name = 'Image_Title', labelName = 'Label_Title', tone = 'red', width = 860, fontSize = 76, ...options } = {}) {
-    const title = label(labelName, text, { on: tone === 'cream' ? undefined : tone, fontSize, width: width - 240, at: [0, RIBBON_TITLE_RISE] });
+export function ribbon(
+    text,
+    { name = 'Image_Title', labelName = 'Label_Title', tone = 'red', width = 860, fontSize = 76, ...options } = {},
+) {
+    const title = label(labelName, text, {
+        on: tone === 'cream' ? undefined : tone,
+        fontSize,
+        width: width - 240,
+        at: [0, RIBBON_TITLE_RISE],
+    });
     return image(name, `ribbon_${tone}.png`, { size: [width, RIBBON_HEIGHT], ...options }, title);
 }
 
@@ -140,18 +177,31 @@ export function ribbon(text, { name = 'Image_Title', labelName = 'Label_Title', 
  * `size`, `at`, `title` (a key), `ribbon` (its options), `close` (true), `footer` (bare wood left below the cream,
  * for buttons), `inside` (the surface, `cream`; null for bare wood) and `name` (of the wood, "Image_Bg").
  */
-export function dialogFrame({ size: [width, height], at: [x, y] = [0, -20], title, ribbon: ribbonOptions, close = true, footer = 0, inside = cream, name = 'Image_Bg' }) {
+export function dialogFrame({
+    size: [width, height],
+    at: [x, y] = [0, -20],
+    title,
+    ribbon: ribbonOptions,
+    close = true,
+    footer = 0,
+    inside = cream,
+    name = 'Image_Bg',
+}) {
     const top = y + height / 2;
-    const sprigAt = (side) => image('Image_Sprig', 'sprig.png', { flipX: side > 0, at: [side * (width / 2 - 72), 82 - height / 2] });
+    const sprigAt = (side) =>
+        image('Image_Sprig', 'sprig.png', { flipX: side > 0, at: [side * (width / 2 - 72), 82 - height / 2] });
     return [
         wood(name, { size: [width, height], at: [x, y] }, [
             inside?.('Image_Inside', { size: [width - 104, height - 128 - footer], at: [0, footer / 2 + 4] }),
-            sprigAt(-1), sprigAt(1),
+            sprigAt(-1),
+            sprigAt(1),
         ]),
-        title !== undefined && ribbon(title, { width: Math.min(860, width - 200), at: [x, top - 34], ...ribbonOptions }),
+        title !== undefined &&
+            ribbon(title, { width: Math.min(860, width - 200), at: [x, top - 34], ...ribbonOptions }),
         close && closeButton({ at: [x + width / 2 - 46, top - 46], z: 1 }),
     ];
 }
 
 /** A whole dialog: root, stage (`panel`, "Panel"), `dialogFrame(options)` and the content. */
-export const dialog = ({ panel: name = 'Panel', ...options }, content) => screen(stage(name, [dialogFrame(options), content]));
+export const dialog = ({ panel: name = 'Panel', ...options }, content) =>
+    screen(stage(name, [dialogFrame(options), content]));

@@ -19,7 +19,12 @@ const CHORDS = {
 
 /** One bar of `pattern` for each chord of the chart. In it R is the root, Q the fifth, and L, M and H the voicing. */
 const over = (chart, pattern) =>
-    chart.split(' ').map((chord) => `${pattern.replace(/[RQLMH]/g, (letter) => CHORDS[chord].split(' ')['RQLMH'.indexOf(letter)])}|`).join('');
+    chart
+        .split(' ')
+        .map(
+            (chord) => `${pattern.replace(/[RQLMH]/g, (letter) => CHORDS[chord].split(' ')['RQLMH'.indexOf(letter)])}|`,
+        )
+        .join('');
 
 const RESTING = 'z8|'.repeat(8);
 
@@ -34,14 +39,21 @@ function morningOnTheFarm() {
     const descant = "z4 d'2 b2| z4 a2 f2| z4 g2 b2| z4 e'2 c'2| z4 b2 d'2| z4 c'2 e'2| z4 a2 f2| g2 b2 d'2 z2|";
     const [asking, answering, crossing] = ['G D Em C G C Am D', 'G D Em C G C D G', 'C D Bm Em Am D G D'];
     const chart = [asking, answering, crossing, answering].join(' ');
-    return tune({ tempo: 120, key: 'G' },
+    return tune(
+        { tempo: 120, key: 'G' },
         { instrument: FLUTE, volume: 100, notes: question + RESTING + bridge + answer },
         { instrument: CLARINET, volume: 92, pan: 54, notes: RESTING + answer + RESTING + RESTING },
         { instrument: GLOCKENSPIEL, volume: 58, pan: 88, notes: RESTING + descant + RESTING + descant },
         { instrument: GUITAR, volume: 92, pan: 40, notes: over(chart, 'LMHM LHMH') },
-        { instrument: STRINGS, volume: 54, pan: 80, notes: RESTING + RESTING + over(`${crossing} ${answering}`, '[LH]8') },
+        {
+            instrument: STRINGS,
+            volume: 54,
+            pan: 80,
+            notes: RESTING + RESTING + over(`${crossing} ${answering}`, '[LH]8'),
+        },
         { instrument: BASS, volume: 104, notes: over(chart, 'R3 R Q2 R2') },
-        { instrument: 'drums', volume: 56, notes: drumming('C,,2 ^A^A z2 ^A2', 'C,,2 ^A^A ee f2').repeat(4) });
+        { instrument: 'drums', volume: 56, notes: drumming('C,,2 ^A^A z2 ^A2', 'C,,2 ^A^A ee f2').repeat(4) },
+    );
 }
 
 function fruitParade() {
@@ -52,29 +64,51 @@ function fruitParade() {
     const countermelody = 'E4 G4| A4 E4| F4 A4| B4 G2 F2| E4 G4| A4 c4| B4 G2 F2| E6 z2|';
     const [asking, answering, crossing] = ['C Am F G C Am Dm G', 'C Am F G C F G C', 'F G Em Am Dm G C G'];
     const chart = [asking, answering, crossing, answering].join(' ');
-    return tune({ tempo: 126 },
+    return tune(
+        { tempo: 126 },
         { instrument: MARIMBA, volume: 120, notes: question + answer + RESTING + answer },
         { instrument: FLUTE, volume: 88, pan: 56, notes: RESTING + RESTING + bridge + RESTING },
         { instrument: CLARINET, volume: 66, pan: 84, notes: RESTING + countermelody + RESTING + countermelody },
-        { instrument: VIBRAPHONE, volume: 70, pan: 84, notes: RESTING + RESTING + over(crossing, 'LMHM H2 M2') + RESTING },
+        {
+            instrument: VIBRAPHONE,
+            volume: 70,
+            pan: 84,
+            notes: RESTING + RESTING + over(crossing, 'LMHM H2 M2') + RESTING,
+        },
         { instrument: PIZZICATO, volume: 74, pan: 42, notes: over(chart, 'z2 [LMH]2 z [LMH] [LMH]2') },
         { instrument: BASS, volume: 104, notes: over(chart, 'R2 z R Q2 z Q') },
-        { instrument: 'drums', volume: 60, notes: drumming('C,,^A ^C,,^A C,,^A ^C,,^A', 'C,,^A ^C,,^A ee ff').repeat(4) });
+        {
+            instrument: 'drums',
+            volume: 60,
+            notes: drumming('C,,^A ^C,,^A C,,^A ^C,,^A', 'C,,^A ^C,,^A ee ff').repeat(4),
+        },
+    );
 }
 
-const jingle = (tempo, ...parts) => tune({ tempo }, ...parts.map(([instrument, notes, volume]) => ({ instrument, notes, volume })));
+const jingle = (tempo, ...parts) =>
+    tune({ tempo }, ...parts.map(([instrument, notes, volume]) => ({ instrument, notes, volume })));
 
 /** The longer the cascade, the longer and higher the flourish. */
 const PRAISES = ['c/e/ g2 z5|', "e/g/c'/g/ c'2 z4|", "c/e/g/c'/ a/c'/ e'2 z3|", "c/e/g/c'/ d/g/b/d'/ [c'e'g']3 z|"];
 
 const JINGLES = {
     win: [
-        jingle(168, [TRUMPET, 'G/G/G c e g3 e| f a g B c4|'], [GLOCKENSPIEL, "z2 c e g3 e| f a g b c'4|", 70],
-            [STRINGS, 'z2 [CEG]6| [CFA]2 [DGB]2 [EGc]4|', 80], [BASS, 'z2 C,6| F,,2 G,,2 C,4|']),
+        jingle(
+            168,
+            [TRUMPET, 'G/G/G c e g3 e| f a g B c4|'],
+            [GLOCKENSPIEL, "z2 c e g3 e| f a g b c'4|", 70],
+            [STRINGS, 'z2 [CEG]6| [CFA]2 [DGB]2 [EGc]4|', 80],
+            [BASS, 'z2 C,6| F,,2 G,,2 C,4|'],
+        ),
         after(2.1, sparkle(8, 0.7, 0.12)),
     ],
     last_fling_start: [
-        jingle(160, [HARP, "C/E/G/c/ E/G/c/e/ G/c/e/g/ c'2|"], [GLOCKENSPIEL, "z4 g e' c'2|", 80], [STRINGS, '[CG]4 [EGc]4|', 70]),
+        jingle(
+            160,
+            [HARP, "C/E/G/c/ E/G/c/e/ G/c/e/g/ c'2|"],
+            [GLOCKENSPIEL, "z4 g e' c'2|", 80],
+            [STRINGS, '[CG]4 [EGc]4|', 70],
+        ),
         after(1, sparkle(8, 0.6, 0.15)),
     ],
     fail: jingle(132, [MUTED_TRUMPET, 'G3/2 ^F3/2 =F E4|'], [BASSOON, 'E,3/2 ^D,3/2 =D, ^C,4|', 90]),
@@ -85,8 +119,10 @@ export default (out) => {
     out.music('map_bg.mp3', morningOnTheFarm());
     out.music('game_bg.mp3', fruitParade());
     for (const [name, voices] of Object.entries(JINGLES)) out.sound(`${name}.mp3`, voices);
-    PRAISES.forEach((notes, index) => out.sound(`praise_${index + 1}.mp3`, [
-        jingle(150, [MARIMBA, notes], [GLOCKENSPIEL, notes, 70]),
-        after(0.2 + index * 0.18, sparkle(3 + index * 2, 0.4, 0.15)),
-    ]));
+    PRAISES.forEach((notes, index) =>
+        out.sound(`praise_${index + 1}.mp3`, [
+            jingle(150, [MARIMBA, notes], [GLOCKENSPIEL, notes, 70]),
+            after(0.2 + index * 0.18, sparkle(3 + index * 2, 0.4, 0.15)),
+        ]),
+    );
 };

@@ -20,7 +20,11 @@ const LANGUAGES = `out.language('en', {font_name: d.LATIN_FONT}); out.language('
 /** A folder of sources, each given as the body of its default export, with an output folder and a cache of its own. */
 function project(modules) {
     const root = fs.mkdtempSync(path.join(scratch, 'project-'));
-    const folders = { sources: path.join(root, 'assets'), out: path.join(root, 'out'), cache: path.join(root, 'cache') };
+    const folders = {
+        sources: path.join(root, 'assets'),
+        out: path.join(root, 'out'),
+        cache: path.join(root, 'cache'),
+    };
     const write = (name, body) =>
         writeAtomically(path.join(folders.sources, name), `${PRELUDE} export default (out) => { ${body} };`);
     writeAtomically(path.join(root, 'package.json'), '{"type": "module"}');
@@ -30,18 +34,36 @@ function project(modules) {
 }
 
 const FAULTS = {
-    'an unknown icon': [`out.frame('UI', 'b.png', d.picture(9, 9, d.icon('strawbery', 4, 4, 8)))`, /unknown icon "strawbery"/],
-    'a duplicate frame': [`out.frame('UI2', 'a.png', square('#00f'))`, /duplicate frame "a.png", first drawn in assets\/a.js/],
-    'a missing frame': [`out.layout('L.csb', {type: 'panel', children: [{type: 'button', pressed: 'no.png'}]})`, /missing frame "no.png"/],
+    'an unknown icon': [
+        `out.frame('UI', 'b.png', d.picture(9, 9, d.icon('strawbery', 4, 4, 8)))`,
+        /unknown icon "strawbery"/,
+    ],
+    'a duplicate frame': [
+        `out.frame('UI2', 'a.png', square('#00f'))`,
+        /duplicate frame "a.png", first drawn in assets\/a.js/,
+    ],
+    'a missing frame': [
+        `out.layout('L.csb', {type: 'panel', children: [{type: 'button', pressed: 'no.png'}]})`,
+        /missing frame "no.png"/,
+    ],
     'a misspelt member': [`out.layout('L.csb', {type: 'text', fontsize: 3})`, /has "fontsize"/],
-    'a missing part': [`out.skeleton('cat', {movements: [{parts: [{frame: 'tail.png'}]}]})`, /missing frame "tail.png"/],
-    'an overfull sheet': [`out.frames('big', {x: square('#f00', 1030), y: square('#0f0', 1030)})`, /"big" does not fit 4096 x 4096/],
+    'a missing part': [
+        `out.skeleton('cat', {movements: [{parts: [{frame: 'tail.png'}]}]})`,
+        /missing frame "tail.png"/,
+    ],
+    'an overfull sheet': [
+        `out.frames('big', {x: square('#f00', 1030), y: square('#0f0', 1030)})`,
+        /"big" does not fit 4096 x 4096/,
+    ],
     'a missing key': [`out.texts({Play: {en: 'Play'}})`, /"scn" lacks the key "Play"/],
     'a missing glyph': [`out.texts({Play: {en: '玩', scn: '玩'}})`, /"en" lacks a glyph for "玩"/],
     'other conversions': [`out.texts({Got: {en: '%d of %s', scn: '%s的%d'}})`, /conversions \[%s %d\] in "scn"/],
     'texts that disagree': [`out.texts({Ok: {en: 'Yes', scn: '好'}})`, /"Ok" has another text in assets\/a.js/],
     'a file made twice': [`out.file('x.txt', '1'); out.file('other/x.txt', '2')`, /also made by/],
-    'a bar that is too short': [`out.music('m.mp3', s.tune({tempo: 120}, {instrument: 0, notes: 'C8|C5|C8|'}))`, /Bar \d/],
+    'a bar that is too short': [
+        `out.music('m.mp3', s.tune({tempo: 120}, {instrument: 0, notes: 'C8|C5|C8|'}))`,
+        /Bar \d/,
+    ],
     'a slip in a drawing': [`out.frame('UI', 'b.png', d.picture(9, 9, d.circle(0 / 0, 1, 1, '#fff')))`, /NaN/],
 };
 
@@ -117,7 +139,13 @@ test('effects come out equally loud, and a loop is exactly its bars long and sou
     });
     await sounds.bake();
     const decode = (name) => {
-        const pcm = execFileSync('lame', ['--quiet', '--decode', '-t', path.join(sounds.folders.out, 'sound', name), '-']);
+        const pcm = execFileSync('lame', [
+            '--quiet',
+            '--decode',
+            '-t',
+            path.join(sounds.folders.out, 'sound', name),
+            '-',
+        ]);
         return new Int16Array(new Uint8Array(pcm).buffer);
     };
     const peak = (samples) => samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0) / 32768;

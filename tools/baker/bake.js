@@ -38,7 +38,11 @@ async function planOutputs(catalog, rasterizer) {
     await addEach(catalog.sounds, soundOutput);
     await addEach(catalog.files, (entry) => bytesOutput(entry, entry.content));
     add(textOutputs(catalog));
-    add(Object.entries(FONT_FILES).map(([name, file]) => bytesOutput({ path: `font/${name}`, source: file }, fs.readFileSync(file))));
+    add(
+        Object.entries(FONT_FILES).map(([name, file]) =>
+            bytesOutput({ path: `font/${name}`, source: file }, fs.readFileSync(file)),
+        ),
+    );
     return [...outputs.values()];
 }
 

@@ -17,9 +17,10 @@ export function bakedPath(name, folder) {
 }
 
 function checkedPicture(name, candidate) {
-    if (typeof candidate?.body !== 'string') throw new Error(`"${name}" is not a picture; wrap the drawing in picture()`);
-    const slip = candidate.body.match(/.{0,40}(\bNaN\b|\bundefined\b|\[object Object\]).{0,20}/);
-    if (slip) throw new Error(`"${name}" is drawn with ${slip[1]}: ${slip[0]}`);
+    if (typeof candidate?.body !== 'string')
+        throw new Error(`"${name}" is not a picture; wrap the drawing in picture()`);
+    const slip = candidate.body.match(/(\bNaN\b|undefined|\[object Object\])[^<]{0,60}/);
+    if (slip) throw new Error(`"${name}" is drawn with ${slip[1]}, at: ${slip[0]}`);
     return candidate;
 }
 
@@ -58,7 +59,9 @@ export class Catalog {
     findPicture(reference) {
         if (!reference.startsWith('file:')) return this.frames.get(reference);
         const name = reference.slice('file:'.length);
-        return this.pictures.find((entry) => entry.path === name || TOP_FOLDERS.some((top) => entry.path === `${top}/${name}`));
+        return this.pictures.find(
+            (entry) => entry.path === name || TOP_FOLDERS.some((top) => entry.path === `${top}/${name}`),
+        );
     }
 }
 
@@ -99,8 +102,10 @@ class Declarations {
     }
 
     digits(name, { glyphSize: [width, height], characters = '0123456789', draw, density = SPRITE_DENSITY }) {
-        const glyphs = [...characters].map((character, index) =>
-            `<svg x="${index * width}" width="${width}" height="${height}">${picture(width, height, draw(character)).body}</svg>`);
+        const glyphs = [...characters].map(
+            (character, index) =>
+                `<svg x="${index * width}" width="${width}" height="${height}">${picture(width, height, draw(character)).body}</svg>`,
+        );
         // Glyphs must begin on whole pixels, or each would show a sliver of the next.
         const wholeDensity = Math.round(width * density) / width;
         this.picture(name, picture(width * glyphs.length, height, glyphs, { density: wholeDensity }), 'numbers');
@@ -136,7 +141,8 @@ class Declarations {
     }
 
     texts(entries) {
-        for (const [key, values] of Object.entries(entries)) this.#catalog.texts.push({ key, values, source: this.#source });
+        for (const [key, values] of Object.entries(entries))
+            this.#catalog.texts.push({ key, values, source: this.#source });
     }
 
     textTable(name, column, rows) {

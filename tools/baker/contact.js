@@ -44,24 +44,37 @@ export async function contactSheet({ sources, cache, contact: name, match, grey 
     const rasterizer = new Rasterizer(new Cache(cache));
     const cards = cells.map(({ entry, left, top, width, height, cellWidth }) => [
         rect(left, top, width, height, 0, CARD),
-        text(entry.name, left + width / 2, top + height + CAPTION_HEIGHT / 2, CAPTION_SIZE, { fill: INK, maxWidth: cellWidth }),
+        text(entry.name, left + width / 2, top + height + CAPTION_HEIGHT / 2, CAPTION_SIZE, {
+            fill: INK,
+            maxWidth: cellWidth,
+        }),
     ]);
     const page = picture(PAGE_WIDTH, pageHeight, [rect(0, 0, PAGE_WIDTH, pageHeight, 0, PAPER), cards], { density: 1 });
-    const layers = await Promise.all(cells.map(async ({ entry, left, top, width, height }) => {
-        const input = await sharp(await rasterizer.encode(entry)).resize(width, height).toBuffer();
-        return { input, left, top };
-    }));
-    const png = await sharp(await rasterizer.encode({ name, source: 'contact sheet', picture: page })).composite(layers).toBuffer();
+    const layers = await Promise.all(
+        cells.map(async ({ entry, left, top, width, height }) => {
+            const input = await sharp(await rasterizer.encode(entry))
+                .resize(width, height)
+                .toBuffer();
+            return { input, left, top };
+        }),
+    );
+    const png = await sharp(await rasterizer.encode({ name, source: 'contact sheet', picture: page }))
+        .composite(layers)
+        .toBuffer();
     return grey ? sharp(png).greyscale().toBuffer() : png;
 }
 
 /** One line for each baked texture, largest first, with the memory that it takes once loaded. */
 export async function memoryReport(out) {
     const names = listFiles(out).filter((name) => /\.(png|jpg|ccz)$/.test(name));
-    const textures = await Promise.all(names.map(async (name) => {
-        const { width, height } = await sharp(path.join(out, name)).metadata();
-        return { name, width, height, size: (width * height * 4) / MEBIBYTE };
-    }));
-    return textures.sort((a, b) => b.size - a.size)
-        .map(({ name, width, height, size }) => `${size.toFixed(2).padStart(6)} MiB  ${name} (${width} x ${height})`).join('\n');
+    const textures = await Promise.all(
+        names.map(async (name) => {
+            const { width, height } = await sharp(path.join(out, name)).metadata();
+            return { name, width, height, size: (width * height * 4) / MEBIBYTE };
+        }),
+    );
+    return textures
+        .sort((a, b) => b.size - a.size)
+        .map(({ name, width, height, size }) => `${size.toFixed(2).padStart(6)} MiB  ${name} (${width} x ${height})`)
+        .join('\n');
 }

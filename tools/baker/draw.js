@@ -72,10 +72,16 @@ export const darken = (color, share) => mix(color, '#000000', share);
 // Elements. A *style* is a fill, or an object of SVG attributes in camel case: {fill, stroke, strokeWidth, opacity}.
 
 function attributes(values) {
-    return Object.entries(values).filter(([, value]) => value !== undefined).map(([name, value]) => {
-        const written = name.replace(/^(stroke|fill|stop|flood|clip|paint)([A-Z])/, (_, a, b) => `${a}-${b.toLowerCase()}`);
-        return ` ${written}="${typeof value === 'number' ? +value.toFixed(4) : value}"`;
-    }).join('');
+    return Object.entries(values)
+        .filter(([, value]) => value !== undefined)
+        .map(([name, value]) => {
+            const written = name.replace(
+                /^(stroke|fill|stop|flood|clip|paint)([A-Z])/,
+                (_, a, b) => `${a}-${b.toLowerCase()}`,
+            );
+            return ` ${written}="${typeof value === 'number' ? +value.toFixed(4) : value}"`;
+        })
+        .join('');
 }
 
 export const element = (tag, values, ...children) => `<${tag}${attributes(values)}>${join(children)}</${tag}>`;
@@ -90,7 +96,17 @@ export const rect = (x, y, width, height, radius, style) => shape('rect', { x, y
 export const circle = (cx, cy, r, style) => shape('circle', { cx, cy, r }, style);
 export const ellipse = (cx, cy, rx, ry, style) => shape('ellipse', { cx, cy, rx, ry }, style);
 export const path = (d, style) => shape('path', { d }, style);
-export const polygon = (points, style) => shape('polygon', { points: points.flat().map((n) => n.toFixed(2)).join(' ') }, style);
+export const polygon = (points, style) =>
+    shape(
+        'polygon',
+        {
+            points: points
+                .flat()
+                .map((n) => n.toFixed(2))
+                .join(' '),
+        },
+        style,
+    );
 
 /** The corners of a star, the first one straight up. */
 export const starPoints = (x, y, outer, inner, count = 5) =>
@@ -122,22 +138,26 @@ export function definitionsFor(drawing) {
 }
 
 // A stop is a colour, or [offset, colour, opacity].
-const stopElements = (stops) => stops.map((stop, index) => {
-    const [offset, stopColor, stopOpacity] = Array.isArray(stop) ? stop : [index / (stops.length - 1), stop];
-    return element('stop', { offset, stopColor, stopOpacity });
-});
+const stopElements = (stops) =>
+    stops.map((stop, index) => {
+        const [offset, stopColor, stopOpacity] = Array.isArray(stop) ? stop : [index / (stops.length - 1), stop];
+        return element('stop', { offset, stopColor, stopOpacity });
+    });
 
 /** A fill that runs from top to bottom, or between two points given as shares of the shape's box. */
 export const linear = (stops, [x1, y1, x2, y2] = [0, 0, 0, 1]) =>
     define('linearGradient', { x1, y1, x2, y2 }, stopElements(stops));
 
-export const radial = (stops, [cx, cy, r] = [0.5, 0.5, 0.5]) => define('radialGradient', { cx, cy, r }, stopElements(stops));
+export const radial = (stops, [cx, cy, r] = [0.5, 0.5, 0.5]) =>
+    define('radialGradient', { cx, cy, r }, stopElements(stops));
 
 /** Shows the drawing only inside the shapes of `outlineShape`. */
-export const clip = (outlineShape, drawing) => element('g', { clipPath: define('clipPath', {}, outlineShape) }, drawing);
+export const clip = (outlineShape, drawing) =>
+    element('g', { clipPath: define('clipPath', {}, outlineShape) }, drawing);
 
 /** Shows the drawing only where `stencil`, which may be an icon, is opaque. */
-export const mask = (stencil, drawing) => element('g', { mask: define('mask', {}, silhouette(stencil, '#fff')) }, drawing);
+export const mask = (stencil, drawing) =>
+    element('g', { mask: define('mask', {}, silhouette(stencil, '#fff')) }, drawing);
 
 // Effects. Each takes a drawing and returns one.
 
@@ -146,7 +166,12 @@ function filtered(drawing, ...primitives) {
     return element('g', { filter: define('filter', region, primitives) }, drawing);
 }
 
-const merge = (inputs, result) => element('feMerge', { result }, inputs.map((name) => element('feMergeNode', { in: name })));
+const merge = (inputs, result) =>
+    element(
+        'feMerge',
+        { result },
+        inputs.map((name) => element('feMergeNode', { in: name })),
+    );
 
 const flood = (floodColor, floodOpacity, within) => [
     element('feFlood', { floodColor, floodOpacity }),
@@ -158,10 +183,13 @@ export const blur = (drawing, radius) => filtered(drawing, element('feGaussianBl
 export const silhouette = (drawing, color, opacity = 1) => filtered(drawing, flood(color, opacity, 'SourceAlpha'));
 
 export function shadow(drawing, { dx = 0, dy = 2, blur: radius = 1.5, color = '#3a1c05', opacity = 0.4 } = {}) {
-    return filtered(drawing,
+    return filtered(
+        drawing,
         element('feGaussianBlur', { in: 'SourceAlpha', stdDeviation: radius }),
         element('feOffset', { dx, dy, result: 'cast' }),
-        flood(color, opacity, 'cast'), merge(['flooded', 'SourceGraphic']));
+        flood(color, opacity, 'cast'),
+        merge(['flooded', 'SourceGraphic']),
+    );
 }
 
 export const glow = (drawing, color, radius, opacity = 1) => shadow(drawing, { dy: 0, blur: radius, color, opacity });
@@ -173,27 +201,41 @@ export function outline(drawing, color, width) {
         const [dx, dy] = polar(0, 0, width, (index * 360) / OUTLINE_DIRECTIONS);
         return element('feOffset', { in: 'SourceAlpha', dx, dy, result });
     });
-    return filtered(drawing, shifts, merge(copies, 'grown'), flood(color, 1, 'grown'), merge(['flooded', 'SourceGraphic']));
+    return filtered(
+        drawing,
+        shifts,
+        merge(copies, 'grown'),
+        flood(color, 1, 'grown'),
+        merge(['flooded', 'SourceGraphic']),
+    );
 }
 
 const channelCurves = (curve) =>
-    element('feComponentTransfer', {}, ['R', 'G', 'B'].map((channel, index) => element(`feFunc${channel}`, curve(index))));
+    element(
+        'feComponentTransfer',
+        {},
+        ['R', 'G', 'B'].map((channel, index) => element(`feFunc${channel}`, curve(index))),
+    );
 
 /** Turns the hue by degrees and multiplies saturation and brightness. */
 export function adjust(drawing, { hue = 0, saturation = 1, brightness = 1 }) {
-    return filtered(drawing,
+    return filtered(
+        drawing,
         element('feColorMatrix', { type: 'hueRotate', values: hue }),
         element('feColorMatrix', { type: 'saturate', values: saturation }),
-        channelCurves(() => ({ type: 'linear', slope: brightness })));
+        channelCurves(() => ({ type: 'linear', slope: brightness })),
+    );
 }
 
 /** Repaints the drawing in shades of one colour, or along a list of colours from its darkest to its lightest parts. */
 export function tint(drawing, colors) {
     const ramp = Array.isArray(colors) ? colors : [darken(colors, 0.7), colors, lighten(colors, 0.85)];
     const tableValues = (index) => ramp.map((color) => (rgb(color)[index] / 255).toFixed(3)).join(' ');
-    return filtered(drawing,
+    return filtered(
+        drawing,
         element('feColorMatrix', { type: 'saturate', values: 0 }),
-        channelCurves((index) => ({ type: 'table', tableValues: tableValues(index) })));
+        channelCurves((index) => ({ type: 'table', tableValues: tableValues(index) })),
+    );
 }
 
 // Icons and text
@@ -215,7 +257,15 @@ export const textWidth = (string, size, font = LATIN_FONT) => textOutline(string
  * letters), `align` ("center", "left", "right"), `maxWidth` (shrinks to fit), `font`, `rotate`.
  */
 export function text(string, x, y, size, options = {}) {
-    const { fill = '#fff', stroke, strokeWidth = size / 10, align = 'center', maxWidth = Infinity, font, rotate } = options;
+    const {
+        fill = '#fff',
+        stroke,
+        strokeWidth = size / 10,
+        align = 'center',
+        maxWidth = Infinity,
+        font,
+        rotate,
+    } = options;
     const { data, width } = textOutline(String(string), size, font);
     const start = -width * { left: 0, center: 0.5, right: 1 }[align];
     const letters = [stroke && path(data, { fill: stroke, stroke, strokeWidth: strokeWidth * 2 }), path(data, fill)];

@@ -10,8 +10,14 @@ export function particleOutputs(entry, rasterizer) {
     const emitters = entry.emitters.map(({ picture, colors, ...emitter }) => {
         if (!picture?.body) fail(entry.source, `an emitter of "${entry.name}" needs a picture()`);
         const name = `particle_${pictureKey(picture).slice(0, 8)}.png`;
-        outputs.push(...pictureOutputs({ ...entry, path: path.join(path.dirname(entry.path), name), picture }, rasterizer));
-        return { picture: name, colors: colors?.map((color) => (typeof color === 'string' ? rgb(color) : color)), ...emitter };
+        outputs.push(
+            ...pictureOutputs({ ...entry, path: path.join(path.dirname(entry.path), name), picture }, rasterizer),
+        );
+        return {
+            picture: name,
+            colors: colors?.map((color) => (typeof color === 'string' ? rgb(color) : color)),
+            ...emitter,
+        };
     });
     return [...outputs, jsonOutput(entry, { emitters })];
 }
@@ -25,5 +31,8 @@ export function skeletonOutput({ name, path: base, source, size, movements }, ca
             sheets.add(catalog.frames.get(frame).sheet);
         }
     }
-    return jsonOutput({ path: `${base}.ExportJson`, source }, { name: path.basename(name), sheets: [...sheets], size, movements });
+    return jsonOutput(
+        { path: `${base}.ExportJson`, source },
+        { name: path.basename(name), sheets: [...sheets], size, movements },
+    );
 }

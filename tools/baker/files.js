@@ -30,7 +30,8 @@ export function codeHash(...modules) {
 /** Every file under `folder`, relative to it and sorted. */
 export function listFiles(folder) {
     if (!fs.existsSync(folder)) return [];
-    return fs.readdirSync(folder, { recursive: true, withFileTypes: true })
+    return fs
+        .readdirSync(folder, { recursive: true, withFileTypes: true })
         .filter((entry) => entry.isFile())
         .map((entry) => path.relative(folder, path.join(entry.parentPath ?? entry.path, entry.name)))
         .sort();

@@ -2,7 +2,21 @@ import { rgb } from './draw.js';
 import { fail } from './errors.js';
 import { jsonOutput } from './outputs.js';
 
-const NODE = ['type', 'name', 'tag', 'z', 'position', 'size', 'anchor', 'scale', 'rotation', 'visible', 'opacity', 'color', 'children'];
+const NODE = [
+    'type',
+    'name',
+    'tag',
+    'z',
+    'position',
+    'size',
+    'anchor',
+    'scale',
+    'rotation',
+    'visible',
+    'opacity',
+    'color',
+    'children',
+];
 const WIDGET = [...NODE, 'positionPercent', 'sizePercent', 'touch', 'swallow'];
 const PANEL = [...WIDGET, 'background', 'picture', 'slice', 'clip'];
 
@@ -25,10 +39,14 @@ const COLOR_MEMBERS = ['color', 'textColor', 'background'];
 
 /** A copy without undefined members, in which "#rrggbb" colours have become lists. */
 function plain(object) {
-    return Object.fromEntries(Object.entries(object).filter(([, value]) => value !== undefined).map(([member, value]) => {
-        if (COLOR_MEMBERS.includes(member) && typeof value === 'string') return [member, rgb(value)];
-        return [member, value?.constructor === Object ? plain(value) : value];
-    }));
+    return Object.fromEntries(
+        Object.entries(object)
+            .filter(([, value]) => value !== undefined)
+            .map(([member, value]) => {
+                if (COLOR_MEMBERS.includes(member) && typeof value === 'string') return [member, rgb(value)];
+                return [member, value?.constructor === Object ? plain(value) : value];
+            }),
+    );
 }
 
 /** Checks a layout against the catalog and returns it as it is baked: {sheets, root}. */

@@ -31,7 +31,11 @@ function wrap(string, width, measure) {
 
 /** The stretches along one axis of a nine-slice: [source start, source length, target start, target length]. */
 function stretches(source, target, before, after) {
-    const all = [[0, before, 0, before], [before, source - before - after, before, target - before - after], [source - after, after, target - after, after]];
+    const all = [
+        [0, before, 0, before],
+        [before, source - before - after, before, target - before - after],
+        [source - after, after, target - after, after],
+    ];
     return all.filter(([, from, , to]) => from > 0 && to > 0);
 }
 
@@ -54,11 +58,14 @@ class Sketch {
         const [x, y] = share(node.positionPercent) ?? node.position ?? [0, 0];
         const anchor = node.anchor ?? (CORNER_ANCHORED.includes(node.type) ? [0, 0] : [0.5, 0.5]);
         const children = this.#children(node, size).sort((a, b) => (a.z ?? 0) - (b.z ?? 0));
-        const layer = (isBehind) => children.filter((child) => child.z < 0 === isBehind).map((child) => this.node(child, size));
+        const layer = (isBehind) =>
+            children.filter((child) => child.z < 0 === isBehind).map((child) => this.node(child, size));
         const content = [layer(true), words ? words.drawing : this.#face(node, size), layer(false)];
         const shown = (node.clip ?? node.type === 'list') ? clip(rect(0, 0, ...size, 0, '#fff'), content) : content;
-        return group({ x, y: parentSize[1] - y, rotate: node.rotation, scale: node.scale },
-            group({ x: -anchor[0] * size[0], y: (anchor[1] - 1) * size[1] }, shown));
+        return group(
+            { x, y: parentSize[1] - y, rotate: node.rotation, scale: node.scale },
+            group({ x: -anchor[0] * size[0], y: (anchor[1] - 1) * size[1] }, shown),
+        );
     }
 
     #naturalSize(node) {
@@ -78,11 +85,23 @@ class Sketch {
     }
 
     #face(node, [width, height]) {
-        const title = node.title?.text && { ...node.title, type: 'text', position: [width / 2, height / 2].map((middle, axis) => middle + (node.titleOffset?.[axis] ?? 0)) };
+        const title = node.title?.text && {
+            ...node.title,
+            type: 'text',
+            position: [width / 2, height / 2].map((middle, axis) => middle + (node.titleOffset?.[axis] ?? 0)),
+        };
         const filledWidth = (width * (node.percent ?? 100)) / 100;
         return [
             node.background && rect(0, 0, width, height, 0, css(node.background)),
-            node.picture && group({ x: node.flipX ? width : 0, scale: [node.flipX ? -1 : 1, 1], opacity: (node.opacity ?? 255) / 255 }, this.#picture(node, filledWidth, height)),
+            node.picture &&
+                group(
+                    {
+                        x: node.flipX ? width : 0,
+                        scale: [node.flipX ? -1 : 1, 1],
+                        opacity: (node.opacity ?? 255) / 255,
+                    },
+                    this.#picture(node, filledWidth, height),
+                ),
             title && this.node(title, [width, height]),
         ];
     }
@@ -92,10 +111,21 @@ class Sketch {
         if (!this.used.has(entry)) this.used.set(entry, `picture${this.used.size}`);
         const use = element('use', { href: `#${this.used.get(entry)}` });
         return stretches(entry.picture.width, width, left, right).map(([fromX, fromWidth, x, toWidth]) =>
-            stretches(entry.picture.height, height, top, bottom).map(([fromY, fromHeight, y, toHeight]) => element('svg', {
-                x, y, width: toWidth + SEAM, height: toHeight + SEAM, viewBox: `${fromX} ${fromY} ${fromWidth} ${fromHeight}`,
-                preserveAspectRatio: 'none',
-            }, use)));
+            stretches(entry.picture.height, height, top, bottom).map(([fromY, fromHeight, y, toHeight]) =>
+                element(
+                    'svg',
+                    {
+                        x,
+                        y,
+                        width: toWidth + SEAM,
+                        height: toHeight + SEAM,
+                        viewBox: `${fromX} ${fromY} ${fromWidth} ${fromHeight}`,
+                        preserveAspectRatio: 'none',
+                    },
+                    use,
+                ),
+            ),
+        );
     }
 
     #words({ text: key = '', fontSize = 20, textColor = [255, 255, 255], align = 'left', outline, fit, size: box }) {
@@ -103,7 +133,14 @@ class Sketch {
         const measure = (line) => textWidth(line, fontSize, font);
         const lines = wrap(String(this.#texts[key] ?? key), box?.[0] ?? Infinity, measure);
         const size = box ?? [Math.max(...lines.map(measure)), lines.length * fontSize * LINE_HEIGHT];
-        const style = { font, align, fill: css(textColor), stroke: outline && css(outline.color), strokeWidth: outline?.width, maxWidth: fit?.[0] };
+        const style = {
+            font,
+            align,
+            fill: css(textColor),
+            stroke: outline && css(outline.color),
+            strokeWidth: outline?.width,
+            maxWidth: fit?.[0],
+        };
         const x = size[0] * { left: 0, center: 0.5, right: 1 }[align];
         const y = (index) => size[1] / 2 + (index - (lines.length - 1) / 2) * fontSize * LINE_HEIGHT;
         return { size, drawing: lines.map((line, index) => text(line, x, y(index), fontSize, style)) };
@@ -120,10 +157,19 @@ export async function previewLayout({ sources, cache, preview: name, language: i
     const sketch = new Sketch(catalog, languageTexts(catalog, language));
     const drawing = sketch.node({ ...root, anchor: [0.5, 0.5], positionPercent: [0.5, 0.5] }, SCREEN);
     const rasterizer = new Rasterizer(new Cache(cache));
-    const images = await Promise.all([...sketch.used].map(async ([entry, imageId]) => element('image', {
-        id: imageId, width: entry.picture.width, height: entry.picture.height, preserveAspectRatio: 'none',
-        href: pngAddress(await rasterizer.encode(entry)),
-    })));
-    const page = picture(...SCREEN, [element('defs', {}, images), rect(0, 0, ...SCREEN, 0, BACKDROP), drawing], { density: DENSITY });
+    const images = await Promise.all(
+        [...sketch.used].map(async ([entry, imageId]) =>
+            element('image', {
+                id: imageId,
+                width: entry.picture.width,
+                height: entry.picture.height,
+                preserveAspectRatio: 'none',
+                href: pngAddress(await rasterizer.encode(entry)),
+            }),
+        ),
+    );
+    const page = picture(...SCREEN, [element('defs', {}, images), rect(0, 0, ...SCREEN, 0, BACKDROP), drawing], {
+        density: DENSITY,
+    });
     return rasterizer.encode({ ...layout, picture: page });
 }

@@ -24,9 +24,11 @@ export const pixelSize = ({ width, height, density }) =>
 
 function svgDocument(picture) {
     const [width, height] = pixelSize(picture);
-    return `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${width}" ` +
+    return (
+        `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${width}" ` +
         `height="${height}" viewBox="0 0 ${picture.width} ${picture.height}" preserveAspectRatio="none">` +
-        `<defs>${definitionsFor(picture.body)}</defs>${picture.body}</svg>`;
+        `<defs>${definitionsFor(picture.body)}</defs>${picture.body}</svg>`
+    );
 }
 
 export const pictureKey = (picture) => hashOf(VERSION, Buffer.from(svgDocument(picture)), picture.density);
@@ -48,14 +50,22 @@ export class Rasterizer {
             const document = await this.#withIcons(svgDocument(picture), picture.density);
             const image = sharp(Buffer.from(document), { unlimited: true });
             if (format === 'png') return image.png().toBuffer();
-            return image.flatten({ background: '#fff' }).jpeg({ quality: JPEG_QUALITY, chromaSubsampling: '4:4:4' }).toBuffer();
+            return image
+                .flatten({ background: '#fff' })
+                .jpeg({ quality: JPEG_QUALITY, chromaSubsampling: '4:4:4' })
+                .toBuffer();
         };
-        return blame(`${source}: "${name}"`, () => this.#cache.get(hashOf(pictureKey(picture), format), () => this.#queue(render)));
+        return blame(`${source}: "${name}"`, () =>
+            this.#cache.get(hashOf(pictureKey(picture), format), () => this.#queue(render)),
+        );
     }
 
     /** The picture as {width, height, data}, four bytes a pixel. */
     async pixels(entry) {
-        const { data, info } = await sharp(await this.encode(entry)).ensureAlpha().raw().toBuffer({ resolveWithObject: true });
+        const { data, info } = await sharp(await this.encode(entry))
+            .ensureAlpha()
+            .raw()
+            .toBuffer({ resolveWithObject: true });
         return { width: info.width, height: info.height, data };
     }
 

@@ -65,7 +65,9 @@ function describeFrame({ width, height }, { image, box }, place) {
     if (box.width < image.width || box.height < image.height) {
         const [unitX, unitY] = [width / image.width, height / image.height];
         const fromBottom = image.height - box.y - box.height;
-        frame.trim = [box.x * unitX, fromBottom * unitY, box.width * unitX, box.height * unitY].map((n) => +n.toFixed(4));
+        frame.trim = [box.x * unitX, fromBottom * unitY, box.width * unitX, box.height * unitY].map(
+            (n) => +n.toFixed(4),
+        );
     }
     return frame;
 }
@@ -75,11 +77,15 @@ const cellKey = ({ picture }) => hashOf(pictureKey(picture), picture.trim);
 /** One cell for each distinct picture, largest first: frames that look alike share their pixels. */
 async function renderCells(frames, rasterizer) {
     const distinct = new Map(frames.map((frame) => [cellKey(frame), frame]));
-    const cells = await Promise.all([...distinct].map(async ([key, frame]) => {
-        const image = await rasterizer.pixels(frame);
-        const box = frame.picture.trim ? visibleBox(image) : { x: 0, y: 0, width: image.width, height: image.height };
-        return { key, image, box, width: box.width + 2 * EXTRUSION, height: box.height + 2 * EXTRUSION };
-    }));
+    const cells = await Promise.all(
+        [...distinct].map(async ([key, frame]) => {
+            const image = await rasterizer.pixels(frame);
+            const box = frame.picture.trim
+                ? visibleBox(image)
+                : { x: 0, y: 0, width: image.width, height: image.height };
+            return { key, image, box, width: box.width + 2 * EXTRUSION, height: box.height + 2 * EXTRUSION };
+        }),
+    );
     return cells.sort((a, b) => Math.max(b.width, b.height) - Math.max(a.width, a.height));
 }
 
@@ -98,14 +104,24 @@ async function buildSheet(name, frames, rasterizer) {
         const index = indexOfCell.get(cellKey(frame));
         return [frame.name, describeFrame(frame.picture, cells[index], places[index])];
     });
-    const plist = { texture: `${path.basename(name)}.pvr.ccz`, pixels: [width, height], frames: Object.fromEntries(described) };
-    const png = await sharp(texture, { raw: { width, height, channels: CHANNELS } }).png().toBuffer();
+    const plist = {
+        texture: `${path.basename(name)}.pvr.ccz`,
+        pixels: [width, height],
+        frames: Object.fromEntries(described),
+    };
+    const png = await sharp(texture, { raw: { width, height, channels: CHANNELS } })
+        .png()
+        .toBuffer();
     return { plist: Buffer.from(JSON.stringify(plist)), png };
 }
 
 /** The two outputs of a sheet: its list of frames and its texture. */
 export function sheetOutputs({ name, path: base, source, frames }, rasterizer) {
-    const key = hashOf(VERSION, name, frames.map((frame) => [frame.name, cellKey(frame)]));
+    const key = hashOf(
+        VERSION,
+        name,
+        frames.map((frame) => [frame.name, cellKey(frame)]),
+    );
     let built;
     const part = (extension, member) => ({
         path: base + extension,

@@ -32,7 +32,9 @@ async function run(folder, program, ...args) {
     try {
         return (await promisify(execFile)(program, args.map(String), { cwd: folder })).stdout;
     } catch (error) {
-        throw new Error(error.code === 'ENOENT' ? `${program} is not installed; run tools/setup` : error.message + error.stdout);
+        throw new Error(
+            error.code === 'ENOENT' ? `${program} is not installed; run tools/setup` : error.message + error.stdout,
+        );
     }
 }
 
@@ -40,7 +42,9 @@ function abcOf({ tempo, key, beats, parts }) {
     const voices = parts.map(({ notes, instrument, volume = 100, pan = 64 }, index) => [
         `V:${index + 1}`,
         instrument === 'drums' ? `%%MIDI channel ${DRUM_CHANNEL}` : `%%MIDI program ${instrument}`,
-        `%%MIDI control 7 ${volume}`, `%%MIDI control 10 ${pan}`, '%%MIDI control 91 50',
+        `%%MIDI control 7 ${volume}`,
+        `%%MIDI control 10 ${pan}`,
+        '%%MIDI control 91 50',
         notes.replace(/\s+/g, ' ').replaceAll('|', '|\n').trim(),
         `z${beats * 2}|`.repeat(RING_OUT_BARS),
     ]);
@@ -50,18 +54,39 @@ function abcOf({ tempo, key, beats, parts }) {
 /** The tune as interleaved stereo samples, with the ring of its last notes. */
 async function playTune(tune, folder) {
     if (!fs.existsSync(SOUNDFONT)) throw new Error(`the soundfont ${SOUNDFONT} is not installed; run tools/setup`);
-    if (new Set(tune.parts.map(barsIn)).size > 1) throw new Error(`its parts have ${tune.parts.map(barsIn).join(', ')} bars`);
+    if (new Set(tune.parts.map(barsIn)).size > 1)
+        throw new Error(`its parts have ${tune.parts.map(barsIn).join(', ')} bars`);
     fs.writeFileSync(path.join(folder, 'tune.abc'), abcOf(tune));
     const complaint = (await run(folder, 'abc2midi', 'tune.abc', '-o', 'tune.mid')).match(/^(Error|Warning).*/m);
     if (complaint) throw new Error(complaint[0]);
-    await run(folder, 'fluidsynth', '-niq', '-C0', '-g', 0.5, '-r', SAMPLE_RATE, '-T', 'raw', '-O', 'float', '-F', 'tune.raw', SOUNDFONT, 'tune.mid');
+    await run(
+        folder,
+        'fluidsynth',
+        '-niq',
+        '-C0',
+        '-g',
+        0.5,
+        '-r',
+        SAMPLE_RATE,
+        '-T',
+        'raw',
+        '-O',
+        'float',
+        '-F',
+        'tune.raw',
+        SOUNDFONT,
+        'tune.mid',
+    );
     return new Float32Array(new Uint8Array(fs.readFileSync(path.join(folder, 'tune.raw'))).buffer);
 }
 
 /** A tune in mono with a peak of 1, so that its gain means what a tone's does. */
 async function playJingle(tune, folder) {
     const stereo = await playTune(tune, folder);
-    const mono = Float32Array.from({ length: stereo.length / 2 }, (_, index) => stereo[2 * index] + stereo[2 * index + 1]);
+    const mono = Float32Array.from(
+        { length: stereo.length / 2 },
+        (_, index) => stereo[2 * index] + stereo[2 * index + 1],
+    );
     const peak = peakOf(mono);
     return mono.map((sample) => sample / peak);
 }
@@ -74,7 +99,10 @@ function levelled(samples, decibels, window) {
         loudest = Math.max(loudest, energy);
     }
     if (!(loudest > 0)) throw new Error('it is silent');
-    const gain = Math.min(amplitude(decibels) / Math.sqrt(loudest / window), amplitude(PEAK_DECIBELS) / peakOf(samples));
+    const gain = Math.min(
+        amplitude(decibels) / Math.sqrt(loudest / window),
+        amplitude(PEAK_DECIBELS) / peakOf(samples),
+    );
     return samples.map((sample) => sample * gain);
 }
 
@@ -82,9 +110,11 @@ const PLAYERS = { tone: playTone, noise: playNoise, tune: playJingle };
 
 async function mixEffect(voices, folder) {
     const played = [];
-    for (const voice of voices) played.push({ ...voice, start: toSamples(voice.at), samples: await PLAYERS[voice.kind](voice, folder) });
+    for (const voice of voices)
+        played.push({ ...voice, start: toSamples(voice.at), samples: await PLAYERS[voice.kind](voice, folder) });
     const mix = new Float32Array(Math.max(0, ...played.map(({ start, samples }) => start + samples.length)));
-    for (const { start, samples, gain } of played) samples.forEach((sample, index) => (mix[start + index] += sample * gain));
+    for (const { start, samples, gain } of played)
+        samples.forEach((sample, index) => (mix[start + index] += sample * gain));
     const effect = levelled(mix, EFFECT_DECIBELS, toSamples(EFFECT_WINDOW_SECONDS));
     return effect.subarray(0, effect.findLastIndex((sample) => Math.abs(sample) > amplitude(SILENCE_DECIBELS)) + 1);
 }
@@ -99,17 +129,37 @@ async function mixLoop(tune, folder) {
 
 /** The encoder notes its padding in the file's header, which lets a player leave it out. */
 async function encode(samples, channels, folder) {
-    fs.writeFileSync(path.join(folder, 'mix.raw'), new Int16Array(samples.map((sample) => Math.round(sample * FULL_SCALE))));
+    fs.writeFileSync(
+        path.join(folder, 'mix.raw'),
+        new Int16Array(samples.map((sample) => Math.round(sample * FULL_SCALE))),
+    );
     const kilohertz = SAMPLE_RATE / 1000;
-    await run(folder, 'lame', '--quiet', '-r', '-s', kilohertz, '--resample', kilohertz, '-m', channels === 1 ? 'm' : 'j',
-        '-b', KILOBITS_PER_CHANNEL * channels, '--noreplaygain', 'mix.raw', 'mix.mp3');
+    await run(
+        folder,
+        'lame',
+        '--quiet',
+        '-r',
+        '-s',
+        kilohertz,
+        '--resample',
+        kilohertz,
+        '-m',
+        channels === 1 ? 'm' : 'j',
+        '-b',
+        KILOBITS_PER_CHANNEL * channels,
+        '--noreplaygain',
+        'mix.raw',
+        'mix.mp3',
+    );
     return fs.readFileSync(path.join(folder, 'mix.mp3'));
 }
 
 async function record({ voices, loop }) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tressival-sound-'));
     try {
-        return await (loop ? encode(await mixLoop(loop, folder), 2, folder) : encode(await mixEffect(voices, folder), 1, folder));
+        return await (loop
+            ? encode(await mixLoop(loop, folder), 2, folder)
+            : encode(await mixEffect(voices, folder), 1, folder));
     } finally {
         fs.rmSync(folder, { recursive: true });
     }

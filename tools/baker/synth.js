@@ -25,7 +25,10 @@ export function playTone(voice) {
     return play(voice, (pitch, decay, time) => {
         phase += (2 * Math.PI * pitch * (1 + depth * Math.sin(2 * Math.PI * rate * time))) / SAMPLE_RATE;
         const audible = voice.partials.filter(([multiple]) => multiple * pitch < HIGHEST_PARTIAL);
-        return audible.reduce((sum, [multiple, strength, haste]) => sum + strength * decay ** haste * Math.sin(phase * multiple), 0);
+        return audible.reduce(
+            (sum, [multiple, strength, haste]) => sum + strength * decay ** haste * Math.sin(phase * multiple),
+            0,
+        );
     });
 }
 

@@ -13,9 +13,12 @@ function translation({ key, values, source }, { id, settings }) {
     if (value === undefined) fail(source, `the language "${id}" lacks the key "${key}"`);
     if (typeof value !== 'string') return value;
     const [found, expected] = [value, String(values[REFERENCE_LANGUAGE])].map(conversionsOf);
-    if (found !== expected) fail(source, `"${key}" has the conversions [${found}] in "${id}" but [${expected}] in English`);
+    if (found !== expected)
+        fail(source, `"${key}" has the conversions [${found}] in "${id}" but [${expected}] in English`);
     const fonts = Object.values(settings).filter((setting) => setting in FONT_FILES);
-    const missing = [...value].find((character) => character !== '\n' && !fonts.some((font) => hasGlyph(font, character)));
+    const missing = [...value].find(
+        (character) => character !== '\n' && !fonts.some((font) => hasGlyph(font, character)),
+    );
     if (missing) fail(source, `the language "${id}" lacks a glyph for "${missing}" in "${key}"`);
     return value;
 }
@@ -52,9 +55,15 @@ export function textOutputs(catalog) {
     if (languages.length === 0) return [];
     const rows = languages.map(({ id }) => [id, `lan_${id}`, `lan_${id}`]);
     return [
-        bytesOutput({ path: 'text/lan.txt', source: languages[0].source }, table([['id', 'text', 'set_text'], ...rows], ',')),
+        bytesOutput(
+            { path: 'text/lan.txt', source: languages[0].source },
+            table([['id', 'text', 'set_text'], ...rows], ','),
+        ),
         ...languages.flatMap((language) => [
-            jsonOutput({ path: `text/lan_${language.id}.txt`, source: language.source }, languageTexts(catalog, language)),
+            jsonOutput(
+                { path: `text/lan_${language.id}.txt`, source: language.source },
+                languageTexts(catalog, language),
+            ),
             ...textTables.map((entry) => textTableOutput(entry, language)),
         ]),
     ];

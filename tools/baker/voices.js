@@ -15,15 +15,48 @@ export function hertz(pitch, semitones = 0) {
 /** Timbres, as partials: [multiple of the pitch, strength, how much faster than the note it dies]. */
 export const TIMBRES = {
     pure: [[1, 1, 1]],
-    wood: [[1, 1, 1], [4, 0.3, 3], [9.2, 0.06, 6]],
-    bell: [[1, 1, 1], [2, 0.3, 1.6], [3, 0.12, 2.4], [5.4, 0.08, 4]],
-    glass: [[1, 1, 1], [2.32, 0.45, 1.5], [4.25, 0.2, 2.5]],
-    reed: [[1, 1, 1], [2, 0.55, 1], [3, 0.4, 1.2], [4, 0.2, 1.4], [5, 0.12, 1.6]],
+    wood: [
+        [1, 1, 1],
+        [4, 0.3, 3],
+        [9.2, 0.06, 6],
+    ],
+    bell: [
+        [1, 1, 1],
+        [2, 0.3, 1.6],
+        [3, 0.12, 2.4],
+        [5.4, 0.08, 4],
+    ],
+    glass: [
+        [1, 1, 1],
+        [2.32, 0.45, 1.5],
+        [4.25, 0.2, 2.5],
+    ],
+    reed: [
+        [1, 1, 1],
+        [2, 0.55, 1],
+        [3, 0.4, 1.2],
+        [4, 0.2, 1.4],
+        [5, 0.12, 1.6],
+    ],
 };
 
 /** A note that dies away over `length`. It slides to the pitch `to`; `wobble` is [depth as a share, rate]. */
-export function tone(pitch, length, { to = pitch, timbre = 'pure', gain = 1, attack = 0.004, wobble = [0, 0], at = 0 } = {}) {
-    return { kind: 'tone', from: hertz(pitch), to: hertz(to), partials: TIMBRES[timbre], wobble, length, gain, attack, at };
+export function tone(
+    pitch,
+    length,
+    { to = pitch, timbre = 'pure', gain = 1, attack = 0.004, wobble = [0, 0], at = 0 } = {},
+) {
+    return {
+        kind: 'tone',
+        from: hertz(pitch),
+        to: hertz(to),
+        partials: TIMBRES[timbre],
+        wobble,
+        length,
+        gain,
+        attack,
+        at,
+    };
 }
 
 /** Noise in a band round `pitch`, which slides to `to`. A higher `focus` narrows the band. */
@@ -32,10 +65,19 @@ export function noise(pitch, length, { to = pitch, focus = 1, gain = 1, attack =
 }
 
 /** The voices, later by `seconds`. */
-export const after = (seconds, ...voices) => voices.flat(Infinity).map((voice) => ({ ...voice, at: voice.at + seconds }));
+export const after = (seconds, ...voices) =>
+    voices.flat(Infinity).map((voice) => ({ ...voice, at: voice.at + seconds }));
 
 /**
  * Music for the soundfont. Each part is {notes, instrument, volume, pan}: ABC notation in quavers with a "|" after
  * every bar, a General MIDI program or "drums", and two numbers from 0 to 127. `beats` are crotchets to the bar.
  */
-export const tune = ({ tempo, key = 'C', beats = 4, gain = 1 }, ...parts) => ({ kind: 'tune', tempo, key, beats, parts, gain, at: 0 });
+export const tune = ({ tempo, key = 'C', beats = 4, gain = 1 }, ...parts) => ({
+    kind: 'tune',
+    tempo,
+    key,
+    beats,
+    parts,
+    gain,
+    at: 0,
+});
