@@ -1,7 +1,6 @@
 #include "engine/render/Batch.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/render/Renderer.h"
 
@@ -21,119 +20,100 @@ void main() {
     if (gl_FragColor.a <= u_threshold) discard;
 })";
 
-constexpr const char* kManyTexturesVertexShader = R"(
-attribute vec4 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-attribute float a_slot;
-varying lowp vec4 v_fragmentColor;
-varying highp vec2 v_texCoord;
-varying mediump float v_slot;
-void main() {
-    gl_Position = u_projection * a_position;
-    v_fragmentColor = a_color;
-    v_texCoord = a_texCoord;
-    v_slot = a_slot;
-})";
+/// The cells, of `count` in a line, that a stretch given in cells touches.
+struct CellRange {
+    CellRange(float from, float to, int count) : begin(cellAt(from, count)), end(cellAt(to, count) + 1) {}
 
-constexpr const char* kManyTexturesFragmentShader = R"(
-varying lowp vec4 v_fragmentColor;
-varying highp vec2 v_texCoord;
-varying mediump float v_slot;
-uniform sampler2D u_texture1, u_texture2, u_texture3, u_texture4, u_texture5, u_texture6, u_texture7;
-#define TEXEL(sampler) texture2D(sampler, v_texCoord, MIPMAP_BIAS)
-void main() {
-    lowp vec4 texel;
-    if (v_slot < 3.5) {
-        if (v_slot < 1.5) {
-            if (v_slot < 0.5) texel = TEXEL(u_texture); else texel = TEXEL(u_texture1);
-        } else {
-            if (v_slot < 2.5) texel = TEXEL(u_texture2); else texel = TEXEL(u_texture3);
-        }
-    } else if (v_slot < 5.5) {
-        if (v_slot < 4.5) texel = TEXEL(u_texture4); else texel = TEXEL(u_texture5);
-    } else {
-        if (v_slot < 6.5) texel = TEXEL(u_texture6); else texel = TEXEL(u_texture7);
+    static int cellAt(float position, int count) {
+        return position > 0 ? static_cast<int>(std::min(position, static_cast<float>(count - 1))) : 0;
     }
-    gl_FragColor = v_fragmentColor * texel;
-})";
+
+    int begin;
+    int end;
+};
 
 }  // namespace
 
 Batch::Batch(Device& device, DrawStatistics& statistics)
     : m_device(device),
       m_statistics(statistics),
-      m_vertices(std::make_unique_for_overwrite<Vertex[]>(kMaxVertices)),
-      m_indices(std::make_unique_for_overwrite<std::uint16_t[]>(kMaxIndices)),
       m_flatProgram(Program::create(Program::kSpriteVertexShader, kFlatShader)),
-      m_oneTextureProgram(Program::create(Program::kSpriteVertexShader, Program::kSpriteFragmentShader)),
-      m_manyTexturesProgram(Program::create(kManyTexturesVertexShader, kManyTexturesFragmentShader)),
+      m_spriteProgram(Program::create(Program::kSpriteVertexShader, Program::kSpriteFragmentShader)),
       m_alphaTestProgram(Program::create(Program::kSpriteVertexShader, kAlphaTestShader)) {
-    constexpr std::array<std::uint8_t, 4> kWhitePixel{255, 255, 255, 255};
-    m_white = m_device.createTexture(1, 1, PixelFormat::Rgba8888, kWhitePixel.data());
-    m_device.setSampling(m_white, Filter::Linear, Wrap::Clamp, false);
+    constexpr Color4 kWhitePixel = withAlpha(kWhite);
+    m_white = m_device.createTexture(1, 1, PixelFormat::Rgba8888, &kWhitePixel, false);
 }
 
-Vertex* Batch::add(const Material& material, std::size_t vertexCount, std::span<const std::uint16_t> indices) {
-    if (m_vertexCount + vertexCount > kMaxVertices || m_indexCount + indices.size() > kMaxIndices) flush();
-    const auto slot = static_cast<float>(slotFor(material));
-    for (const std::uint16_t index : indices) m_indices[m_indexCount++] = static_cast<std::uint16_t>(m_vertexCount + index);
-    Vertex* added = &m_vertices[m_vertexCount];
-    for (std::size_t i = 0; i < vertexCount; ++i) added[i].slot = slot;
-    m_vertexCount += vertexCount;
-    return added;
-}
-
-bool Batch::accepts(const Material& material) const {
-    return material.program == m_program && material.opaque == m_opaque && (!material.large || m_textureCount <= 1);
-}
-
-int Batch::slotFor(const Material& material) {
-    const unsigned texture = material.texture != 0 ? material.texture : m_white;
-    if (!accepts(material)) flush();
-    int slot = 0;
-    while (slot < m_textureCount && m_textures[slot] != texture) ++slot;
-    if (slot == m_textureCount) {
-        const bool takesOneTexture = m_program || m_large || material.large || m_alphaThreshold < 1;
-        if (m_textureCount >= (takesOneTexture ? 1 : Device::kTextureSlots)) flush();
-        slot = m_textureCount++;
-        m_textures[slot] = texture;
-    }
-    m_program = material.program;
-    m_opaque = material.opaque;
-    m_large = m_large || material.large;
-    return slot;
-}
-
-bool Batch::useProgram() {
-    if (m_alphaThreshold < 1) {
-        if (!m_alphaTestProgram->use()) return false;
-        m_alphaTestProgram->setUniform(m_alphaTestProgram->uniformLocation("u_threshold"), m_alphaThreshold);
-        return true;
-    }
-    if (m_program) return m_program->use();
-    if (m_textureCount > 1) return m_manyTexturesProgram->use();
-    return m_textures[0] == m_white ? m_flatProgram->use() : m_oneTextureProgram->use();
-}
-
-void Batch::flush() {
-    if (m_indexCount > 0 && useProgram()) {
-        // Slots left over from an earlier call would keep a driver waiting for textures that nothing reads.
-        std::fill(m_textures.begin() + m_textureCount, m_textures.end(), m_white);
-        const std::size_t slots = m_textureCount > 1 ? m_textures.size() : 1;
-        m_device.draw(m_vertices.get(), {m_indices.get(), m_indexCount}, {m_textures.data(), slots}, !m_opaque);
-        ++m_statistics.drawCalls;
-        m_statistics.vertices += static_cast<int>(m_vertexCount);
-    }
-    m_vertexCount = 0;
-    m_indexCount = 0;
-    m_textureCount = 0;
-    m_large = false;
+void Batch::setArea(const Rect& area) {
+    flush();
+    m_gridOrigin = area.origin();
+    m_cellsPerUnit = {kColumns / area.width, kRows / area.height};
 }
 
 void Batch::setAlphaThreshold(float threshold) {
     flush();
     m_alphaThreshold = threshold;
+}
+
+void Batch::add(const Material& material, const Bounds& bounds, std::span<const Vertex> vertices,
+                std::span<const std::uint16_t> indices) {
+    if (m_callCount == kMaxCalls) flush();
+    Call& call = place(material, bounds, vertices.size());
+    const std::size_t first = call.vertices.size();
+    call.vertices.insert(call.vertices.end(), vertices.begin(), vertices.end());
+    for (const std::uint16_t index : indices) call.indices.push_back(static_cast<std::uint16_t>(first + index));
+}
+
+Batch::Call& Batch::place(const Material& material, const Bounds& bounds, std::size_t vertexCount) {
+    const CellRange columns((bounds.left - m_gridOrigin.x) * m_cellsPerUnit.x,
+                            (bounds.right - m_gridOrigin.x) * m_cellsPerUnit.x, kColumns);
+    const CellRange rows((bounds.bottom - m_gridOrigin.y) * m_cellsPerUnit.y,
+                         (bounds.top - m_gridOrigin.y) * m_cellsPerUnit.y, kRows);
+    std::uint8_t covered = 0;
+    for (int row = rows.begin; row < rows.end; ++row) {
+        for (int column = columns.begin; column < columns.end; ++column) {
+            covered = std::max(covered, m_topCall[row][column]);
+        }
+    }
+
+    const auto fits = [&](const Call& call) {
+        return call.material == material && call.vertices.size() + vertexCount <= kMaxVertices;
+    };
+    std::size_t chosen = covered;
+    while (chosen < m_callCount && !fits(m_calls[chosen])) ++chosen;
+    if (chosen == m_callCount) m_calls[m_callCount++].material = material;
+
+    for (int row = rows.begin; row < rows.end; ++row) {
+        std::fill(m_topCall[row].begin() + columns.begin, m_topCall[row].begin() + columns.end,
+                  static_cast<std::uint8_t>(chosen));
+    }
+    return m_calls[chosen];
+}
+
+bool Batch::useProgram(const Material& material) {
+    if (m_alphaThreshold < 1) {
+        if (!m_alphaTestProgram->use()) return false;
+        m_alphaTestProgram->setUniform(m_alphaTestProgram->uniformLocation("u_threshold"), m_alphaThreshold);
+        return true;
+    }
+    if (material.program) return material.program->use();
+    return material.texture == 0 ? m_flatProgram->use() : m_spriteProgram->use();
+}
+
+void Batch::flush() {
+    if (m_callCount == 0) return;
+    for (Call& call : std::span(m_calls).first(std::exchange(m_callCount, 0))) {
+        const Material& material = call.material;
+        if (useProgram(material)) {
+            m_device.draw(call.vertices.data(), call.indices, material.texture != 0 ? material.texture : m_white,
+                          !material.opaque);
+            ++m_statistics.drawCalls;
+            m_statistics.vertices += static_cast<int>(call.vertices.size());
+        }
+        call.vertices.clear();
+        call.indices.clear();
+    }
+    m_topCall = {};
 }
 
 }  // namespace engine

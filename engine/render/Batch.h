@@ -3,9 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
+#include <vector>
 
+#include "engine/render/Bounds.h"
 #include "engine/render/Device.h"
 #include "engine/render/Program.h"
 
@@ -13,56 +14,66 @@ namespace engine {
 
 struct DrawStatistics;
 
-/// The triangles of the next draw call. With the standard program they may show up to eight textures, so that pieces,
-/// effects and text can alternate freely. The Renderer has one for each device.
+/// Gathers triangles into as few draw calls as give the same picture. The Renderer has one for each device.
+///
+/// A shape joins the earliest call of its material that comes after everything it covers. So twenty map buttons, each a
+/// face, a number and stars, take three calls and not sixty. What covers what is kept on a coarse grid.
 class Batch {
 public:
+    /// What one draw call can hold.
     static constexpr std::size_t kMaxVertices = 1 << 16;
-    static constexpr std::size_t kMaxIndices = kMaxVertices * 3 / 2;
 
     struct Material {
         /// 0 for a flat colour.
         unsigned texture = 0;
         Program* program = nullptr;
-        /// Covers much of the screen. It gets the cheapest shader, which matters where pixels are drawn in software.
-        bool large = false;
         /// Needs no blending.
         bool opaque = false;
+
+        bool operator==(const Material&) const = default;
     };
 
     Batch(Device& device, DrawStatistics& statistics);
 
-    /// Appends the indices, which count from the first new vertex, and gives the vertices to be filled in. Their slots
-    /// are set. Flushes first where the material doesn't go with what is gathered.
-    Vertex* add(const Material& material, std::size_t vertexCount, std::span<const std::uint16_t> indices);
-    void flush();
-
-    /// While it is below 1, pixels with no more alpha than this are dropped, whatever their program.
+    /// The part of the world that is drawn into. Flushes.
+    void setArea(const Rect& area);
+    /// While it is below 1, pixels with no more alpha than this are dropped, whatever their program. Flushes.
     void setAlphaThreshold(float threshold);
 
+    /// `bounds` encloses the vertices, from the first of which the indices count.
+    void add(const Material& material, const Bounds& bounds, std::span<const Vertex> vertices,
+             std::span<const std::uint16_t> indices);
+    void flush();
+
 private:
-    int slotFor(const Material& material);
-    bool accepts(const Material& material) const;
-    bool useProgram();
+    static constexpr int kColumns = 64;
+    static constexpr int kRows = 48;
+    /// A cell of the grid can name no more.
+    static constexpr std::size_t kMaxCalls = 256;
+
+    struct Call {
+        Material material;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint16_t> indices;
+    };
+
+    Call& place(const Material& material, const Bounds& bounds, std::size_t vertexCount);
+    bool useProgram(const Material& material);
 
     Device& m_device;
     DrawStatistics& m_statistics;
-
-    std::unique_ptr<Vertex[]> m_vertices;
-    std::unique_ptr<std::uint16_t[]> m_indices;
-    std::size_t m_vertexCount = 0;
-    std::size_t m_indexCount = 0;
-    std::array<unsigned, Device::kTextureSlots> m_textures{};
-    int m_textureCount = 0;
-    Program* m_program = nullptr;
-    bool m_large = false;
-    bool m_opaque = false;
+    /// Those beyond the count are spares, which keep their memory.
+    std::array<Call, kMaxCalls> m_calls;
+    std::size_t m_callCount = 0;
+    /// For each cell, the last call that draws in it.
+    std::array<std::array<std::uint8_t, kColumns>, kRows> m_topCall{};
+    Vec2 m_gridOrigin;
+    Vec2 m_cellsPerUnit;
     float m_alphaThreshold = 1;
 
     unsigned m_white = 0;
     Ref<Program> m_flatProgram;
-    Ref<Program> m_oneTextureProgram;
-    Ref<Program> m_manyTexturesProgram;
+    Ref<Program> m_spriteProgram;
     Ref<Program> m_alphaTestProgram;
 };
 

@@ -12,11 +12,10 @@ namespace engine {
 
 /// As the device reads it: in world space, with a premultiplied colour.
 struct Vertex {
-    float x, y, z;
-    float u, v;
-    std::uint8_t color[4];
-    /// Which of the draw call's textures it shows.
-    float slot;
+    Vec2 position;
+    float depth;
+    Vec2 uv;
+    Color4 color;
 };
 
 /// From the framebuffer's bottom-left corner.
@@ -32,19 +31,17 @@ enum class PixelFormat { Rgba8888, Rgb565 };
 /// What the renderer asks of a graphics back end. Objects are known by name; 0 means none, or failure.
 class Device {
 public:
-    /// The least that OpenGL ES 2 guarantees.
-    static constexpr int kTextureSlots = 8;
-
     virtual ~Device() = default;
 
-    virtual unsigned createTexture(int width, int height, PixelFormat format, const void* pixels) = 0;
+    /// `mipmaps` says that they will follow.
+    virtual unsigned createTexture(int width, int height, PixelFormat format, const void* pixels, bool mipmaps) = 0;
     virtual void updateTexture(unsigned texture, const PixelRect& block, const void* rgba) = 0;
     virtual bool supportsMipmaps(int width, int height) const = 0;
-    virtual void generateMipmaps(unsigned texture) = 0;
+    /// Level 1 is half the size of the texture, and so on down to a single pixel.
+    virtual void setMipmap(unsigned texture, int level, const Image& image) = 0;
     virtual void setSampling(unsigned texture, Filter filter, Wrap wrap, bool mipmaps) = 0;
     virtual void deleteTexture(unsigned texture) = 0;
 
-    /// Samplers named `u_texture`, `u_texture1`, `u_texture2` and so on are tied to the slots.
     virtual unsigned linkProgram(const std::string& vertexShader, const std::string& fragmentShader) = 0;
     virtual void useProgram(unsigned program) = 0;
     virtual int uniformLocation(unsigned program, const char* name) = 0;
@@ -73,8 +70,8 @@ public:
     virtual void clear(Color4 premultiplied) = 0;
     virtual void clearDepth() = 0;
     /// Draws triangles with the current program. It relies on no state that a custom command might have changed.
-    virtual void draw(const Vertex* vertices, std::span<const std::uint16_t> indices,
-                      std::span<const unsigned> textures, bool blended) = 0;
+    virtual void draw(const Vertex* vertices, std::span<const std::uint16_t> indices, unsigned texture,
+                      bool blended) = 0;
     virtual void prepareForCustomDrawing() = 0;
     /// Rows from the bottom.
     virtual void readPixels(int width, int height, std::uint8_t* rgba) = 0;

@@ -53,6 +53,10 @@ bool FrameCache::loadSheet(const std::string& file) {
     return true;
 }
 
+void FrameCache::loadSheets(const Json::Value& names) {
+    for (const Json::Value& name : names) loadSheet(json::text(name) + ".plist");
+}
+
 void FrameCache::unloadSheet(const std::string& file) {
     const auto sheet = m_sheets.find(Files::instance().resolve(file));
     if (sheet == m_sheets.end()) return;

@@ -7,6 +7,10 @@
 
 #include "engine/render/SpriteFrame.h"
 
+namespace Json {
+class Value;
+}
+
 namespace engine {
 
 /// The frames of all loaded sheets, by name. Sheets are named with their extension: "UI.plist".
@@ -16,6 +20,8 @@ public:
 
     /// Loading a loaded sheet changes nothing. False and a log line when the file is missing or malformed.
     bool loadSheet(const std::string& file);
+    /// For a baked file's list of the sheets it needs, which are named without their extension.
+    void loadSheets(const Json::Value& names);
     /// Not counted: one call undoes any number of loads. Drops the frames and the texture; live sprites keep theirs.
     void unloadSheet(const std::string& file);
     bool isSheetLoaded(const std::string& file) const;

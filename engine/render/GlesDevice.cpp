@@ -5,7 +5,6 @@
 
 #include <array>
 #include <bit>
-#include <cstddef>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -14,9 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr GLuint kSlotAttribute = 3;
-constexpr std::array<GLuint, 4> kAttributes{Program::kPositionAttribute, Program::kColorAttribute,
-                                            Program::kTexCoordAttribute, kSlotAttribute};
+constexpr std::array kAttributes{Program::kPositionAttribute, Program::kColorAttribute, Program::kTexCoordAttribute};
 /// Below a quarter of its size, a sheet's neighbouring frames would run into each other.
 constexpr GLint kLastMipmapLevel = 2;
 constexpr GLsizei kMaxInfoLog = 1024;
@@ -34,8 +31,8 @@ void setEnabled(GLenum capability, bool enabled) {
     }
 }
 
-void bindTexture(GLuint texture, std::size_t slot = 0) {
-    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
+void bindTexture(GLuint texture) {
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
@@ -55,13 +52,6 @@ void attachShader(GLuint program, GLenum type, const std::string& source) {
     glDeleteShader(shader);
 }
 
-void tieSamplersToSlots(GLuint program) {
-    glUseProgram(program);
-    for (int slot = 1; slot < Device::kTextureSlots; ++slot) {
-        glUniform1i(glGetUniformLocation(program, ("u_texture" + std::to_string(slot)).c_str()), slot);
-    }
-}
-
 void setPremultipliedBlending(bool enabled) {
     setEnabled(GL_BLEND, enabled);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -77,10 +67,13 @@ GlesDevice::GlesDevice()
     glDisable(GL_DITHER);
 }
 
-unsigned GlesDevice::createTexture(int width, int height, PixelFormat format, const void* pixels) {
+unsigned GlesDevice::createTexture(int width, int height, PixelFormat format, const void* pixels, bool mipmaps) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
-    bindTexture(texture);
+    // Drivers size a texture's memory by its filter, and would otherwise hold the picture twice once mipmaps arrive.
+    setSampling(texture, Filter::Linear, Wrap::Clamp, mipmaps);
+    // Version 3 took this parameter over from the extension, number and all.
+    if (mipmaps && m_isVersion3) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kLastMipmapLevel);
     const bool packed = format == PixelFormat::Rgb565;
     const GLenum channels = packed ? GL_RGB : GL_RGBA;
     while (glGetError() != GL_NO_ERROR) {
@@ -101,11 +94,10 @@ bool GlesDevice::supportsMipmaps(int width, int height) const {
            (std::has_single_bit(static_cast<unsigned>(width)) && std::has_single_bit(static_cast<unsigned>(height)));
 }
 
-void GlesDevice::generateMipmaps(unsigned texture) {
+void GlesDevice::setMipmap(unsigned texture, int level, const Image& image) {
     bindTexture(texture);
-    // Version 3 took this parameter over from the extension, number and all.
-    if (m_isVersion3) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kLastMipmapLevel);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.data());
 }
 
 void GlesDevice::setSampling(unsigned texture, Filter filter, Wrap wrap, bool mipmaps) {
@@ -128,7 +120,6 @@ unsigned GlesDevice::linkProgram(const std::string& vertexShader, const std::str
     glBindAttribLocation(program, Program::kPositionAttribute, "a_position");
     glBindAttribLocation(program, Program::kColorAttribute, "a_color");
     glBindAttribLocation(program, Program::kTexCoordAttribute, "a_texCoord");
-    glBindAttribLocation(program, kSlotAttribute, "a_slot");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -139,7 +130,6 @@ unsigned GlesDevice::linkProgram(const std::string& vertexShader, const std::str
         glDeleteProgram(program);
         return 0;
     }
-    tieSamplersToSlots(program);
     return program;
 }
 
@@ -245,17 +235,15 @@ void GlesDevice::clearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void GlesDevice::draw(const Vertex* vertices, std::span<const std::uint16_t> indices,
-                      std::span<const unsigned> textures, bool blended) {
-    for (std::size_t slot = 0; slot < textures.size(); ++slot) bindTexture(textures[slot], slot);
+void GlesDevice::draw(const Vertex* vertices, std::span<const std::uint16_t> indices, unsigned texture, bool blended) {
+    bindTexture(texture);
     setPremultipliedBlending(blended);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     for (const GLuint attribute : kAttributes) glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(Program::kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->x);
-    glVertexAttribPointer(Program::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), vertices->color);
-    glVertexAttribPointer(Program::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->u);
-    glVertexAttribPointer(kSlotAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->slot);
+    glVertexAttribPointer(Program::kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->position);
+    glVertexAttribPointer(Program::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices->color);
+    glVertexAttribPointer(Program::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->uv);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
 }
 

@@ -9,10 +9,10 @@ class GlesDevice final : public Device {
 public:
     GlesDevice();
 
-    unsigned createTexture(int width, int height, PixelFormat format, const void* pixels) override;
+    unsigned createTexture(int width, int height, PixelFormat format, const void* pixels, bool mipmaps) override;
     void updateTexture(unsigned texture, const PixelRect& block, const void* rgba) override;
     bool supportsMipmaps(int width, int height) const override;
-    void generateMipmaps(unsigned texture) override;
+    void setMipmap(unsigned texture, int level, const Image& image) override;
     void setSampling(unsigned texture, Filter filter, Wrap wrap, bool mipmaps) override;
     void deleteTexture(unsigned texture) override;
     unsigned linkProgram(const std::string& vertexShader, const std::string& fragmentShader) override;
@@ -33,7 +33,7 @@ public:
     void testStencil(unsigned bits) override;
     void clear(Color4 premultiplied) override;
     void clearDepth() override;
-    void draw(const Vertex* vertices, std::span<const std::uint16_t> indices, std::span<const unsigned> textures, bool blended) override;
+    void draw(const Vertex* vertices, std::span<const std::uint16_t> indices, unsigned texture, bool blended) override;
     void prepareForCustomDrawing() override;
     void readPixels(int width, int height, std::uint8_t* rgba) override;
 

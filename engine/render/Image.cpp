@@ -126,6 +126,28 @@ void Image::flipVertically() {
     }
 }
 
+Image Image::halved() const {
+    Image half(std::max(m_width / 2, 1), std::max(m_height / 2, 1));
+    // Where a side is odd, the blocks are spread over it, or the far end of the picture would shift by a pixel.
+    const auto blockStart = [](int index, int side, int halfSide) {
+        return (2 * index * side + halfSide) / (2 * halfSide);
+    };
+    const std::size_t stride = static_cast<std::size_t>(m_width) * kBytesPerPixel;
+    const std::size_t right = m_width > 1 ? kBytesPerPixel : 0;
+    const std::size_t below = m_height > 1 ? stride : 0;
+    std::uint8_t* to = half.data();
+    for (int y = 0; y < half.m_height; ++y) {
+        const std::uint8_t* row = data() + blockStart(y, m_height, half.m_height) * stride;
+        for (int x = 0; x < half.m_width; ++x) {
+            const std::uint8_t* from = row + blockStart(x, m_width, half.m_width) * kBytesPerPixel;
+            for (int channel = 0; channel < kBytesPerPixel; ++channel, ++from) {
+                *to++ = static_cast<std::uint8_t>((from[0] + from[right] + from[below] + from[below + right] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 std::vector<std::uint16_t> Image::toRgb565() const {
     // A 4 x 4 ordered pattern of thresholds, evenly spread over 0..255.
     static constexpr std::uint8_t kThresholds[4][4] = {

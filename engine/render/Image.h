@@ -51,6 +51,8 @@ public:
 
     void premultiplyAlpha();
     void flipVertically();
+    /// Half as wide and high, rounded down, but at least a pixel. Meant for premultiplied pixels.
+    Image halved() const;
     /// The colours at 5, 6 and 5 bits, dithered so that skies don't band.
     std::vector<std::uint16_t> toRgb565() const;
 

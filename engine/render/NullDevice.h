@@ -7,10 +7,10 @@ namespace engine {
 /// The back end of a run without a picture.
 class NullDevice final : public Device {
 public:
-    unsigned createTexture(int, int, PixelFormat, const void*) override { return 0; }
+    unsigned createTexture(int, int, PixelFormat, const void*, bool) override { return 0; }
     void updateTexture(unsigned, const PixelRect&, const void*) override {}
     bool supportsMipmaps(int, int) const override { return false; }
-    void generateMipmaps(unsigned) override {}
+    void setMipmap(unsigned, int, const Image&) override {}
     void setSampling(unsigned, Filter, Wrap, bool) override {}
     void deleteTexture(unsigned) override {}
     unsigned linkProgram(const std::string&, const std::string&) override { return 0; }
@@ -31,7 +31,7 @@ public:
     void testStencil(unsigned) override {}
     void clear(Color4) override {}
     void clearDepth() override {}
-    void draw(const Vertex*, std::span<const std::uint16_t>, std::span<const unsigned>, bool) override {}
+    void draw(const Vertex*, std::span<const std::uint16_t>, unsigned, bool) override {}
     void prepareForCustomDrawing() override {}
     void readPixels(int, int, std::uint8_t*) override {}
 };

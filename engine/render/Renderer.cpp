@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "engine/render/Batch.h"
 #include "engine/render/GlesDevice.h"
 #include "engine/render/NullDevice.h"
@@ -18,50 +17,8 @@ constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr int kStencilBits = 8;
 /// Depths from minus this to this, in units, fit the depth buffer.
 constexpr float kDepthRange = 4096;
-/// A quad is large from this share of its pass's area on.
-constexpr float kLargeShare = 0.2f;
 /// A picture is decoded ahead once it is within this share of the pass's width from coming into sight.
 constexpr float kPrefetchShare = 0.6f;
-
-/// A rectangle by its edges.
-struct Bounds {
-    float left = 0;
-    float bottom = 0;
-    float right = 0;
-    float top = 0;
-
-    static Bounds of(const Rect& rect) { return {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height}; }
-
-    bool overlaps(const Bounds& other, float margin = 0) const {
-        return left < other.right + margin && right > other.left - margin && bottom < other.top + margin &&
-               top > other.bottom - margin;
-    }
-    Bounds clippedTo(const Bounds& other) const {
-        const float newLeft = std::max(left, other.left);
-        const float newBottom = std::max(bottom, other.bottom);
-        return {newLeft, newBottom, std::max(newLeft, std::min(right, other.right)),
-                std::max(newBottom, std::min(top, other.top))};
-    }
-    float area() const { return (right - left) * (top - bottom); }
-};
-
-/// Anticlockwise from the local bottom-left corner.
-struct Corners {
-    std::array<Vec2, 4> points;
-
-    Corners(const Rect& local, const Affine& toWorld) {
-        const float right = local.x + local.width;
-        const float top = local.y + local.height;
-        points = {toWorld.apply({local.x, local.y}), toWorld.apply({right, local.y}), toWorld.apply({right, top}),
-                  toWorld.apply({local.x, top})};
-    }
-
-    Bounds bounds() const {
-        const auto& [a, b, c, d] = points;
-        return {std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y)),
-                std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))};
-    }
-};
 
 Color4 vertexColor(Color4 tint, Blend blend) {
     Color4 color = premultiplied(tint);
@@ -69,18 +26,20 @@ Color4 vertexColor(Color4 tint, Blend blend) {
     return color;
 }
 
-void fill(Vertex& vertex, Vec2 position, float depth, Vec2 uv, Color4 color) {
-    vertex = {position.x, position.y, depth, uv.x, uv.y, {color.r, color.g, color.b, color.a}, vertex.slot};
+using Quad = std::array<Vertex, 4>;
+
+/// Anticlockwise from the local bottom-left corner.
+Quad makeQuad(const Rect& local, const Rect& uv, const Affine& toWorld, Color4 color) {
+    return {Vertex{toWorld.apply(local.origin()), 0, {uv.x, uv.top()}, color},
+            Vertex{toWorld.apply({local.right(), local.y}), 0, {uv.right(), uv.top()}, color},
+            Vertex{toWorld.apply({local.right(), local.top()}), 0, {uv.right(), uv.y}, color},
+            Vertex{toWorld.apply({local.x, local.top()}), 0, uv.origin(), color}};
 }
 
-void addQuad(Batch& batch, const Batch::Material& material, const Corners& corners, const Rect& uv, Color4 color) {
-    const float right = uv.x + uv.width;
-    const float bottom = uv.y + uv.height;
-    Vertex* vertices = batch.add(material, corners.points.size(), kQuadIndices);
-    fill(vertices[0], corners.points[0], 0, {uv.x, bottom}, color);
-    fill(vertices[1], corners.points[1], 0, {right, bottom}, color);
-    fill(vertices[2], corners.points[2], 0, {right, uv.y}, color);
-    fill(vertices[3], corners.points[3], 0, {uv.x, uv.y}, color);
+Bounds boundsOf(std::span<const Vertex> vertices) {
+    Bounds bounds = Bounds::of({vertices.front().position, Size{}});
+    for (const Vertex& vertex : vertices) bounds.include(vertex.position.x, vertex.position.y);
+    return bounds;
 }
 
 int toPixel(float value) {
@@ -114,7 +73,6 @@ struct Renderer::Pass {
                 top - bottom};
     }
 
-    bool isLarge(const Bounds& world) const { return world.area() > kLargeShare * area.width * area.height; }
     unsigned stencilBits() const { return (1u << masks) - 1; }
 
     PixelRect viewport;
@@ -202,43 +160,38 @@ void Renderer::drawQuad(const Texture& texture, const Rect& local, const Rect& u
                         Program* program, Blend blend) {
     if (!m_drawing || tint.a == 0) return;
     const Pass& pass = m_passes.back();
-    const Corners corners(local, toWorld);
-    const Bounds bounds = corners.bounds();
+    const Color4 color = vertexColor(tint, blend);
+    const Quad quad = makeQuad(local, uv, toWorld, color);
+    const Bounds bounds = boundsOf(quad);
     if (!bounds.overlaps(pass.inSight)) {
         ++m_statistics.culledQuads;
         if (bounds.overlaps(pass.inSight, kPrefetchShare * pass.area.width)) texture.prefetch();
         return;
     }
-    const bool large = pass.isLarge(bounds);
-    const Color4 color = vertexColor(tint, blend);
-    const bool opaque = large && texture.isOpaque() && color.a == 255 && !program;
-    addQuad(*m_batch, {texture.deviceName(), program, large, opaque}, corners, uv, color);
+    const bool opaque = texture.isOpaque() && color.a == 255 && !program;
+    m_batch->add({texture.deviceName(), program, opaque}, bounds, quad, kQuadIndices);
 }
 
 void Renderer::fillRect(const Rect& local, const Affine& toWorld, Color4 color) {
     if (!m_drawing || color.a == 0) return;
-    const Pass& pass = m_passes.back();
-    const Corners corners(local, toWorld);
-    const Bounds bounds = corners.bounds();
-    if (!bounds.overlaps(pass.inSight)) {
+    const Quad quad = makeQuad(local, {}, toWorld, premultiplied(color));
+    const Bounds bounds = boundsOf(quad);
+    if (bounds.overlaps(m_passes.back().inSight)) {
+        m_batch->add({}, bounds, quad, kQuadIndices);
+    } else {
         ++m_statistics.culledQuads;
-        return;
     }
-    addQuad(*m_batch, {.large = pass.isLarge(bounds)}, corners, {0, 0, 1, 1}, premultiplied(color));
 }
 
 void Renderer::drawTriangles(const Texture* texture, std::span<const MeshVertex> vertices,
                              std::span<const std::uint16_t> indices, const Affine& toWorld, Program* program,
                              Blend blend) {
-    if (!m_drawing || indices.empty()) return;
-    if (vertices.size() > Batch::kMaxVertices || indices.size() > Batch::kMaxIndices) {
-        log::error("A mesh of %zu vertices is too large to draw", vertices.size());
-        return;
-    }
-    Vertex* added = m_batch->add({texture ? texture->deviceName() : 0, program}, vertices.size(), indices);
+    if (!m_drawing || vertices.empty() || indices.empty()) return;
+    m_mesh.clear();
     for (const MeshVertex& vertex : vertices) {
-        fill(*added++, toWorld.apply(vertex.position), vertex.depth, vertex.uv, vertexColor(vertex.color, blend));
+        m_mesh.push_back({toWorld.apply(vertex.position), vertex.depth, vertex.uv, vertexColor(vertex.color, blend)});
     }
+    m_batch->add({texture ? texture->deviceName() : 0, program}, boundsOf(m_mesh), m_mesh, indices);
 }
 
 void Renderer::flush() {
@@ -328,6 +281,7 @@ void Renderer::popPass() {
 }
 
 void Renderer::applyPass() {
+    if (m_drawing) m_batch->setArea(m_passes.back().area);
     restoreViewport();
     applyScissor();
     m_device->testStencil(m_passes.back().stencilBits());

@@ -20,6 +20,7 @@ class Device;
 class Program;
 class RenderTarget;
 class Texture;
+struct Vertex;
 
 /// A corner of a triangle. `uv` is 0 to 1 with y from the top, and `color` has straight alpha.
 struct MeshVertex {
@@ -37,7 +38,7 @@ struct DrawStatistics {
     int culledQuads = 0;
 };
 
-/// Draws what the nodes hand it, strictly in that order. There is one, used on the frame thread.
+/// Draws what the nodes hand it, the later over the earlier. There is one, used on the frame thread.
 ///
 /// Geometry is moved to world space on the processor, dropped when it is out of sight, and gathered in a Batch that
 /// goes to the Device when some state has to change. Everything is premultiplied, so that an additive picture is only
@@ -132,6 +133,8 @@ private:
     std::unique_ptr<Batch> m_batch;
     /// Never empty: the frame, then the targets and groups opened within it.
     std::vector<Pass> m_passes;
+    /// Scratch space for drawTriangles.
+    std::vector<Vertex> m_mesh;
     DrawStatistics m_statistics;
     unsigned m_deviceGeneration = 0;
     bool m_drawing = false;

@@ -20,10 +20,11 @@ constexpr float kMaxTargetSide = 4096;
 /// Opaque pictures from this many pixels on are kept at 16 bits. Smaller ones may be enlarged, dither and all.
 constexpr int kPackedFromPixels = 1 << 20;
 
-/// A file's pixels in the format of its texture; both are empty when it could not be decoded.
+/// A file's pixels in the format of its texture; all are empty when it could not be decoded.
 struct Pixels {
     Image rgba;
     std::vector<std::uint16_t> packed;
+    std::vector<Image> mipmaps;
 
     const void* data() const { return packed.empty() ? static_cast<const void*>(rgba.data()) : packed.data(); }
 };
@@ -32,12 +33,21 @@ bool isPacked(const Texture& texture) {
     return texture.isOpaque() && texture.pixelWidth() * texture.pixelHeight() >= kPackedFromPixels;
 }
 
+/// Made here and not by the driver, which would take a frame's time over it and could not do it on a worker.
+Pixels withMipmaps(Image image) {
+    Pixels pixels{std::move(image), {}, {}};
+    for (const Image* last = &pixels.rgba; last->width() > 1 || last->height() > 1; last = &pixels.mipmaps.back()) {
+        pixels.mipmaps.push_back(last->halved());
+    }
+    return pixels;
+}
+
 Pixels decodePixels(const std::string& bytes, int width, int height, bool packed) {
     std::optional<Image> image = Image::decode(bytes);
     if (!image || image->width() != width || image->height() != height) return {};
-    if (packed) return {{}, image->toRgb565()};
+    if (packed) return {{}, image->toRgb565(), {}};
     image->premultiplyAlpha();
-    return {std::move(*image), {}};
+    return withMipmaps(std::move(*image));
 }
 
 /// Workers take turns: side by side, their scratch pictures would set the process's peak of memory.
@@ -136,16 +146,18 @@ void Texture::uploadSource() const {
                         : decodePixels(m_source->read(), m_pixelWidth, m_pixelHeight, isPacked(*this));
     if (!pixels.data()) {
         log::missingAsset("readable picture", m_source->path);
-        pixels.rgba = Image(m_pixelWidth, m_pixelHeight);
+        pixels = withMipmaps(Image(m_pixelWidth, m_pixelHeight));
     }
     upload(pixels.data());
+    if (!hasMipmaps()) return;
+    int level = 0;
+    for (const Image& mipmap : pixels.mipmaps) device().setMipmap(m_name, ++level, mipmap);
 }
 
 void Texture::upload(const void* pixels) const {
     if (!Renderer::instance().isDrawing()) return;
     const PixelFormat format = isPacked(*this) ? PixelFormat::Rgb565 : PixelFormat::Rgba8888;
-    m_name = device().createTexture(m_pixelWidth, m_pixelHeight, format, pixels);
-    if (hasMipmaps()) device().generateMipmaps(m_name);
+    m_name = device().createTexture(m_pixelWidth, m_pixelHeight, format, pixels, hasMipmaps());
     device().setSampling(m_name, m_filter, m_wrap, hasMipmaps());
 }
 

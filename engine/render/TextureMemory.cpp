@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMebibyte = 1 << 20;
-constexpr std::size_t kBudget = 40 * kMebibyte;
+constexpr std::size_t kBudget = 72 * kMebibyte;
 constexpr std::uint64_t kBackdropIdleFrames = 20;
 constexpr std::uint64_t kSheetIdleFrames = 1800;
 

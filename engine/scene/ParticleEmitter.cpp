@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonFile.h"
+#include "engine/render/FrameCache.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,7 @@ const std::vector<ParticleEmitter>* loadParticleFile(const std::string& file) {
         log::missingAsset("particle file", file);
         return nullptr;
     }
+    FrameCache::instance().loadSheets(json::member(*description, "sheets"));
     const std::string path = Files::instance().resolve(file);
     std::vector<ParticleEmitter>& emitters = loaded[file];
     for (const Json::Value& emitter : json::member(*description, "emitters")) {

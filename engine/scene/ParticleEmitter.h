@@ -21,7 +21,7 @@ struct ParticleEmitter {
     /// As an end size: the particle keeps its start size.
     static constexpr Range kStartSize{-1, -1};
 
-    /// A picture file.
+    /// A frame of a loaded sheet, or else a picture file.
     std::string picture;
     Blend blend = Blend::Normal;
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/FrameCache.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -19,13 +19,15 @@ uint64_t nextSeed() {
     return ++streams * kGoldenRatio;
 }
 
+Ref<SpriteFrame> findPicture(const std::string& name) {
+    if (SpriteFrame* frame = FrameCache::instance().find(name)) return frame;
+    return SpriteFrame::createWithFile(name);
+}
+
 }  // namespace
 
 ParticleStream::ParticleStream(const ParticleEmitter& emitter)
-    : m_emitter(emitter),
-      m_texture(TextureCache::instance().load(emitter.picture)),
-      m_stopTime(kNever),
-      m_randomState(nextSeed()) {}
+    : m_emitter(emitter), m_frame(findPicture(emitter.picture)), m_stopTime(kNever), m_randomState(nextSeed()) {}
 
 double ParticleStream::lastBirthTime() const {
     if (m_emitter.rate <= 0) return std::min<double>(m_emitter.delay, m_stopTime);
@@ -57,7 +59,8 @@ void ParticleStream::catchUp(double now, const Path& path) {
 
     // After a long time unseen, those that have been born and have died meanwhile are skipped in one step.
     const double deadSeconds = now - m_emitter.life.most - m_emitter.delay;
-    if (deadSeconds > 0) m_born = std::max(m_born, m_emitter.burst + static_cast<int64_t>(deadSeconds * m_emitter.rate));
+    if (deadSeconds > 0)
+        m_born = std::max(m_born, m_emitter.burst + static_cast<int64_t>(deadSeconds * m_emitter.rate));
 
     for (const double until = std::min(now, lastBirthTime()); birthTime(m_born) <= until; ++m_born) {
         if (std::ssize(m_particles) >= m_emitter.maxParticles) continue;
@@ -97,22 +100,22 @@ Vec2 ParticleStream::travel(const Particle& particle, float age) const {
 
 void ParticleStream::draw(Renderer& renderer, double now, const Affine& toWorld, const Affine* worldToLocal,
                           Color4 tint, Program* program) const {
-    if (!m_texture) return;
-    const float aspect = m_texture->size().height / m_texture->size().width;
+    if (!m_frame) return;
+    const Rect quad{m_frame->trim().origin() - m_frame->size().center(), m_frame->trim().size()};
     for (const Particle& particle : m_particles) {
         const auto age = static_cast<float>(now - particle.birth);
         const float t = age / particle.life;
         Vec2 position = particle.offset + travel(particle, age);
         if (worldToLocal) position += worldToLocal->apply(particle.birthplace);
 
-        Affine place = Affine::rotation(-(particle.rotation + particle.spin * age));
-        place.tx = position.x;
-        place.ty = position.y;
-        const float width = mix(particle.startSize, particle.endSize, t);
+        const float scale = mix(particle.startSize, particle.endSize, t) / m_frame->size().width;
+        const float angle = toRadians(particle.rotation + particle.spin * age);
+        const Vec2 axis = Vec2{std::cos(angle), std::sin(angle)} * scale;
+        const Affine place{axis.x, axis.y, -axis.y, axis.x, position.x, position.y};
         const float alpha = std::clamp(mix(particle.startAlpha, particle.endAlpha, t), 0.0f, 1.0f);
-        renderer.drawQuad(*m_texture, {-width / 2, -width * aspect / 2, width, width * aspect}, {0, 0, 1, 1},
-                          toWorld * place, modulate(withAlpha(particle.color, static_cast<uint8_t>(alpha * 255)), tint),
-                          program, m_emitter.blend);
+        renderer.drawQuad(*m_frame->texture(), quad, m_frame->uv(), toWorld * place,
+                          modulate(withAlpha(particle.color, static_cast<uint8_t>(alpha * 255)), tint), program,
+                          m_emitter.blend);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/ParticleEmitter.h"
 
 namespace engine {
@@ -55,7 +55,7 @@ private:
     float random(ParticleEmitter::Range range) { return random(range.least, range.most); }
 
     ParticleEmitter m_emitter;
-    Ref<Texture> m_texture;
+    Ref<SpriteFrame> m_frame;
     std::vector<Particle> m_particles;
     int64_t m_born = 0;
     double m_stopTime;

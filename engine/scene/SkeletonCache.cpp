@@ -71,9 +71,7 @@ bool SkeletonCache::load(const std::string& file) {
         log::missingAsset("skeletal animation", file);
         return false;
     }
-    for (const Json::Value& sheet : member(*description, "sheets")) {
-        FrameCache::instance().loadSheet(json::text(sheet) + ".plist");
-    }
+    FrameCache::instance().loadSheets(member(*description, "sheets"));
     const auto data = make<SkeletonData>();
     data->name = json::text(member(*description, "name"));
     const Vec2 size = json::vec2(member(*description, "size"));

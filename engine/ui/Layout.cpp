@@ -216,7 +216,7 @@ Ref<Widget> loadLayout(const std::string& file) {
         Value parsed;
         std::istringstream(*text) >> parsed;
         const Value& json = parsed;
-        for (const Value& sheet : json["sheets"]) FrameCache::instance().loadSheet(sheet.asString() + ".plist");
+        FrameCache::instance().loadSheets(json["sheets"]);
         if (auto* root = as<Widget>(readNode(json["root"]))) return root;
         throw std::runtime_error("its root is no widget");
     } catch (const std::exception& fault) {

@@ -5,7 +5,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { Cache } from './cache.js';
 import { Catalog } from './catalog.js';
-import { particleOutputs, skeletonOutput } from './effects.js';
+import { particleOutput, skeletonOutput } from './effects.js';
 import { blame, fail } from './errors.js';
 import { writeAtomically } from './files.js';
 import { FONT_FILES } from './fonts.js';
@@ -33,7 +33,7 @@ async function planOutputs(catalog, rasterizer) {
     await addEach(catalog.layouts, (entry) => layoutOutput(entry, catalog));
     await addEach(catalog.sheets.values(), (sheet) => sheetOutputs(sheet, rasterizer));
     await addEach(catalog.pictures, (entry) => pictureOutputs(entry, rasterizer));
-    await addEach(catalog.particles, (entry) => particleOutputs(entry, rasterizer));
+    await addEach(catalog.particles, particleOutput);
     await addEach(catalog.skeletons, (entry) => skeletonOutput(entry, catalog));
     await addEach(catalog.sounds, soundOutput);
     await addEach(catalog.files, (entry) => bytesOutput(entry, entry.content));

@@ -2,6 +2,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { picture, SPRITE_DENSITY } from './draw.js';
+import { PARTICLE_SHEET, particleFrameName } from './effects.js';
 import { blame, fail } from './errors.js';
 import { listFiles } from './files.js';
 
@@ -116,6 +117,10 @@ class Declarations {
     }
 
     particles(name, emitters) {
+        for (const { picture } of [emitters].flat()) {
+            const frame = particleFrameName(checkedPicture(name, picture));
+            if (!this.#catalog.frames.has(frame)) this.frame(PARTICLE_SHEET, frame, picture);
+        }
         this.#add(this.#catalog.particles, name, 'effect', { emitters: [emitters].flat() });
     }
 

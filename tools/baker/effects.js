@@ -1,25 +1,22 @@
 import path from 'node:path';
 import { rgb } from './draw.js';
 import { fail } from './errors.js';
-import { jsonOutput, pictureOutputs } from './outputs.js';
+import { jsonOutput } from './outputs.js';
 import { pictureKey } from './raster.js';
 
-/** A particle file and, beside it, its pictures. Those are named after their content, so effects share them. */
-export function particleOutputs(entry, rasterizer) {
-    const outputs = [];
-    const emitters = entry.emitters.map(({ picture, colors, ...emitter }) => {
-        if (!picture?.body) fail(entry.source, `an emitter of "${entry.name}" needs a picture()`);
-        const name = `particle_${pictureKey(picture).slice(0, 8)}.png`;
-        outputs.push(
-            ...pictureOutputs({ ...entry, path: path.join(path.dirname(entry.path), name), picture }, rasterizer),
-        );
-        return {
-            picture: name,
-            colors: colors?.map((color) => (typeof color === 'string' ? rgb(color) : color)),
-            ...emitter,
-        };
-    });
-    return [...outputs, jsonOutput(entry, { emitters })];
+/** Particles share the sheet of the board's other effects, so that a whole cascade of both is one draw call. */
+export const PARTICLE_SHEET = 'playEffects';
+
+/** A particle's frame is named after its content, so effects share it. */
+export const particleFrameName = (picture) => `particle_${pictureKey(picture).slice(0, 8)}.png`;
+
+export function particleOutput(entry) {
+    const emitters = entry.emitters.map(({ picture, colors, ...emitter }) => ({
+        picture: particleFrameName(picture),
+        colors: colors?.map((color) => (typeof color === 'string' ? rgb(color) : color)),
+        ...emitter,
+    }));
+    return jsonOutput(entry, { sheets: [PARTICLE_SHEET], emitters });
 }
 
 export function skeletonOutput({ name, path: base, source, size, movements }, catalog) {

@@ -27,15 +27,13 @@ Ref<Texture> makeSheet() {
     return Texture::fromPixels(kSheetSide, kSheetSide, pixels.data(), 1);
 }
 
-/// Neighbours take their frames from different sheets, where there are several.
-Ref<Scene> makeMovingSprites(int sheetCount) {
-    std::vector<Ref<Texture>> sheets;
-    for (int i = 0; i < sheetCount; ++i) sheets.push_back(makeSheet());
+Ref<Scene> makeMovingSprites() {
+    const Ref<Texture> sheet = makeSheet();
     const Rect screen = Director::instance().visibleRect();
     auto scene = Scene::create();
     for (int i = 0; i < kSprites; ++i) {
         const Rect cell{i * kFrameSide % kSheetSide, 0, kFrameSide, kFrameSide};
-        const auto sprite = Sprite::createWithFrame(SpriteFrame::create(sheets[i % sheetCount], cell));
+        const auto sprite = Sprite::createWithFrame(SpriteFrame::create(sheet, cell));
         const Vec2 place{i % kSpritesInRow, i / kSpritesInRow};
         sprite->setPosition(screen.origin() +
                             screen.size().at(place.x / kSpritesInRow, place.y * kSpritesInRow / kSprites));
@@ -57,7 +55,7 @@ void movingSprites(benchmark::State& state) {
     rig.startDrawing();
     Director& director = Director::instance();
     Renderer& renderer = Renderer::instance();
-    director.replaceScene(makeMovingSprites(static_cast<int>(state.range(0))));
+    director.replaceScene(makeMovingSprites());
     rig.step(2);
 
     double rasterSeconds = 0;
@@ -81,9 +79,7 @@ void movingSprites(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(movingSprites)
-    ->ArgName("sheets")
-    ->Arg(1)
-    ->Arg(8)
+
     ->UseManualTime()
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);

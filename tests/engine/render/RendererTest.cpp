@@ -59,14 +59,32 @@ TEST_F(Drawing, AlphaIsAppliedOnceAndAdditiveHidesNothing) {
     EXPECT_TRUE(isNear(colorAt(50, 50), {50, 0, 200}));
 }
 
-TEST_F(Drawing, EightTexturesAndBothBlendsShareADrawCall) {
-    const Color3 colors[] = {kRed, kGreen, kBlue, kYellow, kWhite, kRed, kBlue, kGreen, kWhite, kYellow};
-    for (int i = 0; i < 10; ++i) {
-        show(flat(withAlpha(colors[i]), {i * 10, 0, 10, 100}))->setBlend(i % 2 ? Blend::Additive : Blend::Normal);
-        step();
-        EXPECT_EQ(statistics().drawCalls, i < 8 ? 1 : 2);
+TEST_F(Drawing, PicturesShareACallUnlessThatWouldChangeWhatCoversWhat) {
+    const auto face = SpriteFrame::create(quarters()->texture());
+    for (int i = 0; i < 5; ++i) {
+        Sprite* button = show(Sprite::createWithFrame(face));
+        button->setContentSize({16, 100});
+        button->setPosition({10 + i * 20, 50});
+        button->setBlend(i % 2 ? Blend::Additive : Blend::Normal);
+        button->addChild(box({0, 0, 16, 100}, kYellow));
     }
-    EXPECT_EQ(cells(10, 1), "rgbywrbgwy");
+    EXPECT_EQ(cells(5, 1), "yyyyy");
+    EXPECT_EQ(statistics().drawCalls, 2);
+
+    Sprite* onTop = show(Sprite::createWithFrame(face));
+    onTop->setContentSize({400, 400});
+    onTop->setPosition(-50, -50);
+    EXPECT_EQ(cells(5, 1), "ggggg");
+    EXPECT_EQ(statistics().drawCalls, 3);
+}
+
+TEST_F(Drawing, HundredsOfAlternatingLayersKeepTheirOrder) {
+    const auto frame = SpriteFrame::create(quarters()->texture());
+    for (int i = 0; i < 300; ++i) {
+        show(box({0, 0, 100, 100}, kYellow));
+        show(Sprite::createWithFrame(frame))->setPosition(50, 50);
+    }
+    EXPECT_EQ(cells(), "rg bw");
 }
 
 TEST_F(Drawing, MoreSpritesThanABatchHoldsAreAllDrawn) {
