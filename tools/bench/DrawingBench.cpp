@@ -11,12 +11,16 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Label.h"
 #include "tools/harness/Rig.h"
 
 using namespace engine;
 
 namespace {
 
+constexpr int kWarmUpFrames = 3;
+constexpr int kFrames = 300;
 constexpr int kSprites = 1000;
 constexpr int kSpritesInRow = 40;
 constexpr int kSheetSide = 512;
@@ -50,18 +54,15 @@ double secondsOf(Work work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void movingSprites(benchmark::State& state) {
-    harness::Rig rig;
-    rig.startDrawing();
+/// Times frames of the running scene, each after `beforeFrame`.
+void timeFrames(benchmark::State& state, const std::function<void()>& beforeFrame) {
     Director& director = Director::instance();
     Renderer& renderer = Renderer::instance();
-    director.replaceScene(makeMovingSprites());
-    rig.step(2);
-
     double rasterSeconds = 0;
     for (auto _ : state) {
         renderer.beginFrame(director.view().viewport(), director.windowSize());
         state.SetIterationTime(secondsOf([&] {
+            beforeFrame();
             Scheduler::instance().beginFrame();
             ActionRunner::stepAll(harness::Rig::kFrameSeconds);
             director.runningScene()->visit(renderer, {});
@@ -76,10 +77,31 @@ void movingSprites(benchmark::State& state) {
     state.counters["raster_ms"] = benchmark::Counter(rasterSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 
+void movingSprites(benchmark::State& state) {
+    harness::Rig rig;
+    rig.startDrawing();
+    Director::instance().replaceScene(makeMovingSprites());
+    rig.step(kWarmUpFrames);
+    timeFrames(state, [] {});
+}
+
+/// The text is set again every frame, as a countdown does between two seconds.
+void unchangedLabel(benchmark::State& state) {
+    constexpr const char* kText = "01:59:59";
+    harness::Rig rig;
+    rig.startDrawing();
+    const auto label = Label::create(kText);
+    label->setPosition(Director::instance().visibleRect().center());
+    const auto scene = Scene::create();
+    scene->addChild(label);
+    Director::instance().replaceScene(scene);
+    rig.step(kWarmUpFrames);
+    const int rasterised = GlyphAtlas::instance().rasterisedCount();
+    timeFrames(state, [&] { label->setText(kText); });
+    state.counters["glyphs_rasterised"] = GlyphAtlas::instance().rasterisedCount() - rasterised;
+}
+
 }  // namespace
 
-BENCHMARK(movingSprites)
-
-    ->UseManualTime()
-    ->Iterations(300)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(movingSprites)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(unchangedLabel)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
