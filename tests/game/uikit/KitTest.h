@@ -16,7 +16,7 @@ class KitTest : public EngineTest {
 public:
     KitTest() {
         ZUVO_GameData::getInstance()->setLanguageByCode("en");
-        for (const char* sheet : {"UI", "fruit3"}) GameUI_UITools::VELDRIM_addKjhgfdSpriteAndTexture(sheet);
+        for (const char* sheet : {"UI", "fruit"}) GameUI_UITools::VELDRIM_addKjhgfdSpriteAndTexture(sheet);
         engine::Audio::instance().setPlayObserver([this](const std::string& name) { sounds.push_back(name); });
         Brelith::Lib_UIManager::getInstance()->VELDRIM_openKjhgfdScene(screen);
         step();
