@@ -43,7 +43,7 @@ TEST_F(UITools, TimesAreCutToWholeSecondsAndHoursGrow) {
 }
 
 TEST_F(UITools, APriceIsItsDescriptionWithoutLetters) {
-    Brelith::Lib_ShopInfo::VELDRIM_setKjhgfdShopDes(1, "US$0.99");
+    Brelith::Lib_ShopInfo::VELDRIM_setKjhgfdShopInfo(R"({"shop": [{"shopId": "1", "des": "US$0.99"}]})");
     EXPECT_EQ(GameUI_UITools::VELDRIM_getKjhgfdShopPrice(1), "$0.99");
     EXPECT_EQ(GameUI_UITools::VELDRIM_getKjhgfdShopPrice(77), "");
 }
