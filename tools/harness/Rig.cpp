@@ -12,6 +12,14 @@
 #include <cmath>
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps some memory in its own statics. Were it unloaded with the window, that would count as
+// leaked.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace harness {
 
 using namespace engine;
