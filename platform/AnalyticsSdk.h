@@ -22,7 +22,7 @@ public:
     virtual void setUserLevel(int level);
     virtual void pay(double cash, int source, double coins);
 
-protected:
-    /// Takes one report as a line of text.
-    virtual void write(const std::string& line);
+private:
+
+    static void write(const std::string& line);
 };

@@ -26,5 +26,7 @@ bool read(const Json::Value& object, const char* key, bool& value);
 bool read(const Json::Value& object, const char* key, std::string& value);
 /// As `read`, but refuses a number with a fraction.
 bool readWhole(const Json::Value& object, const char* key, int& value);
+/// As `read`, but refuses a number below 0.
+bool readCount(const Json::Value& object, const char* key, int& value);
 
 }  // namespace json

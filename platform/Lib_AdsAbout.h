@@ -64,6 +64,8 @@ private:
 
     static inline Lib_AdsAbout* g_pAdsAbout = nullptr;
 
+    /// Keeps the one instance for good.
+    engine::Ref<engine::Node> m_self;
     std::deque<Lib_AdHandleInfo> m_requests;
     int m_nNextRequestID = 1;
     bool m_bIsRemoveADS = false;

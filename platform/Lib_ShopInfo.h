@@ -36,15 +36,15 @@ public:
     static void VELDRIM_setKjhgfdShopInfo(const std::string& text);
     static void VELDRIM_upKjhgfdShopInfo();
 
-    static const int& VELDRIM_getKjhgfdShopPrice(int id);
-    static const int& VELDRIM_getKjhgfdShopGoodType(int id);
-    static const std::string& VELDRIM_getKjhgfdShopDes(int id);
-    static const std::string& VELDRIM_getKjhgfdShopRemark(int id);
+    static const int& VELDRIM_getKjhgfdShopPrice(int id) { return VELDRIM_getKjhgfdGoodInfo(id).price; }
+    static const int& VELDRIM_getKjhgfdShopGoodType(int id) { return VELDRIM_getKjhgfdGoodInfo(id).goodType; }
+    static const std::string& VELDRIM_getKjhgfdShopDes(int id) { return VELDRIM_getKjhgfdGoodInfo(id).des; }
+    static const std::string& VELDRIM_getKjhgfdShopRemark(int id) { return VELDRIM_getKjhgfdGoodInfo(id).remark; }
     static const std::string& VELDRIM_getKjhgfdShopInfo(int id) { return VELDRIM_getKjhgfdShopRemark(id); }
-    static const std::string& VELDRIM_getKjhgfdShopName(int id);
-    static const std::string& VELDRIM_getKjhgfdShopPricestr(int id);
-    static const std::string& VELDRIM_getKjhgfdGamePrice(int id);
-    static bool VELDRIM_getKjhgfdShopIsSubs(int id);
+    static const std::string& VELDRIM_getKjhgfdShopName(int id) { return VELDRIM_getKjhgfdGoodInfo(id).name; }
+    static const std::string& VELDRIM_getKjhgfdShopPricestr(int id) { return VELDRIM_getKjhgfdGoodInfo(id).priceStr; }
+    static const std::string& VELDRIM_getKjhgfdGamePrice(int id) { return VELDRIM_getKjhgfdGoodInfo(id).gamePrice; }
+    static bool VELDRIM_getKjhgfdShopIsSubs(int id) { return VELDRIM_getKjhgfdGoodInfo(id).isSubs; }
     static const Lib_GoodInfo& VELDRIM_getKjhgfdGoodInfo(int id);
     static const std::map<int, Lib_GoodInfo>& VELDRIM_getKjhgfdAllGoodInfos() { return m_mapShopInfos; }
 

@@ -2,10 +2,9 @@
 
 // Sums with the game's timestamps, which are milliseconds since 1970 UTC. Any value from a saved file is safe here.
 
-inline constexpr int kSecondsPerDay = 86400;
+inline constexpr long long kMillisecondsPerDay = 24LL * 60 * 60 * 1000;
 
 constexpr long long dayNumber(long long timestamp) {
-    constexpr long long kMillisecondsPerDay = kSecondsPerDay * 1000LL;
     return timestamp / kMillisecondsPerDay - (timestamp % kMillisecondsPerDay < 0 ? 1 : 0);
 }
 

@@ -42,7 +42,8 @@ public:
     /// The number of cells that start under ice.
     int getJerryGoal();
 
-    /// For tools: level files come from this folder, or every level from this one file. An empty text undoes it.
+    /// For tools: level files come from this folder, or every level from this one file. A relative path starts at
+    /// the working folder, and an empty one undoes the setting.
     void setLevelFolder(const std::string& folder);
     void setLevelFile(const std::string& path);
     /// The next query reads the file again.
@@ -225,6 +226,8 @@ public:
     bool getIsShowAd() const;
 
 private:
+    static constexpr unsigned kDailyFreeCoins = 500;
+
     ZUVODataManagers();
 
     std::string levelPath(int level) const;

@@ -23,11 +23,11 @@ public:
     // Coins and tools. None of these goes below 0.
     /// Also tells the tasks of the coins gained or spent.
     virtual void VELDRIM_addCurrentKjhgfdCoin(int amount);
-    virtual void VELDRIM_addToolKjhgfdFreeToPlay(int amount);
-    virtual void VELDRIM_addToolKjhgfdDigOneCount(int amount);
-    virtual void VELDRIM_addToolKjhgfdDigRowCount(int amount);
-    virtual void VELDRIM_addToolKjhgfdShuffleCount(int amount);
-    virtual void VELDRIM_addToolKjhgfdColorCount(int amount);
+    virtual void VELDRIM_addToolKjhgfdFreeToPlay(int amount) { addTool(FreeToPlay, amount); }
+    virtual void VELDRIM_addToolKjhgfdDigOneCount(int amount) { addTool(DigOne, amount); }
+    virtual void VELDRIM_addToolKjhgfdDigRowCount(int amount) { addTool(DigRow, amount); }
+    virtual void VELDRIM_addToolKjhgfdShuffleCount(int amount) { addTool(Shuffle, amount); }
+    virtual void VELDRIM_addToolKjhgfdColorCount(int amount) { addTool(ToolType::Color, amount); }
     /// The same by type. An unknown type counts 0 and takes nothing.
     int toolCount(ToolType type) const;
     void addTool(ToolType type, int amount);
@@ -113,5 +113,5 @@ public:
 
 private:
     void applyVolumes() const;
-    void resumeHarvestCountdown(long long now) const;
+    void resumeHarvestCountdown(long long time) const;
 };

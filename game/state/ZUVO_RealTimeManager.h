@@ -19,5 +19,6 @@ public:
 
 private:
     long long m_nRecordTime = 0;
-    float m_fTimeToNight = 0;
+    /// As a float, most of a day less one frame would round so coarsely that the countdown lost minutes every hour.
+    double m_fTimeToNight = 0;
 };

@@ -21,7 +21,7 @@ public:
     const TaskClumBoxInfo& VELDRIM_getTaskKjhgfdClumBoxInfo() const { return m_cTaskClumBoxInfo; }
 
     /// The seconds left.
-    float VELDRIM_getNowKjhgfdPlayTime() const { return m_fNowPlayTime; }
+    float VELDRIM_getNowKjhgfdPlayTime() const { return static_cast<float>(m_fNowPlayTime); }
     void VELDRIM_setNowKjhgfdPlayTime(float seconds) { m_fNowPlayTime = seconds; }
     void VELDRIM_addNowKjhgfdPlayTime(float seconds);
     long long VELDRIM_getTaskKjhgfdStartTime() const { return m_nTaskStartTime; }
@@ -39,7 +39,8 @@ public:
 private:
     TaskConfigInfo m_cTaskConfigInfo;
     TaskClumBoxInfo m_cTaskClumBoxInfo;
-    float m_fNowPlayTime = 0;
+    /// A double, because many hours less one frame would round too coarsely as a float.
+    double m_fNowPlayTime = 0;
     int m_nNowCompleteCount = 0;
     int m_nTaskNeedCompleteCount = 0;
     int m_nTaskRewardCount = 0;

@@ -1,0 +1,96 @@
+#include "game/state/ProfileFields.h"
+
+#include <json/value.h>
+
+#include <type_traits>
+
+#include "framework/core/Lib_StringTools.h"
+#include "game/state/GameTime.h"
+#include "platform/JsonTools.h"
+
+using Brelith::Lib_StringTools;
+
+namespace {
+
+constexpr const char* kLevelStatesKey = "m_mapLevelState";
+constexpr const char* kHeadsKey = "m_mapLockPets";
+constexpr const char* kLastVideoKey = "m_nLastShowRewardVedioTime";
+
+/// The one list of the fields that are saved as they are, for writing and reading alike.
+template <typename Fields, typename Visit>
+void forEachPlainField(Fields& fields, Visit visit) {
+    visit("m_nCurrentCoin", fields.m_nCurrentCoin);
+    visit("m_bIsShowContact", fields.m_bIsShowContact);
+    visit("m_nActiveStage", fields.m_nActiveStage);
+    visit("m_nNowSelectScene", fields.m_nNowSelectScene);
+    visit("m_nLotteryLevel", fields.m_nLotteryLevel);
+    visit("m_nCurrentSelectLevel", fields.m_nCurrentSelectLevel);
+    visit("m_bIsOpenGameDay", fields.m_bIsOpenGameDay);
+    visit("m_nSelectPetHead", fields.m_nSelectPetHead);
+    visit("m_sSelectLanagerName", fields.m_sSelectLanagerName);
+    visit("m_bIsBuyRemoveAD", fields.m_bIsBuyRemoveAD);
+    visit("m_bIsShowRater", fields.m_bIsShowRater);
+    visit("m_bIsMusicOn", fields.m_bIsMusicOn);
+    visit("m_bIsSoundOn", fields.m_bIsSoundOn);
+    visit("m_nShowOpenButtonLevel", fields.m_nShowOpenButtonLevel);
+    visit("m_nLastGetDailyBounsTime", fields.m_nLastGetDailyBounsTime);
+    visit("m_nLastHarvestTime", fields.m_nLastHarvestTime);
+    visit("m_nToolFreeToPlayCount", fields.m_nToolFreeToPlayCount);
+    visit("m_nToolDigOneCount", fields.m_nToolDigOneCount);
+    visit("m_nToolDigRowCount", fields.m_nToolDigRowCount);
+    visit("m_nToolShuffleCount", fields.m_nToolShuffleCount);
+    visit("m_nToolColorCount", fields.m_nToolColorCount);
+    visit("m_bIsPurchased", fields.m_bIsPurchased);
+    visit("m_nShowRewardVedioCount", fields.m_nShowRewardVedioCount);
+}
+
+/// A map is saved as one text: "1+4;2+1" for levels and "0,1,-1;5,1,1" for heads.
+template <typename Map, typename WriteItem>
+std::string joinItems(const Map& map, WriteItem writeItem) {
+    std::string text;
+    for (const auto& [key, value] : map) {
+        if (!text.empty()) text += ';';
+        text += writeItem(key, value);
+    }
+    return text;
+}
+
+/// The items that have at least `least` numbers.
+std::vector<std::deque<int>> splitItems(const Json::Value& saved, const char* key, const char* separator, size_t least) {
+    std::string text;
+    json::read(saved, key, text);
+    std::vector<std::deque<int>> items;
+    for (const std::string& item : Lib_StringTools::VELDRIM_splitKjhgfd(text, ";")) {
+        std::deque<int> numbers = Lib_StringTools::VELDRIM_splitKjhgfdToIntArray(item, separator);
+        if (numbers.size() >= least) items.push_back(std::move(numbers));
+    }
+    return items;
+}
+
+}  // namespace
+
+void ProfileFields::writeFields(Json::Value& saved) const {
+    forEachPlainField(*this, [&]<typename T>(const char* key, const T& value) {
+        saved[key] = static_cast<std::conditional_t<std::is_same_v<T, long long>, Json::Int64, T>>(value);
+    });
+    saved[kLastVideoKey] = Json::Int64{m_nLastShowRewardVedioTime};
+    saved[kLevelStatesKey] = joinItems(m_mapLevelState, [](int level, LevelState state) {
+        return std::to_string(level) + '+' + std::to_string(state);
+    });
+    saved[kHeadsKey] = joinItems(m_mapLockPets, [](int id, const PetInfo& head) {
+        return std::to_string(id) + (head.m_bIsLock ? ",1" : ",-1") + (head.m_bIsNew ? ",1" : ",-1");
+    });
+}
+
+void ProfileFields::readFields(const Json::Value& saved, long long now) {
+    forEachPlainField(*this, [&](const char* key, auto& value) { json::read(saved, key, value); });
+    if (json::read(saved, kLastVideoKey, m_nLastShowRewardVedioTime) && !isSameDay(m_nLastShowRewardVedioTime, now)) {
+        m_nShowRewardVedioCount = 0;
+    }
+    for (const auto& item : splitItems(saved, kLevelStatesKey, "+", 2)) {
+        m_mapLevelState[item[0]] = static_cast<LevelState>(item[1]);
+    }
+    for (const auto& item : splitItems(saved, kHeadsKey, ",", 3)) {
+        m_mapLockPets[item[0]] = {item[0], item[1] > 0, item[2] > 0};
+    }
+}

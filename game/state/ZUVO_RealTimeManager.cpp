@@ -1,0 +1,42 @@
+#include "game/state/ZUVO_RealTimeManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Scheduler.h"
+#include "framework/core/Lib_TimeTools.h"
+#include "game/state/GameTime.h"
+#include "game/state/ZUVODataManagers.h"
+#include "game/state/ZUVO_TasksManager.h"
+
+using Brelith::Lib_TimeTools;
+
+void ZUVO_RealTimeManager::init() {
+    checkTime();
+    resetTimeToNight();
+    engine::Scheduler::instance().schedule(this, "REALTIME", 0, [this](float dt) { updata(dt); });
+}
+
+void ZUVO_RealTimeManager::updata(float dt) {
+    ZUVODataManagers* data = ZUVODataManagers::getInstance();
+    if (const float toHarvest = data->getHarvestRewardTime(); toHarvest > 0) {
+        data->setHarvestRewardTime(std::max(toHarvest - dt, 0.0f));
+    }
+    if (m_fTimeToNight > 0) {
+        m_fTimeToNight -= dt;
+        data->setTimeToNight(static_cast<float>(m_fTimeToNight));
+    }
+    ZUVO_TasksManager::getInstance()->VELDRIM_upKjhgfddata(dt);
+}
+
+void ZUVO_RealTimeManager::VELDRIM_recordWithKjhgfdOnResume() {
+    updata(secondsBetween(m_nRecordTime, Lib_TimeTools::VELDRIM_getKjhgfdTimestamp()));
+}
+
+void ZUVO_RealTimeManager::resetTimeToNight() {
+    const long long now = Lib_TimeTools::VELDRIM_getKjhgfdTimestamp();
+    m_fTimeToNight = secondsBetween(now, (dayNumber(now) + 1) * kMillisecondsPerDay);
+}
+
+void ZUVO_RealTimeManager::checkTime() {
+    m_nRecordTime = Lib_TimeTools::VELDRIM_getKjhgfdTimestamp();
+}

@@ -1,0 +1,319 @@
+#include "platform/Lib_GameAbout.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/core/Notifications.h"
+#include "engine/core/Scheduler.h"
+#include "engine/io/Files.h"
+#include "engine/io/Store.h"
+#include "framework/core/Lib_MathTools.h"
+#include "framework/core/Lib_NetRequest.h"
+#include "framework/core/Lib_TimeTools.h"
+#include "platform/GameHooks.h"
+#include "platform/Lib_CommonInfo.h"
+#include "platform/Lib_PayInterface.h"
+#include "platform/Lib_PayManager.h"
+#include "platform/Lib_SavaDataListener.h"
+#include "platform/Lib_ShopInfo.h"
+
+namespace Brelith {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kUpdatePriority = 11;
+
+void seedChance(long long seed) {
+    Lib_MathTools::VELDRIM_setKjhgfdTimeSeed(seed);
+    // Pets are drawn from the C library's generator.
+    std::srand(static_cast<unsigned>(seed));
+}
+
+}  // namespace
+
+Lib_GameAbout::Lib_GameAbout() = default;
+Lib_GameAbout::~Lib_GameAbout() = default;
+
+Lib_GameAbout* Lib_GameAbout::getInstance() {
+    static const auto* const instance = new Ref<Lib_GameAbout>(new Lib_GameAbout);
+    return instance->get();
+}
+
+// Start-up and time
+
+bool Lib_GameAbout::init() {
+    return init({}, {});
+}
+
+bool Lib_GameAbout::init(const std::string& first) {
+    return init(first, {});
+}
+
+bool Lib_GameAbout::init(const std::string& /*first*/, const std::string& /*second*/) {
+    if (m_bIsInit) return true;
+    if (!Node::init()) return false;
+    m_bIsInit = true;
+    Lib_TimeTools::VELDRIM_asynKjhgfdNetTime(
+        [this](bool success, long long offset) { VELDRIM_initKjhgfdAsynTimeHandle(success, offset); });
+    return true;
+}
+
+void Lib_GameAbout::VELDRIM_initKjhgfdAsynTimeHandle(bool success, long long /*offset*/) {
+    m_pPayInterface.reset();
+    m_pPayInterface = Lib_PayInterface::create();
+    if (m_pPayInterface) m_pPayInterface->init();
+    m_bIsAsynNetTime = success;
+    m_bIsAsynaTimeOver = true;
+
+    seedChance(m_fixedSeed.value_or(Lib_TimeTools::VELDRIM_getKjhgfdTimestamp()));
+    Lib_ShopInfo::VELDRIM_initKjhgfdinitShopInfo();
+    Scheduler::instance().scheduleUpdate(this, kUpdatePriority, [this](float dt) { update(dt); });
+    Lib_CommonInfo::VELDRIM_setKjhgfdCommonInfo(VELDRIM_getKjhgfdCommonInfo());
+    VELDRIM_upKjhgfdGoodInfoIsSubs();
+}
+
+void Lib_GameAbout::setFixedSeed(long long seed) {
+    m_fixedSeed = seed;
+    seedChance(seed);
+}
+
+void Lib_GameAbout::VELDRIM_asynKjhgfdNetTime() {
+    if (m_bIsAsynaTimeOver) m_bIsNeedAsynNetTime = true;
+}
+
+void Lib_GameAbout::update(float dt) {
+    if (std::exchange(m_bIsNeedAsynNetTime, false)) {
+        resynchronise();
+        return;
+    }
+    announceAccountAnswers();
+    countDownToCloudFetch(dt);
+    deliverPurchases();
+    deliverCloudRecords();
+    announceSubscription();
+    pollSubscription(dt);
+}
+
+void Lib_GameAbout::resynchronise() {
+    m_bIsAsynNetTime = false;
+    Lib_TimeTools::VELDRIM_asynKjhgfdNetTime([this](bool success, long long /*offset*/) {
+        m_bIsAsynNetTime = success;
+        VELDRIM_upKjhgfdGoodInfoIsSubs();
+    });
+}
+
+void Lib_GameAbout::VELDRIM_gameKjhgfdExit() {
+    if (m_pPayInterface) m_pPayInterface->VELDRIM_gameKjhgfdExit();
+}
+
+// Purchases and the catalogue
+
+Lib_PayRecord* Lib_GameAbout::findPayRecord(int goodId) {
+    const auto found = std::ranges::find(m_vecPayRecords, goodId, &Lib_PayRecord::goodId);
+    return found == m_vecPayRecords.end() ? nullptr : &*found;
+}
+
+void Lib_GameAbout::pay(int goodId, int requestId) {
+    Lib_PayRecord* record = findPayRecord(goodId);
+    if (record && record->state != Lib_PayRecord::State::Idle) return;
+    if (!record) record = &m_vecPayRecords.emplace_back();
+    *record = {requestId, goodId, false, Lib_PayRecord::State::Running};
+    if (m_pPayInterface) m_pPayInterface->pay(goodId);
+}
+
+void Lib_GameAbout::payResult(int goodId, bool success) {
+    Lib_PayRecord* record = findPayRecord(goodId);
+    if (!record) return;
+    record->result = success;
+    record->state = Lib_PayRecord::State::Answered;
+}
+
+void Lib_GameAbout::deliverPurchases() {
+    // By index, because a screen may buy another good as it hears the answer.
+    for (size_t i = 0; i < m_vecPayRecords.size(); ++i) {
+        const Lib_PayRecord record = m_vecPayRecords[i];
+        if (record.state != Lib_PayRecord::State::Answered) continue;
+        m_vecPayRecords[i].state = Lib_PayRecord::State::Idle;
+        Lib_PayManager::getInstance()->payResult(record.goodId, record.result, record.requestId);
+    }
+}
+
+std::string Lib_GameAbout::VELDRIM_getKjhgfdShopInfo() {
+    return m_pPayInterface ? m_pPayInterface->VELDRIM_getKjhgfdShopInfo() : std::string();
+}
+
+void Lib_GameAbout::VELDRIM_upKjhgfdShopInfo() {
+    if (m_pPayInterface) m_pPayInterface->VELDRIM_upKjhgfdShopInfo();
+}
+
+std::string Lib_GameAbout::VELDRIM_getKjhgfdCommonInfo() {
+    return m_pPayInterface ? m_pPayInterface->VELDRIM_getKjhgfdCommonInfo() : std::string();
+}
+
+// Subscriptions
+
+void Lib_GameAbout::VELDRIM_upKjhgfdGoodInfoIsSubs() {
+    m_bIsPollSubs = true;
+    m_fSubsPollCountdown = 0;
+}
+
+void Lib_GameAbout::VELDRIM_toKjhgfdGoodInfoIsSubs() {
+    if (m_pPayInterface) m_pPayInterface->VELDRIM_upKjhgfdGoodIsSubs();
+}
+
+void Lib_GameAbout::VELDRIM_setKjhgfdGoodInfoSubsResult(bool subscribed) {
+    m_bIsGoodInfoSubs = subscribed;
+    m_bIsHaveSubsResult = true;
+}
+
+void Lib_GameAbout::VELDRIM_restoreKjhgfdSubs() {
+    m_bIsRestoreSubs = true;
+    VELDRIM_upKjhgfdGoodInfoIsSubs();
+    if (m_pPayInterface) m_pPayInterface->VELDRIM_restoreKjhgfdSubs();
+}
+
+long long Lib_GameAbout::VELDRIM_getKjhgfdSubsExpireRemainTime() const {
+    // The greatest value rounds up as a float, and would not convert back.
+    constexpr long long kForever = std::numeric_limits<long long>::max();
+    if (m_fSubsExpireRemainTime >= static_cast<float>(kForever)) return kForever;
+    return static_cast<long long>(m_fSubsExpireRemainTime);
+}
+
+void Lib_GameAbout::VELDRIM_setKjhgfdSubsExpireRemainTime(long long milliseconds) {
+    m_fSubsExpireRemainTime = static_cast<float>(milliseconds);
+}
+
+void Lib_GameAbout::announceSubscription() {
+    if (!std::exchange(m_bIsHaveSubsResult, false)) return;
+    GameHooks::instance().setVip(m_bIsGoodInfoSubs);
+    Notifications::instance().post(MESSAGE_VIP_IS_SUB);
+}
+
+void Lib_GameAbout::pollSubscription(float dt) {
+    if (!m_bIsPollSubs) return;
+    m_fSubsPollCountdown -= dt;
+    if (m_fSubsPollCountdown >= 0) return;
+    m_fSubsPollCountdown = m_bIsRestoreSubs ? m_fRestoreSubsPollTime : m_fSubsPollTime;
+    VELDRIM_toKjhgfdGoodInfoIsSubs();
+}
+
+// The account
+
+void Lib_GameAbout::VELDRIM_loginKjhgfdHand() {
+    m_sLoginError.clear();
+    m_nLoginResult = kAwaited;
+    if (m_pPayInterface) m_pPayInterface->VELDRIM_loginKjhgfdHand();
+}
+
+void Lib_GameAbout::VELDRIM_loginKjhgfdAuto() {
+    m_sLoginError.clear();
+    m_nLoginResult = kAwaited;
+    if (m_pPayInterface) m_pPayInterface->VELDRIM_loginKjhgfdAuto();
+}
+
+void Lib_GameAbout::VELDRIM_loginKjhgfdOut() {
+    m_sLoginError.clear();
+    m_nLoginOutResult = kAwaited;
+    if (m_pPayInterface) m_pPayInterface->VELDRIM_loginKjhgfdOut();
+}
+
+void Lib_GameAbout::VELDRIM_setKjhgfdLoginInOver(bool success, const std::string& text) {
+    m_bIsLoginSuc = success;
+    m_nLoginResult = kArrived;
+    m_sLoginError = text;
+}
+
+void Lib_GameAbout::VELDRIM_setKjhgfdLoginOutOver(bool success, const std::string& text) {
+    if (success) {
+        m_bIsLoginSuc = false;
+    } else {
+        m_sLoginError = text;
+    }
+    m_nLoginOutResult = kArrived;
+}
+
+void Lib_GameAbout::announceAccountAnswers() {
+    if (m_nLoginResult == kArrived) {
+        m_nLoginResult = kAnnounced;
+        if (m_bIsLoginSuc) Lib_CommonInfo::VELDRIM_setKjhgfdCommonInfo(VELDRIM_getKjhgfdCommonInfo());
+        Notifications::instance().post(MESSAGE_LOGIN_RESULT);
+    }
+    if (m_nLoginOutResult == kArrived) {
+        m_nLoginOutResult = kAnnounced;
+        Notifications::instance().post(MESSAGE_LOGIN_OUT_RESULT);
+    }
+}
+
+void Lib_GameAbout::VELDRIM_loadKjhgfdUserHead(const std::string& url) {
+    const Ref<Lib_NetRequest> request = make<Lib_NetRequest>();
+    // The player may have changed accounts by the time that the picture arrives.
+    request->m_sUserText = Lib_CommonInfo::m_sUserId;
+    request->VELDRIM_setKjhgfdNetCallback(
+        [this](Lib_NetRespond* respond) { VELDRIM_loadKjhgfdUserHeadCallback(respond); });
+    request->VELDRIM_sendKjhgfd(url);
+}
+
+void Lib_GameAbout::VELDRIM_loadKjhgfdUserHeadCallback(Lib_NetRespond* respond) {
+    Lib_NetRequest* request = respond->VELDRIM_getKjhgfdRequest();
+    const std::string& user = request->m_sUserText;
+    const std::string path = Lib_CommonInfo::headPicturePath(user);
+    if (respond->VELDRIM_getKjhgfdIsSuccess() && Files::write(path, respond->VELDRIM_getKjhgfdContents())) {
+        Store& store = Store::instance();
+        store.setString(user + "_headPath", path);
+        store.setString(user + "_headUrl", request->VELDRIM_getKjhgfdHttpUrl());
+        store.flush();
+    }
+    if (user == Lib_CommonInfo::m_sUserId) Notifications::instance().post(MESSAGE_DOWNLOAD_HEAD_OVER);
+}
+
+// The cloud save
+
+bool Lib_GameAbout::VELDRIM_savaKjhgfdData(const std::string& record, int version) {
+    if (record.empty()) return false;
+    if (m_pPayInterface) m_pPayInterface->VELDRIM_savaKjhgfdNetData(record, version);
+    return true;
+}
+
+std::string Lib_GameAbout::VELDRIM_getKjhgfdNetSavaData() {
+    return m_pPayInterface ? m_pPayInterface->VELDRIM_getKjhgfdNetSavaData() : std::string();
+}
+
+void Lib_GameAbout::VELDRIM_toKjhgfdGetNetData() {
+    if (m_pPayInterface) m_pPayInterface->VELDRIM_toKjhgfdGetNetData();
+}
+
+void Lib_GameAbout::VELDRIM_toKjhgfdContaingGetNetData(float seconds) {
+    m_bIsWaitGetNetData = true;
+    m_fGetNetDataTime = seconds;
+}
+
+void Lib_GameAbout::countDownToCloudFetch(float dt) {
+    if (!m_bIsWaitGetNetData) return;
+    if (m_fGetNetDataTime > 0) {
+        m_fGetNetDataTime = std::max(m_fGetNetDataTime - dt, 0.0f);
+        return;
+    }
+    m_bIsWaitGetNetData = false;
+    VELDRIM_toKjhgfdGetNetData();
+}
+
+void Lib_GameAbout::deliverCloudRecords() {
+    for (; !m_dequeNetData.empty(); m_dequeNetData.pop_front()) {
+        for (Lib_SavaDataListener* listener : m_setSavaDataListeners) {
+            listener->VELDRIM_setKjhgfdNetData(m_dequeNetData.front());
+        }
+    }
+}
+
+void Lib_GameAbout::VELDRIM_addKjhgfdSavaDataListener(Lib_SavaDataListener* listener) {
+    if (std::ranges::count(m_setSavaDataListeners, listener) == 0) m_setSavaDataListeners.push_back(listener);
+}
+
+void Lib_GameAbout::VELDRIM_removeKjhgfdSavaDataListener(Lib_SavaDataListener* listener) {
+    std::erase(m_setSavaDataListeners, listener);
+}
+
+}  // namespace Brelith

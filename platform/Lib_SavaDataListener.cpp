@@ -1,0 +1,182 @@
+#include "platform/Lib_SavaDataListener.h"
+
+#include <json/value.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/io/Store.h"
+#include "platform/JsonTools.h"
+#include "platform/Lib_CommonInfo.h"
+#include "platform/Lib_GameAbout.h"
+#include "platform/Saturate.h"
+
+namespace Brelith {
+
+using engine::Store;
+
+namespace {
+
+constexpr const char* kTextKey = "Lib_Data";
+constexpr const char* kVersionKey = "version";
+constexpr const char* kSetAsideSuffix = "_unreadable";
+/// Early versions stored the bare text. It counts as well advanced, so that it wins over a young cloud record.
+constexpr int kBareTextVersion = 100;
+constexpr int kVersionsPerUpload = 10;
+
+/// A record that has lost one of its members is still JSON, and would pass for a bare text with nothing in it.
+bool hasRecordMembers(const std::string& text) {
+    Json::Value root;
+    return json::parseObject(text, root) && (root.isMember(kTextKey) || root.isMember(kVersionKey));
+}
+
+}  // namespace
+
+std::optional<Lib_SavaDataListener::Record> Lib_SavaDataListener::Record::parse(const std::string& stored) {
+    Json::Value root;
+    Record record;
+    if (json::parseObject(stored, root) && json::readWhole(root, kVersionKey, record.version) &&
+        json::read(root, kTextKey, record.text)) {
+        return record;
+    }
+    return std::nullopt;
+}
+
+std::string Lib_SavaDataListener::Record::serialise() const {
+    Json::Value root;
+    root[kTextKey] = text;
+    root[kVersionKey] = version;
+    return json::compact(root);
+}
+
+Lib_SavaDataListener::Lib_SavaDataListener() {
+    Lib_GameAbout::getInstance()->VELDRIM_addKjhgfdSavaDataListener(this);
+}
+
+Lib_SavaDataListener::~Lib_SavaDataListener() {
+    Lib_GameAbout::getInstance()->VELDRIM_removeKjhgfdSavaDataListener(this);
+}
+
+const std::string& Lib_SavaDataListener::ownerId() const {
+    return m_loadedUserId ? *m_loadedUserId : Lib_CommonInfo::m_sUserId;
+}
+
+void Lib_SavaDataListener::initSavaData() {
+    Lib_CommonInfo::VELDRIM_setKjhgfdCommonInfo(Lib_GameAbout::getInstance()->VELDRIM_getKjhgfdCommonInfo());
+    if (Lib_CommonInfo::isGuest()) {
+        // An account that could not log in this time still finds its progress on the device.
+        Lib_CommonInfo::m_sUserId =
+            Store::instance().getString(Lib_CommonInfo::kLastLoginUserKey, Lib_CommonInfo::m_sDefaultUserID);
+        m_cloud = {};
+    } else {
+        VELDRIM_getKjhgfdNetData();
+    }
+    m_loadedUserId = Lib_CommonInfo::m_sUserId;
+
+    VELDRIM_getKjhgfdLocalData();
+    if (!Lib_CommonInfo::isGuest() && m_cloud.isBlank() && m_local.isBlank()) VELDRIM_setKjhgfdLocalToDefault();
+}
+
+void Lib_SavaDataListener::VELDRIM_loadKjhgfdData() {
+    initSavaData();
+    if (m_local.version > m_cloud.version && restoreFromLocal()) {
+        VELDRIM_savaKjhgfdNetData(m_local.version, m_local.text);
+    } else {
+        restoreFromCloud();
+    }
+}
+
+bool Lib_SavaDataListener::restoreFromLocal() {
+    const bool isDamagedRecord = m_bIsLocalUnread && hasRecordMembers(m_local.text);
+    const bool restored = !isDamagedRecord && VELDRIM_setKjhgfdDataWithJson(m_local.text);
+    m_bIsLocalUnread = !restored;
+    // What can't be read has no version either, or the fresh start after it would outrank a good cloud record.
+    if (!restored) m_local = {};
+    m_nVersion = m_local.version;
+    return restored;
+}
+
+void Lib_SavaDataListener::restoreFromCloud() {
+    if (VELDRIM_setKjhgfdDataWithJson(m_cloud.text)) {
+        if (m_cloud.version > m_local.version) VELDRIM_savaKjhgfdLocalData(m_cloud.version, m_cloud.text);
+    } else if (m_local.version > 0) {
+        // Older progress is better than none.
+        restoreFromLocal();
+    }
+    m_nVersion = std::max(m_cloud.version, m_local.version);
+}
+
+void Lib_SavaDataListener::VELDRIM_savaKjhgfdData(int add) {
+    m_nVersion = saturatedSum(m_nVersion, add);
+    const std::string text = VELDRIM_getKjhgfdJsonData();
+    if (m_nVersion > m_local.version) VELDRIM_savaKjhgfdLocalData(m_nVersion, text);
+    if (m_nVersion >= saturatedSum(m_cloud.version, kVersionsPerUpload)) VELDRIM_savaKjhgfdNetData(m_nVersion, text);
+}
+
+bool Lib_SavaDataListener::VELDRIM_setKjhgfdDataWithJson(std::string /*text*/) {
+    return true;
+}
+
+void Lib_SavaDataListener::VELDRIM_savaKjhgfdJsonDataFromLua(std::string text) {
+    m_sJsonData = std::move(text);
+    VELDRIM_savaKjhgfdData();
+}
+
+bool Lib_SavaDataListener::VELDRIM_getKjhgfdLocalData() {
+    const std::string stored = Store::instance().getString(ownerId());
+    const std::optional<Record> record = Record::parse(stored);
+    m_local = record.value_or(Record{stored.empty() ? 0 : kBareTextVersion, stored});
+    m_bIsLocalUnread = !record;
+    return record.has_value();
+}
+
+void Lib_SavaDataListener::VELDRIM_setKjhgfdLocalToDefault() {
+    const std::string stored = Store::instance().getString(Lib_CommonInfo::m_sDefaultUserID);
+    Json::Value root;
+    m_local = json::parseObject(stored, root) ? Record::parse(stored).value_or(Record{0, stored}) : Record{};
+}
+
+bool Lib_SavaDataListener::VELDRIM_savaKjhgfdLocalData(int version, const std::string& text) {
+    if (std::exchange(m_bIsLocalUnread, false)) setLocalValueAside();
+    m_local = {version, text};
+
+    Store& store = Store::instance();
+    store.setString(ownerId(), m_local.serialise());
+    // A save between a logout and the reload must not bring the account back.
+    if (ownerId() == Lib_CommonInfo::m_sUserId && !Lib_CommonInfo::isGuest()) {
+        store.setString(Lib_CommonInfo::kLastLoginUserKey, ownerId());
+    }
+    store.flush();
+    return true;
+}
+
+void Lib_SavaDataListener::setLocalValueAside() {
+    Store& store = Store::instance();
+    const std::string stored = store.getString(ownerId());
+    if (stored.empty()) return;
+
+    std::string key = ownerId() + kSetAsideSuffix;
+    for (int copy = 2; store.contains(key); ++copy) key = ownerId() + kSetAsideSuffix + std::to_string(copy);
+    store.setString(key, stored);
+    engine::log::warning("The saved game could not be read. A copy is kept in the store as \"%s\".", key.c_str());
+}
+
+bool Lib_SavaDataListener::VELDRIM_getKjhgfdNetData() {
+    const std::optional<Record> record = Record::parse(Lib_GameAbout::getInstance()->VELDRIM_getKjhgfdNetSavaData());
+    m_cloud = record.value_or(Record{});
+    return record.has_value();
+}
+
+void Lib_SavaDataListener::VELDRIM_setKjhgfdNetData(std::string record) {
+    m_cloud = Record::parse(record).value_or(Record{});
+    m_cloud.version = std::max(m_cloud.version, 0);
+}
+
+bool Lib_SavaDataListener::VELDRIM_savaKjhgfdNetData(int version, const std::string& text) {
+    // The platform files a record under whoever is logged in now.
+    if (Lib_CommonInfo::isGuest() || ownerId() != Lib_CommonInfo::m_sUserId) return false;
+    m_cloud = {version, text};
+    return Lib_GameAbout::getInstance()->VELDRIM_savaKjhgfdData(m_cloud.serialise(), version);
+}
+
+}  // namespace Brelith
