@@ -39,7 +39,7 @@ Lib_AdsAbout* Lib_AdsAbout::getInstance() {
 bool Lib_AdsAbout::init() {
     Node::init();
     Scheduler::instance().scheduleUpdate(m_self, kUpdatePriority, [this](float dt) { update(dt); });
-    VELDRIM_setKjhgfdAdViewInfo(AdTypeBanner, 0, kBannerHeight, Director::instance().winSize().width, kBannerHeight);
+    VELDRIM_setKjhgfdAdViewInfo(AdTypeBanner, 0, kBannerHeight, Director::instance().windowSize().width, kBannerHeight);
     return true;
 }
 
@@ -111,7 +111,7 @@ bool Lib_AdsAbout::VELDRIM_getKjhgfdAdIsShow(AdType type) {
 }
 
 float Lib_AdsAbout::VELDRIM_getKjhgfdAdViewHeight(AdType type) {
-    return callWithType<float>("VELDRIM_getKjhgfdAdViewHeight", "(I)F", type) / Director::instance().view().scaleY();
+    return callWithType<float>("VELDRIM_getKjhgfdAdViewHeight", "(I)F", type) / Director::instance().view().scale();
 }
 
 void Lib_AdsAbout::VELDRIM_setKjhgfdAdViewInfo(AdType type, float x, float y, float width, float height) {

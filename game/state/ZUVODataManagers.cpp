@@ -9,7 +9,7 @@
 #include "framework/core/Lib_MathTools.h"
 #include "framework/core/Lib_StringTools.h"
 #include "framework/core/Utilities.h"
-#include "framework/ui/ZUVOSoundsPlayer.h"
+#include "game/state/ZUVOSoundsPlayer.h"
 
 using namespace engine;
 using namespace Brelith;

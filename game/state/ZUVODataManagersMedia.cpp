@@ -1,8 +1,8 @@
 #include "engine/render/Animation.h"
 #include "engine/render/FrameCache.h"
 #include "framework/ui/Lib_MusicManager.h"
-#include "framework/ui/ZUVOSoundsPlayer.h"
 #include "game/state/ZUVODataManagers.h"
+#include "game/state/ZUVOSoundsPlayer.h"
 
 using namespace engine;
 using Brelith::Lib_MusicManager;
