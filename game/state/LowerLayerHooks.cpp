@@ -1,5 +1,7 @@
 #include "game/state/LowerLayerHooks.h"
 
+#include "framework/core/ZUVOArmaturesHelper.h"
+#include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_GameData.h"
 #include "platform/GameHooks.h"
@@ -8,4 +10,5 @@ void connectLowerLayers() {
     GameHooks& hooks = GameHooks::instance();
     hooks.setVip = [](bool isVip) { ZUVOUsersManager::getInstance()->VELDRIM_setIsKjhgfdVip(isVip); };
     hooks.languageText = [](const char* key) { return ZUVO_GameData::getInstance()->text(key); };
+    ZUVOArmaturesHelper::setTabletQuery([] { return ZUVODataManagers::getInstance()->getIsAIpadDevice(); });
 }
