@@ -1,0 +1,90 @@
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Typesetting.h"
+#include "engine/ui/Text.h"
+#include "tests/support/EngineTest.h"
+
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+using Texts = EngineTest;
+
+TEST_F(Texts, SizeIsRightAtOnceAndFontsAndGlyphsFallBack) {
+    const Ref<Text> text = Text::create("Harvest", "no such font.ttf", 20);
+    const Size small = text->contentSize();
+    EXPECT_GT(small.width, 50);
+    text->setFontSize(40);
+    EXPECT_FLOAT_EQ(text->contentSize().width, small.width * 2);
+    text->setFit({100, 0});
+    EXPECT_FLOAT_EQ(text->contentSize().width, 100);
+
+    const SetText mixed = typeset("A农\xff\xe5", {});
+    ASSERT_EQ(mixed.letters.size(), 4u);
+    EXPECT_NE(mixed.letters[0].font, mixed.letters[1].font);
+}
+
+TEST_F(Texts, LinesBreakInsideTheBoxAndShrinkRatherThanOverflow) {
+    TextStyle style;
+    style.box = {90, 70};
+    for (const char* text : {"swap two neighbouring pieces to make a run", "交换两个相邻的水果，连成三个就能消除。",
+                             "Unbreakablewordiness"}) {
+        const SetText set = typeset(text, style);
+        std::set<float> baselines;
+        for (const PlacedLetter& letter : set.letters) {
+            EXPECT_TRUE(Rect({}, style.box).contains(letter.pen)) << text;
+            EXPECT_FALSE(letter.character == U'，' && letter.pen.x == 0);
+            baselines.insert(letter.pen.y);
+        }
+        EXPECT_GT(baselines.size(), 1u) << text;
+    }
+}
+
+class DrawnTexts : public RenderTest {
+protected:
+    DrawnTexts() : RenderTest({200, 200}) {}
+
+    /// The box around the pixels in which this channel is bright.
+    Rect extent(uint8_t Color4::*channel) {
+        const Image image = screenshot();
+        int left = 200, right = -1, top = 200, bottom = -1;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                if (image.pixel(x, y).*channel < 128) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+        return {left, top, right - left + 1, bottom - top + 1};
+    }
+};
+
+TEST_F(DrawnTexts, TheOutlineSurroundsTheLettersEvenlyAndIsNotTinted) {
+    Label* label = show(Label::create("jH", "", 84));
+    label->setPosition(100, 100);
+    label->setColor(kRed);
+    label->setOutline(withAlpha(kBlue), 5);
+    const Rect fill = extent(&Color4::r);
+    const Rect outline = extent(&Color4::b);
+    EXPECT_NEAR(fill.center().distance({100, 100}), 0, 14);
+    EXPECT_NEAR(fill.center().distance(outline.center()), 0, 1);
+    EXPECT_NEAR(outline.width - fill.width, 10, 1);
+}
+
+TEST_F(DrawnTexts, AnUnchangedTextIsNotRasterisedAgainButAnEnlargedOneIs) {
+    Label* label = show(Label::create("120"));
+    label->setPosition(100, 100);
+    step(2);
+    const int rasterised = GlyphAtlas::instance().rasterisedCount();
+    label->setText("120");
+    step(5);
+    EXPECT_EQ(GlyphAtlas::instance().rasterisedCount(), rasterised);
+    label->setScale(3);
+    step(2);
+    EXPECT_EQ(GlyphAtlas::instance().rasterisedCount(), rasterised + 3);
+}
+
+}  // namespace
