@@ -93,10 +93,10 @@ const alert = () => overGame([
 
 const video = () => overGame([
     frame([1260, 960], 160),
-    image('Image_Film', 'practice_meadow.png', { size: FILM, at: [0, 100] },
+    image('Image_Film', 'practice_meadow.png', { size: FILM, at: [0, 84] },
         panel('Panel_Road', { size: [FILM[0] - 30, 2], at: [0, -196] },
             image('Image_Tractor', 'practice_tractor.png', { size: 190, anchor: [0.5, 0.06], position: [0, 0] }))),
-    note({ width: 1060, at: [0, -212] }),
+    note({ width: 1060, at: [0, -222] }),
     progressBar('LoadingBar_Time', { width: 640, percent: 0, at: [-150, -376] }),
     cancelButton({ size: [280, 124], fontSize: 52, at: [340, -376] }),
 ]);
