@@ -155,6 +155,7 @@ public:
     bool VELDRIM_simulateHaveKjhgfdAnyMatched();
     /// Shuffles until there is a move and no run. When that can't be had, the level is lost.
     void VELDRIM_resortKjhgfdTiles(float = 0);
+    bool isLostToShuffling() const { return m_nResortCount > kMaxFailedShuffles; }
     /// Whether a run lies ready-made on the board.
     bool VELDRIM_isMatchedAtKjhgfdCurChest() const;
     /// A single, silent shuffle pass, which counts towards losing the level when it fails.

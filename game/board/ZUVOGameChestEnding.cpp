@@ -192,7 +192,7 @@ void ZUVOGameChest::endLevel() {
 void ZUVOGameChest::VELDRIM_completeKjhgfdLevel() {
     if (VELDRIM_checkTheKjhgfdCompleteLevel()) return showWonDialog();
     playSound("fail.mp3");
-    if (playScreen()->isTimed() || m_nResortCount > kMaxFailedShuffles) return showLostDialog();
+    if (playScreen()->isTimed() || isLostToShuffling()) return showLostDialog();
     kit::showDialog(GameUI_GameContinued::create());
 }
 

@@ -37,7 +37,7 @@ bool canSwap(const Tile* tile) { return tile->holdsPiece() && !tile->hasObstacle
 
 bool ZUVOGameChest::VELDRIM_isHaveAnyKjhgfdMatched() {
     if (VELDRIM_simulateHaveKjhgfdAnyMatched()) return true;
-    if (m_nResortCount > kMaxFailedShuffles) return false;
+    if (isLostToShuffling()) return false;
     m_nResortCount = 0;
     showNoMovesBanner();
     scheduleOnce("shuffle", kShuffleDelay, [this](float dt) { VELDRIM_resortKjhgfdTiles(dt); });
@@ -120,7 +120,7 @@ void ZUVOGameChest::VELDRIM_onKjhgfdTimerTick(float) {
 void ZUVOGameChest::VELDRIM_resortKjhgfdTiles(float) {
     const TileList shuffled = tilesWhere(canShuffle);
     bool isPlayable = false;
-    while (!isPlayable && m_nResortCount <= kMaxFailedShuffles) isPlayable = tryShuffle(shuffled);
+    while (!isPlayable && !isLostToShuffling()) isPlayable = tryShuffle(shuffled);
     showShuffle(shuffled);
 
     if (isPlayable) {
@@ -136,7 +136,7 @@ void ZUVOGameChest::VELDRIM_checkTheKjhgfdGameOver() {
     const TileList shuffled = tilesWhere(&Tile::holdsFreeCandy);
     tryShuffle(shuffled);
     for (const Tile* tile : shuffled) tile->getVELDRIM_TheCandy()->setPosition(tile->centre());
-    if (m_nResortCount > kMaxFailedShuffles) showLostDialog();
+    if (isLostToShuffling()) showLostDialog();
 }
 
 /// One pass, which leaves the board locked and is counted when it fails.

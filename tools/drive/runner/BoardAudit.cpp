@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/scene/ParticleSystem.h"
+#include "game/board/LargeObstacle.h"
+#include "game/board/ZUVOBottomTiles.h"
 #include "game/board/ZUVOCandys.h"
+#include "game/board/ZUVOConveyBelts.h"
+#include "game/board/ZUVOCoveredItem.h"
 #include "game/board/ZUVOGameChest.h"
+#include "game/board/ZUVOMyObstructs.h"
 
 namespace drive {
 
@@ -20,6 +26,7 @@ bool isMovable(const Tile* tile) {
 
 bool makesRun(const ZUVOGameChest& chest, const Tile* from, const Tile* to) {
     if (!ZUVOGameChest::VELDRIM_checkTheKjhgfdIsMatchableCandyTile(from)) return false;
+    if (from->candyType() == CandyColorBomb) return false;
     const auto arm = [&](board::Step direction) {
         int length = 0;
         for (const Tile* next = chest.neighbourOf(to, direction); next && next != from;
@@ -34,6 +41,42 @@ bool makesRun(const ZUVOGameChest& chest, const Tile* from, const Tile* to) {
 
 std::string describe(Vec2 point) {
     return std::to_string(std::lround(point.x)) + ", " + std::to_string(std::lround(point.y));
+}
+
+std::string nameOf(const Tile* tile) {
+    return "cell " + describe(Vec2(tile->getX(), tile->getY()));
+}
+
+bool isOnCell(const Node* sprite, const Tile* tile) {
+    return sprite && sprite->parent() && sprite->position().distance(tile->centre()) <= kTolerance;
+}
+
+std::string findCellFault(const ZUVOGameChest& chest, const Tile* tile) {
+    if (tile->getVELDRIM_TheCoverType() != CoverNone && !isOnCell(tile->getVELDRIM_TheCoverItem(), tile)) {
+        return "the cover of " + nameOf(tile) + " is not on it";
+    }
+    if (tile->hasObstacle() && !isOnCell(tile->getVELDRIM_TheObstruct(), tile)) {
+        return "the obstacle of " + nameOf(tile) + " is not on it";
+    }
+    const Tile* above = chest.neighbourOf(tile, board::kUp);
+    const auto isPlain = [](const Tile* cell) {
+        return cell->getVELDRIM_TheTileType() == TileNormal || cell->getVELDRIM_TheTileType() == TileEntrance;
+    };
+    const bool isFedFromAbove = isMovable(above) && isPlain(above) && isSolidTile(tile->getVELDRIM_TheTileType());
+    const bool isOpenEntrance = tile->getVELDRIM_TheTileType() == TileEntrance && !above;
+    return tile->isFree() && (isFedFromAbove || isOpenEntrance) ? nameOf(tile) + " was not refilled" : "";
+}
+
+/// A sprite belongs to a cell, is part of the scenery, or is an effect that is still playing.
+bool isAccountedFor(const ZUVOGameChest& chest, Node* sprite) {
+    if (sprite->runningActionCount() > 0 || sprite->zOrder() == board::kZPortal) return true;
+    if (as<ParticleSystem>(sprite) || as<ZUVOConveyBelts>(sprite)) return true;
+    return std::ranges::any_of(chest.tiles(), [sprite](const Tile* tile) {
+        const bool isUnderIt = isLargeObstacle(tile->getVELDRIM_TheObstructType()) && as<LargeObstacle>(sprite) &&
+                               sprite->position() == tile->centre() + board::kToBlockCentre;
+        return isUnderIt || tile->getVELDRIM_TheCandy() == sprite || tile->getVELDRIM_TheCoverItem() == sprite ||
+               tile->getVELDRIM_TheObstruct() == sprite || tile->getVELDRIM_TheBottomTile() == sprite;
+    });
 }
 
 }  // namespace
@@ -54,7 +97,7 @@ std::optional<Swap> firstLegalSwap(const ZUVOGameChest& chest) {
 std::string findStrayPiece(const ZUVOGameChest& chest) {
     for (const Tile* tile : chest.tiles()) {
         if (!tile->holdsPiece()) continue;
-        const std::string cell = "the piece of cell " + describe(Vec2(tile->getX(), tile->getY()));
+        const std::string cell = "the piece of " + nameOf(tile);
         const Node* piece = tile->getVELDRIM_TheCandy();
         if (!piece || !piece->isShown()) return cell + " can't be seen";
         const Vec2 offset = piece->position() - tile->centre();
@@ -67,6 +110,22 @@ std::string findStrayPiece(const ZUVOGameChest& chest) {
         }
     }
     return {};
+}
+
+std::string auditRestingBoard(const ZUVOGameChest& chest) {
+    // A last, hopeless shuffle is still being shown when the lost dialog opens.
+    if (chest.isLostToShuffling()) return {};
+    if (chest.isRefillPending()) return "a refill is still to come";
+    if (std::string fault = findStrayPiece(chest); !fault.empty()) return fault;
+    for (const Tile* tile : chest.tiles()) {
+        if (std::string fault = findCellFault(chest, tile); !fault.empty()) return fault;
+    }
+    for (Node* sprite : chest.VELDRIM_getChestKjhgfdBg()->children()) {
+        if (!isAccountedFor(chest, sprite)) return "nothing owns the sprite at " + describe(sprite->position());
+    }
+    if (chest.VELDRIM_isMatchedAtKjhgfdCurChest()) return "a run was left on the board";
+    const bool awaitsMove = chest.getVELDRIM_GameState() < GameStateEnding && !chest.getIsLocked();
+    return awaitsMove && !firstLegalSwap(chest) ? "there is no move, yet the level goes on" : "";
 }
 
 }  // namespace drive
