@@ -1,0 +1,54 @@
+#include "game/state/LevelCheck.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/core/JsonDictConverter.h"
+
+namespace {
+
+/// A sound level of 3 x 2 cells. A key that is given again takes the later value.
+std::string faultWith(const std::string& changes) {
+    const std::string level = R"({"boxWidth": 3, "boxHeight": 2, "gameModeName": 1, "Limit": 5, "numberOfColours": 4,
+        "candyTarget": [{"candyType": 0, "candyNum": 3}], "gameScores": [1, 2, 3], "ProbDrop_1": 0, "ProbDrop_2": 0,
+        "ProbDropHard_1": 0, "ProbDropHard_2": 0, "ProbDropHard_3": 0, "ProbDropFireCrack_0": 0,
+        "ProbDropFireCrack_1": 0, "ProbDropFireCrack_2": 0,
+        "tile_bg": [[2, 2, 2], [1, 1, 1]], "tile_candy": [[7, 7, 7], [7, 7, 0]], )" +
+                              changes + "}";
+    return findLevelFault(*JsonDictConverter::sharedConverter()->dictionaryFrom(level));
+}
+
+TEST(LevelCheck, NamesTheKeyAndTheCell) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("Limit": null)", R"("Limit" is missing)"},
+        {R"("ProbDropHard_2": -1)", R"("ProbDropHard_2" is -1)"},
+        {R"("numberOfColours": 1)", R"("numberOfColours" is 1)"},
+        {R"("numberOfColours": 8)", R"("numberOfColours" is 8)"},
+        {R"("boxWidth": 0)", R"("boxWidth" is 0)"},
+        {R"("gameScores": [1, 2])", R"("gameScores")"},
+        {R"("candyTarget": [{"candyType": 0}])", R"("candyTarget" entry 0)"},
+        {R"("tile_candy": [[7, 7, 7]])", R"("tile_candy" must have 2 rows)"},
+        {R"("tile_buff": [[0, 0, 0], [0, 0]])", R"("tile_buff" row 1)"},
+        {R"("tile_jelly": [[0, 9, 0], [0, 0, 0]])", R"("tile_jelly" cell [1, 1]: 9)"},
+        {R"("tile_lock": [[0, 0, 0], [0, 0, 20]])", R"("tile_lock" cell [2, 0]: 20)"},
+        {R"("tile_lock": [[15, 15, 15], [15, 15, 15]])", R"("tile_lock" cell [2, 0] starts an incomplete)"},
+        {R"("tile_lock": [[14, 14, 0], [14, 14, 0]])", R"("bloodOfMonster" is missing)"},
+        {R"("tile_lock": [[14, 14, 0], [14, 14, 0]], "bloodOfMonster": 0)", R"("bloodOfMonster" is 0)"},
+        {R"("tile_lock": [[46, 46, 0], [46, 46, 0]], "tile_special": [[0, 0, 0], [0, 4, 4]])", R"("tile_special" cell [1, 0])"},
+        {R"("bomb": [[3, 0, 1]])", R"("bomb" cell [3, 0] is off the board)"},
+        {R"("bomb": [[2, 0, 1]])", R"("bomb" cell [2, 0] holds no candy)"},
+        {R"("teachingTile": [[0, 0], [0, 2]])", R"("teachingTile" cell [0, 2])"},
+        {R"("conveyorBeltsIn": [[0, 0]], "conveyorBeltsOut": [[-1, 0]])", R"("conveyorBeltsOut" cell [-1, 0])"},
+        {R"("portalsIn": [[0]])", R"("portalsIn" entry 0)"},
+        {R"("tile_bg": [[1, 1, 1], [1, 1, 1]], "tile_candy": [[0, 0, 0], [0, 0, 0]])", R"("tile_bg" has no entrance)"},
+    };
+    for (const auto& [changes, fault] : cases) EXPECT_THAT(faultWith(changes), testing::StartsWith(fault));
+}
+
+TEST(LevelCheck, LetsThroughWhatTheSetUpSkips) {
+    for (const char* changes : {R"("tile_jelly": [])", R"("portalsIn": [[9, 9]], "portalsOut": [[0, 0]])",
+                                R"("conveyorBeltsIn": [[9, 9]])", R"("tile_bottom": [[0, 0, 6], [9, 0, 0]])"}) {
+        EXPECT_EQ(faultWith(changes), "") << changes;
+    }
+}
+
+}  // namespace
