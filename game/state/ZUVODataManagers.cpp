@@ -10,6 +10,8 @@
 #include "framework/core/Lib_StringTools.h"
 #include "framework/core/Utilities.h"
 #include "game/state/ZUVOSoundsPlayer.h"
+#include "game/state/LevelCheck.h"
+#include "game/state/LevelView.h"
 
 using namespace engine;
 using namespace Brelith;
@@ -28,17 +30,6 @@ constexpr std::pair<const char*, ToolType> kBoosters[] = {
     {"item_colorBomb.png", ToolType::Color},
 };
 
-constexpr std::pair<CandyType, const char*> kDropWeightKeys[] = {
-    {CandyDrop1, "ProbDrop_1"},
-    {CandyDrop2, "ProbDrop_2"},
-    {CandyDropHard1, "ProbDropHard_1"},
-    {CandyDropHard2, "ProbDropHard_2"},
-    {CandyDropHard3, "ProbDropHard_3"},
-    {CandyFireCrack0, "ProbDropFireCrack_0"},
-    {CandyFireCrack1, "ProbDropFireCrack_1"},
-    {CandyFireCrack2, "ProbDropFireCrack_2"},
-};
-
 int intOf(Object* value, int fallback = 0) {
     const JsonDictNumber* number = as<JsonDictNumber>(value);
     return number ? number->intValue() : fallback;
@@ -46,12 +37,6 @@ int intOf(Object* value, int fallback = 0) {
 
 int intAt(const Dictionary* dictionary, const char* key, int fallback = 0) {
     return dictionary ? intOf(dictionary->find(key), fallback) : fallback;
-}
-
-/// A grid that the level lacks reads as all zeros.
-int cellAt(const Array* grid, int row, int column) {
-    const Array* cells = grid ? grid->at<Array>(row) : nullptr;
-    return cells ? intOf(cells->at(column)) : 0;
 }
 
 Dictionary* findGoal(const Array* goals, CandyType type) {
@@ -138,10 +123,13 @@ void ZUVODataManagers::loadLevel(int level) {
     const std::string path = levelPath(level);
     const std::optional<std::string> text = Files::instance().read(path);
     m_pLevelConfig = text ? JsonDictConverter::sharedConverter()->dictionaryFrom(*text) : nullptr;
+    const char* unreadable = text ? "not a JSON object" : "the file is missing or can't be read";
+    const std::string fault = m_pLevelConfig ? findLevelFault(*m_pLevelConfig) : unreadable;
     m_sLevelError.clear();
-    if (m_pLevelConfig) return;
+    if (fault.empty()) return;
 
-    m_sLevelError = path + (text ? ": not a JSON object" : ": the file is missing or can't be read");
+    m_pLevelConfig = nullptr;
+    m_sLevelError = path + ": " + fault;
     log::warning("JSON:%s", m_sLevelError.c_str());
 }
 
@@ -177,25 +165,18 @@ int ZUVODataManagers::getGameMode() {
 }
 
 int ZUVODataManagers::getProbOfDropableThings(CandyType type) {
-    for (const auto& [item, key] : kDropWeightKeys) {
+    for (const auto& [item, key] : kDropWeights) {
         if (item == type) return levelNumber(key);
     }
     return 0;
 }
 
 int ZUVODataManagers::getJerryGoal() {
-    const Dictionary* level = getCurrentLevelConfig();
-    if (!level) return 0;
-    const Array* tiles = level->find<Array>("tile_bg");
-    const Array* covers = level->find<Array>("tile_jelly");
-    const int width = getBoxWidth();
-    const int height = getBoxHeight();
-
+    const LevelView level(getCurrentLevelConfig());
     int iced = 0;
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const auto cover = static_cast<CoverType>(cellAt(covers, row, column));
-            if (cellAt(tiles, row, column) != TileNone && isIceCover(cover)) ++iced;
+    for (int y = 0; y < getBoxHeight(); ++y) {
+        for (int x = 0; x < getBoxWidth(); ++x) {
+            if (level.cell("tile_bg", x, y) != TileNone && isIceCover(level.cell<CoverType>("tile_jelly", x, y))) ++iced;
         }
     }
     return iced;
