@@ -12,6 +12,7 @@ const TEXTS = {
     play: { en: 'Play', scn: '开始' },
     cost: { en: 'Cost', scn: '花费' },
     level_unplayable: { en: "This level can't be played", scn: '此关卡无法开始' },
+    No_possible_matches: { en: 'No more matches. Shuffling!', scn: '没有可消除的了，重新排列！' },
     out_of_moves: { en: 'Out of moves!', scn: '步数用完了！' },
     play_on: { en: 'Play On', scn: '继续' },
     free: { en: 'Free', scn: '免费' },
@@ -20,7 +21,7 @@ const TEXTS = {
     yes: { en: 'Yes', scn: '是' },
     no: { en: 'No', scn: '否' },
     retry: { en: 'Retry', scn: '重试' },
-    won: { en: 'You won', scn: '获得' },
+    won: { en: 'Earned', scn: '获得' },
     streaks: { en: 'Specials', scn: '特效奖励' },
     stars: { en: 'Stars', scn: '星级奖励' },
     completion: { en: 'Completion', scn: '通关奖励' },
@@ -56,13 +57,13 @@ const coinPrice = (at) => panel('Panel_Info_NoLife', { size: [600, 80], at }, [
 const payment = () => image('Image_Ani', 'gold_2.png', { size: 84, at: [0, 40], z: 1, visible: false },
     styled('Label_Count', '-1', { align: 'left', fontSize: 72, at: [52, 0] }));
 
-const levelStart = () => dialog({ size: [1060, 980], at: [0, -40], footer: 130 }, [
+const levelStart = () => dialog({ size: [1160, 980], at: [0, -40], footer: 130 }, [
     levelTitle(440, 'green'),
     starPanel(222, 160),
-    tray('Image_Goals', { size: [860, 250], at: [0, -10] }),
-    panel('Panel_Content', { size: [860, 250], at: [0, 28] }),
+    tray('Image_Goals', { size: [940, 250], at: [0, -10] }),
+    panel('Panel_Content', { size: [940, 250], at: [0, 28] }),
     panel('Panel_Info_HaveLife', { size: [600, 80], at: [0, -204] }, [
-        emblem('Image_Coin', 'ticket', { size: 70, scale: 1.3, at: [-40, 0] }),
+        emblem('Image_Coin', 'ticket', { size: 70, scale: 1.4, anchor: [1, 0.5] }),
         styled('Label_Free', '1', { align: 'right', at: [60, 0] }),
     ]),
     coinPrice([0, -204]),
@@ -123,12 +124,12 @@ const lost = () => dialog({ size: [1260, 840], at: [0, -40], footer: 130 }, [
 // belongs to the dialog.
 const won = () => screen([
     image('Image_Bg', 'file:slchangjing.jpg', { positionPercent: CENTRE, visible: false }),
-    panel('Panel_Bg', { size: [2048, 1536], positionPercent: CENTRE, background: [84, 40, 130, 150], visible: false }),
+    panel('Panel_Bg', { size: [2048, 1536], positionPercent: CENTRE, background: [30, 10, 70, 70], visible: false }),
     stage('Panel', [
         sunburst('Image_Glow', { size: 1000, at: [0, 330] }),
         dialogFrame({ size: [1260, 780], at: [0, -160], close: false, footer: 110, name: 'Image_Frame' }),
         levelTitle(216, 'green'),
-        starPanel(400, 200),
+        starPanel(414, 200),
         rewardLines(tray, 640, [-212, -128]),
         panel('Panel_GetWon', { size: [400, 400], at: [330, -76] }, [
             sunburst('Image_Shine', { size: 400 }),

@@ -20,10 +20,10 @@ const FIELD = 'M-20 330Q200 296 470 322L560 640H-20Z';
 
 function sky(top, colours, sunAt) {
     const rays = fade(0.13, around(14, downward('M0 0L-46 -620H46Z', [[0, '#ffffff', 0], [1, '#ffffff', 1]])));
-    const clouds = [[110, -190, 1.1], [310, -130, 0.8], [560, -240, 1], [830, -150, 0.7], [1080, -110, 0.75], [1330, -200, 1.15]];
+    const clouds = [[110, -190, 1.1], [310, -130, 0.8], [560, -200, 1], [830, -150, 0.7], [1080, -110, 0.75], [1300, -120, 0.9]];
     return (
         rect(0, -top, WIDTH, top + 20, 0, linear(colours)) +
-        put(...sunAt, rays + halo(190, '#fff6c0', 0.95) + flat('M-44 0a44 44 0 1 0 88 0a44 44 0 1 0 -88 0Z', '#fffbe0')) +
+        put(...sunAt, rays + halo(190, '#fff08a', 0.95) + flat('M-44 0a44 44 0 1 0 88 0a44 44 0 1 0 -88 0Z', '#fff26a')) +
         each(clouds, ([x, y, size]) => put(x, y, cloud(0.95), size))
     );
 }
@@ -56,8 +56,8 @@ function sights(roll) {
         [420, 176, 1.3, tree(FOLIAGE.blossom)(roll)], [1062, 160, 1.25, tree(FOLIAGE.green, '#f02a35')(roll)],
         [1340, 200, 1.5, tree(FOLIAGE.lime, '#ffb02a')(roll)], [1246, 176, 1.1, haystack()], [196, 204, 1.15, haystack()],
         [280, 236, 1, figure('cow', 84, true)], [368, 262, 1, figure('ewe', 54)], [90, 240, 1, figure('pig', 58, true)],
-        [230, 290, 1.4, fence(340)], [1330, 300, 1.4, fence(110)], [1078, 268, 1.3, beehive()],
-        [1160, 376, 1, figure('tractor', 124)], [1288, 400, 1.7, scarecrow()],
+        [230, 290, 1.4, fence(340)], [1330, 300, 1.4, fence(110)], [1262, 250, 1.3, beehive()],
+        [1160, 376, 1, figure('tractor', 124)], [1060, 340, 1.5, scarecrow()],
         [1096, 462, 1, figure('rooster', 62, true)], [1146, 474, 1, figure('baby-chick', 30)], [1184, 466, 1, figure('baby-chick', 27)],
         [1010, 400, 1.5, bush(FOLIAGE.green, '#ff5a6a')(roll)], [1370, 500, 2, bush(FOLIAGE.green, '#ffffff')(roll)],
         [1270, 520, 1.6, bush(FOLIAGE.lime)(roll)], [640, 520, 1.8, bush(FOLIAGE.green, '#ffe060')(roll)],
@@ -85,7 +85,7 @@ function firework(x, y, size, colour) {
 function festivalScenery() {
     const roll = random('festival scenery');
     const horizon = 480;
-    const fair = [[150, 300, 1.5, bunting(180)], [1270, 290, 1.5, bunting(150)], [700, 260, 1.4, stall('#f02a35')]];
+    const fair = [[700, 250, 1.6, bunting(200)], [700, 260, 1.4, stall('#f02a35')]];
     const drawing =
         sky(horizon, ['#6a6ae8', '#ff9ab8', '#ffe49a'], [700, -70]) +
         firework(150, -150, 1.1, TONES.gold.light) + firework(330, -300, 0.75, '#ffffff') + firework(1250, -210, 1, '#b8fff0') +

@@ -7,7 +7,7 @@ import { centred, flat, gloss, halo, lifted, line, oval, slab, solid, box, TONES
 const { LAYOUT_SCALE, TONES, COLORS } = kit;
 
 const SIGN = [172, 524];
-const GOAL_PANEL = [136, 228];
+const GOAL_PANEL = [136, 226];
 const BAR = [108, 440];
 const STAR_BAR = [98, 13];
 const PIGGY = [132, 108];
@@ -26,7 +26,7 @@ function sign() {
     const posy = group({ x: width / 2, y: height - 24 }, kit.leaf(-6, 0, 36, 184), kit.leaf(6, 0, 36, -4), kit.daisy(0, 0, 13));
     return picture(width, height, [
         surface(kit.woodPanel, 0, 16, width, height - 16, 50),
-        surface(kit.creamPanel, 18, height - 126, width - 36, 88, 28),
+        surface(kit.creamPanel, 18, height - 124, width - 36, 86, 28),
         shadow([leaves(-1), leaves(1), posy], { dy: 1.5, blur: 1 }),
         shadow(rect(33, 2, width - 66, 50, 20, kit.solid(TONES.gold, 2.4)), { dy: 2.5, blur: 1.5 }),
         rect(38.5, 7, width - 77, 40, 15, { fill: linear([TONES.cream.light, TONES.cream.base]), stroke: TONES.gold.line, strokeWidth: 1.4 }),

@@ -58,7 +58,7 @@ void ZUVOGUISCENEPlay::addBoosterButton(const Dictionary& booster, Vec2 position
     Ref<Sprite> plus = Sprite::createWithFrame("item_num_add.png");
     Ref<Sprite> badge = Sprite::createWithFrame("item_num_bg.png");
     Ref<Label> count = Label::create(" ", board::kNumberFont, 24);
-    count->setFit({0.8f * badge->contentSize().width, 0});
+    count->setFit({0.7f * badge->contentSize().width, 0});
     for (Node* part : std::initializer_list<Node*>{plus, badge, count}) {
         part->setPosition(item->contentSize().at(0.75f, 0.2f));
         item->addChild(part);

@@ -27,7 +27,7 @@ constexpr float kSignMargin = 10;
 
 constexpr float kGoalIconScale = 0.75f;
 /// The height that a goal's icon and count need at that scale.
-constexpr float kGoalIconRoom = 68;
+constexpr float kGoalIconRoom = 79;
 constexpr int kGoalCountTag = 10;
 constexpr int kGoalTickTag = 11;
 

@@ -63,7 +63,10 @@ void GameRunner::swipe(int fromX, int fromY, int toX, int toY) {
 bool GameRunner::runUntilBoardRests(double mostSeconds) {
     const auto rests = [this] {
         const ZUVOGUISCENEPlay* screen = playScreen();
-        return !screen || !openDialogs().empty() || screen->awaitsMove();
+        if (!screen || !openDialogs().empty()) return true;
+        // A closed dialog keeps the touches until it has shrunk away.
+        const auto* scene = as<Brelith::Lib_UIScene>(screen->parent());
+        return screen->awaitsMove() && scene && scene->inputTarget() == screen;
     };
     return runUntil(rests, mostSeconds);
 }
