@@ -3,6 +3,7 @@
 #include "framework/ui/Lib_UIManager.h"
 #include "game/play/GameUI_GameEnd.h"
 #include "game/play/GoalRow.h"
+#include "game/play/LevelGoals.h"
 #include "game/state/CommonData.h"
 #include "game/state/ZUVODataManagers.h"
 #include "platform/ZUVO_Advertise.h"
@@ -39,7 +40,7 @@ bool GameUI_GameContinued::init() {
 void GameUI_GameContinued::VELDRIM_initKjhgfdInfo() {
     m_pCloseButton = button("Button_Close", [this] { VELDRIM_clickKjhgfdButton(m_pCloseButton); });
     m_pPlayOnButton = button("Button_PlayOn", [this] { VELDRIM_clickKjhgfdButton(m_pPlayOnButton); });
-    kit::setTitle(m_pPlayOnButton, kit::text("play_on"), {.style = 1});
+    setButtonTitle(m_pPlayOnButton, "play_on");
     addImage(m_pPlayOnButton, "AddStep.png", kMovesBadgeSize, {-20, m_pPlayOnButton->contentSize().height / 2});
 
     if (ZUVODataManagers::getInstance()->VELDRIM_getAddKjhgfdThreeVedioCount() > 0) {

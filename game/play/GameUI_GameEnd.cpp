@@ -32,7 +32,8 @@ Ref<GameUI_GameEnd> GameUI_GameEnd::create() {
 }
 
 bool GameUI_GameEnd::init() {
-    if (!initFrame(CommonData::m_sUIGameEndName, BackKey::Ignored)) return false;
+    const bool isBuildingMap = CommonData::m_bIsDebug && CommonData::m_bIsBuildMap;
+    if (!initFrame(CommonData::m_sUIGameEndName, isBuildingMap ? BackKey::Closes : BackKey::Ignored)) return false;
     setOpenSound({});
     const ZUVODataManagers& data = *ZUVODataManagers::getInstance();
     ZUVO_Analytics::failALevel(data.getCurrentLevel());
@@ -50,7 +51,7 @@ bool GameUI_GameEnd::init() {
 void GameUI_GameEnd::VELDRIM_initKjhgfdInfo() {
     m_pCloseButton = button("Button_Close", [this] { closeButton_lambda(); });
     m_pReplayButton = button("Button_Replay", [this] { replayButton_lambda(); });
-    kit::setTitle(m_pReplayButton, kit::text("retry"), {.style = 1});
+    setButtonTitle(m_pReplayButton, "retry");
     showLevelTitle(root(), {.style = kit::kBlackEdge, .size = kTitleFontSize},
                    {.style = kit::kBlackEdge, .font = kit::Font::Numbers, .size = kTitleFontSize});
 

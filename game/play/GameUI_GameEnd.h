@@ -14,6 +14,7 @@ public:
     /// Runs a step of the presentation.
     virtual void VELDRIM_setKjhgfdInfos(int step);
     void VELDRIM_playKjhgfdShowInfos(int nextStep);
+    void VELDRIM_closeKjhgfdUI() override { closeButton_lambda(); }
 
     // A balance that rolls to its target, for a layout that has a place to show it.
     virtual void VELDRIM_onKjhgfdShowRewardComplete(engine::Object*) { m_rewardWait.isWaiting = false; }

@@ -1,5 +1,6 @@
 #include "game/play/GameUI_GamePause.h"
 
+#include "game/play/LevelDialogParts.h"
 #include "game/play/LevelExits.h"
 #include "game/state/CommonData.h"
 
@@ -17,8 +18,8 @@ bool GameUI_GamePause::init() {
 }
 
 void GameUI_GamePause::VELDRIM_initKjhgfdInfo() {
-    kit::setTitle(button("Button_Yes", [this] { yesButton_lambda(); }), kit::text("yes"), {.style = 1});
-    kit::setTitle(button("Button_No", [this] { noButton_lambda(); }), kit::text("no"), {.style = 1});
+    setButtonTitle(button("Button_Yes", [this] { yesButton_lambda(); }), "yes");
+    setButtonTitle(button("Button_No", [this] { noButton_lambda(); }), "no");
     label("Label_Title", kit::text("quitPrompt"), {.style = 3});
     label("Label_Content", kit::text("quitContent"), {.style = 7});
 }

@@ -40,7 +40,7 @@ bool GameUI_GameReady::init() {
 void GameUI_GameReady::VELDRIM_initKjhgfdInfo() {
     m_pCloseButton = button("Button_Close", [this] { VELDRIM_clickKjhgfdButton(m_pCloseButton); });
     m_pPlayButton = button("Button_Retry", [this] { VELDRIM_clickKjhgfdButton(m_pPlayButton); });
-    kit::setTitle(m_pPlayButton, kit::text("play"), {.style = 1});
+    setButtonTitle(m_pPlayButton, "play");
     m_pPlayButton->title()->setVisible(false);
     addPlaySign(m_pPlayButton);
 

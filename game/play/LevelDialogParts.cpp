@@ -14,6 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr float kTitleGap = 40;
+/// A button's face lies above its lip, and what stands on it is raised by as much.
+constexpr Vec2 kButtonFace{0, 8};
 constexpr Size kPriceIconSize{70, 70};
 
 constexpr int kCounterTicks = 30;
@@ -28,17 +30,17 @@ ImageView* addImage(Node* parent, const std::string& frame, Size size, Vec2 posi
     return image;
 }
 
+void setButtonTitle(Button* button, const std::string& key) {
+    kit::setTitle(button, kit::text(key), {.style = 1});
+    kit::placeTitle(button, kButtonFace);
+}
+
 void addPlaySign(Button* button) {
     addImage(button, "button_play_0.png", {80, 80}, button->contentSize().center());
 }
 
 Widget* starImage(Node* layout, int number) {
     return kit::find(layout, "Image_Star_" + std::to_string(number));
-}
-
-int levelEntryCost() {
-    const ZUVODataManagers& data = *ZUVODataManagers::getInstance();
-    return data.getCostCoinsToEnterCurrentLevel(data.getCurrentLevel());
 }
 
 void centreInRow(std::initializer_list<Node*> nodes, float gap) {

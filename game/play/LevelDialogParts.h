@@ -20,14 +20,14 @@ constexpr const char* kBombPanel = "Panel_GetStreaks";
 
 engine::ImageView* addImage(engine::Node* parent, const std::string& frame, engine::Size size, engine::Vec2 position);
 
+/// Titles a button with a text of the current language.
+void setButtonTitle(engine::Button* button, const std::string& key);
+
 /// The triangle on a button that starts or goes on.
 void addPlaySign(engine::Button* button);
 
 /// Stars are numbered from 1.
 engine::Widget* starImage(engine::Node* layout, int number);
-
-/// What the selected level costs to enter.
-int levelEntryCost();
 
 /// Centres "Level" and the selected level's number in "Panel_Level".
 void showLevelTitle(engine::Node* layout, const kit::Look& word = {.style = 3, .size = 120},

@@ -55,3 +55,8 @@ int starsForScore() {
     if (score >= data.getCurrentLevelScoreGoal_3()) return 3;
     return score >= data.getCurrentLevelScoreGoal_2() ? 2 : 1;
 }
+
+int levelEntryCost() {
+    const ZUVODataManagers& data = *ZUVODataManagers::getInstance();
+    return data.getCostCoinsToEnterCurrentLevel(data.getCurrentLevel());
+}

@@ -24,3 +24,6 @@ std::vector<LevelGoal> levelGoals();
 
 /// The stars that the level's score is worth. A win earns one even below the first mark.
 int starsForScore();
+
+/// What the selected level costs to enter. Its rewards and its continues are priced by that too.
+int levelEntryCost();

@@ -30,7 +30,7 @@ LevelReward settleWonLevel() {
     ZUVODataManagers& data = *ZUVODataManagers::getInstance();
     ZUVOUsersManager& profile = *ZUVOUsersManager::getInstance();
     const int level = data.getCurrentLevel();
-    const auto cost = static_cast<float>(data.getCostCoinsToEnterCurrentLevel(level));
+    const auto cost = static_cast<float>(levelEntryCost());
     ZUVO_Analytics::finishALevel(level);
 
     LevelReward reward;

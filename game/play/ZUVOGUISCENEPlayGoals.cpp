@@ -107,8 +107,7 @@ void ZUVOGUISCENEPlay::collectBottomPiece(CandyType code, int count, Vec2 from) 
 void ZUVOGUISCENEPlay::collectSpecial(CandyType colour, BombType bomb, int count, Vec2 from) {
     ZUVO_TasksManager::getInstance()->VELDRIM_removeKjhgfdCard(TaskBoxBomb, 0, count);
     ZUVODataManagers& data = *ZUVODataManagers::getInstance();
-    const auto cost = static_cast<unsigned>(data.getCostCoinsToEnterCurrentLevel(data.getCurrentLevel()));
-    data.VELDRIM_increaseRewardCoinsForKjhgfdBombs(kCoinsPerSpecial * cost / kCostPerReward);
+    data.VELDRIM_increaseRewardCoinsForKjhgfdBombs(kCoinsPerSpecial * levelEntryCost() / kCostPerReward);
     VELDRIM_flyingCoinsKjhgfdOfBombsRewards(from, board::worldPositionOf(m_pPiggy) + kCoinSlot);
 
     if (Node* icon = m_pGoalPanel->childByTag(GoalSpecials)) {
