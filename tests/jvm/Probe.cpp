@@ -2,6 +2,9 @@
 
 #include "engine/bridge/Java.h"
 #include "engine/core/Notifications.h"
+#include "engine/io/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "framework/ui/Lib_AudioViewLayer.h"
 #include "game/state/ZUVOUsersManager.h"
@@ -42,6 +45,38 @@ class Film : public Lib_AudioViewLayer {
         removeFromParent();
     }
 };
+
+/// A green pane over the whole game, which reports what it is given.
+class Pane : public ColorLayer {
+    void onTouchEnded(const Touch& touch) override {
+        report("touch " + std::to_string(std::lround(touch.location.x)) + ' ' +
+               std::to_string(std::lround(touch.location.y)));
+    }
+    void onKeyReleased(Key key) override { report("key " + std::to_string(static_cast<int>(key))); }
+};
+
+void showPane(const std::string&) {
+    const auto pane = makeNode<Pane>();
+    pane->setColor(kGreen);
+    pane->setOpacity(255);
+    pane->setTouchEnabled(true);
+    pane->setKeysEnabled(true);
+    Director::instance().overlay().addChild(pane);
+}
+
+/// Stands in for the phone's surface. A second call replaces the context, as when the system has taken it away.
+void makeContext(const std::string&) {
+    static auto* window = new std::unique_ptr<Window>;
+    const Size size = Director::instance().view().surfaceSize();
+    std::string error;
+    window->reset();
+    *window = Window::create({"", static_cast<int>(size.width), static_cast<int>(size.height), false, true}, error);
+}
+
+std::string cornerPixel() {
+    const Color4 pixel = Renderer::instance().readPixels(1, 1).pixel(0, 0);
+    return std::to_string(pixel.r) + ' ' + std::to_string(pixel.g) + ' ' + std::to_string(pixel.b);
+}
 
 Lib_GameAbout& services() {
     return *Lib_GameAbout::getInstance();
@@ -111,6 +146,8 @@ const std::map<std::string, void (*)(const std::string&)> kActions = {
     {"reload profile", reloadProfile},
     {"save purchase", [](const std::string&) { profile().VELDRIM_savaKjhgfdData(kPurchaseVersions); }},
     {"play film", playFilm},
+    {"show pane", showPane},
+    {"make context", makeContext},
     {"framework ads", useFrameworkAds},
 };
 
@@ -119,6 +156,7 @@ const std::map<std::string, std::string (*)()> kReadings = {
     {"subscription", subscription},
     {"user", [] { return Lib_CommonInfo::m_sUserId; }},
     {"coins", [] { return std::to_string(profile().VELDRIM_getCurrentKjhgfdCoin()); }},
+    {"corner pixel", cornerPixel},
     {"banner height", bannerHeight},
     {"missing class, from a thread of its own", askMissingClassFromNewThread},
 };

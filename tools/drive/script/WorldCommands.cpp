@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
+#include "framework/core/Lib_TimeTools.h"
 #include "host/standin/StandIn.h"
 #include "tools/drive/script/Commands.h"
 
@@ -71,6 +72,12 @@ Verdict checkListed(const std::vector<std::string>& list, const Words& words, co
     return {holds, list.empty() ? "there was no " + what : "the last " + what + " was " + list.back()};
 }
 
+Verdict checkMinutes(GameRunner&, const Words& words) {
+    constexpr long long kMinuteMillis = 60000;
+    const long long millis = Brelith::Lib_TimeTools::VELDRIM_getKjhgfdTimestamp() - GameRunner::kStartMillis;
+    return compare("the minute on the game's clock", millis / kMinuteMillis, words);
+}
+
 const Command kCommands[] = {
     {"wait TIME|until [CHECK...]", "runs for a time, or until a check holds; \"wait TIME until\" sets its limit (2m)",
      wait},
@@ -97,6 +104,7 @@ const Check kChecks[] = {
      [](GameRunner& game, const Words& words) { return checkListed(game.playedSounds, words, "sound"); }},
     {"opened [ADDRESS]", "was handed to the browser",
      [](GameRunner& game, const Words& words) { return checkListed(game.openedAddresses, words, "address"); }},
+    {"minutes OP|COUNT [COUNT]", "have passed by the game's clock since the scenario began, at noon UTC", checkMinutes},
     {"quit", "the game has ended itself",
      [](GameRunner&, const Words&) {
          const bool ended = Director::instance().hasEnded();

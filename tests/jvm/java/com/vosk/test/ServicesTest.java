@@ -23,6 +23,7 @@ public final class ServicesTest {
             login(data);
             videoLayer();
             frameworkAds();
+            surfaceAndInput();
             check(Probe.read("missing class, from a thread of its own").isEmpty(), "a missing class gives no text");
         });
     }
@@ -78,6 +79,22 @@ public final class ServicesTest {
         check(!Phone.take("film over"), "the film is still running");
         PlayVideo.instance.finished = true;
         expect("film over", "skipVideo");
+    }
+
+    private static void surfaceAndInput() throws Exception {
+        Probe.act("show pane", "");
+        NativeHost.surfaceChanged(568, 426);
+        for (int context = 0; context < 2; ++context) {
+            Probe.act("make context", "");
+            NativeHost.surfaceCreated();
+            NativeHost.frame();
+            check(Probe.read("corner pixel").equals("0 255 0"), "the frame is drawn");
+            NativeHost.surfaceDestroyed();
+        }
+        NativeHost.touch(NativeHost.TOUCH_DOWN, 3, 10, 10);
+        NativeHost.touch(NativeHost.TOUCH_UP, 3, 50, 26);
+        NativeHost.key(NativeHost.KEY_BACK, false);
+        expect("touch 100 800", "key 6");
     }
 
     private static void frameworkAds() throws Exception {
