@@ -39,8 +39,9 @@ TEST_F(Ending, SpecialsLeftOverCanStillWin) {
 
 TEST_F(Ending, ExtraMovesFromTheLastBlastLetPlayGoOn) {
     level["Limit"] = 1;
-    open({"x x x x x 1 1 2 1",
-          "0 0 1 0 x x 2- #24 x"});
+    open({"1 1 2 1 x x  x",
+          "x x x x x 2- #24",
+          "0 0 1 0 x x  x"});
     swap(3, 0, 2, 0);
     EXPECT_EQ(dialog(), "");
     EXPECT_EQ(playScreen()->getMoveLimit(), 3);
@@ -57,7 +58,7 @@ TEST_F(Ending, OutOfMovesOffersToContinue) {
 TEST_F(Ending, ATimedLevelIsLostWhenTheTimeIsUpEvenWithExtraMoves) {
     level["gameModeName"] = 2;
     level["Limit"] = 3;
-    open({"0 0 1 0 x x", "x x x x 2- #24"});
+    open({"0 0 1 0 x x x", "x x x x x 2- #24"});
     ASSERT_TRUE(runUntil([this] { return !dialog().empty(); }, 10));
     EXPECT_EQ(dialog(), "GameUI_GameEnd");
 }

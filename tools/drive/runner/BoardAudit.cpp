@@ -81,17 +81,23 @@ bool isAccountedFor(const ZUVOGameChest& chest, Node* sprite) {
 
 }  // namespace
 
-std::optional<Swap> firstLegalSwap(const ZUVOGameChest& chest) {
+std::vector<Swap> legalSwaps(const ZUVOGameChest& chest) {
+    std::vector<Swap> swaps;
     for (const Tile* from : chest.tiles()) {
         for (const board::Step step : {board::kRight, board::kUp}) {
             const Tile* to = chest.neighbourOf(from, step);
             if (!isMovable(from) || !isMovable(to)) continue;
             if (ZUVOGameChest::canCombine(from, to) || makesRun(chest, from, to) || makesRun(chest, to, from)) {
-                return Swap{from->getX(), from->getY(), to->getX(), to->getY()};
+                swaps.push_back({from->getX(), from->getY(), to->getX(), to->getY()});
             }
         }
     }
-    return std::nullopt;
+    return swaps;
+}
+
+std::optional<Swap> firstLegalSwap(const ZUVOGameChest& chest) {
+    const std::vector<Swap> swaps = legalSwaps(chest);
+    return swaps.empty() ? std::nullopt : std::optional(swaps.front());
 }
 
 std::string findStrayPiece(const ZUVOGameChest& chest) {
@@ -105,7 +111,8 @@ std::string findStrayPiece(const ZUVOGameChest& chest) {
     }
     for (Node* child : chest.VELDRIM_getChestKjhgfdBg()->children()) {
         const auto holdsIt = [child](const Tile* tile) { return tile->getVELDRIM_TheCandy() == child; };
-        if (as<ZUVOCandys>(child) && std::ranges::none_of(chest.tiles(), holdsIt)) {
+        const auto* piece = as<ZUVOCandys>(child);
+        if (piece && !piece->hasLeftBoard() && std::ranges::none_of(chest.tiles(), holdsIt)) {
             return "no cell holds the piece at " + describe(child->position());
         }
     }

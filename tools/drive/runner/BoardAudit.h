@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class ZUVOGameChest;
 
@@ -15,7 +16,8 @@ struct Swap {
     int toY;
 };
 
-/// The first swap, from the bottom left, that lines up three pieces or combines specials.
+/// The swaps that line up three pieces or combine specials, from the bottom left.
+std::vector<Swap> legalSwaps(const ZUVOGameChest& board);
 std::optional<Swap> firstLegalSwap(const ZUVOGameChest& board);
 
 /// Names a piece that is off its cell, or that no cell holds. Empty when there is none.
