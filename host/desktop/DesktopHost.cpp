@@ -2,7 +2,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Desktop.h"
-#include "engine/io/MessageBox.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Store.h"
 #include "engine/io/Window.h"
@@ -41,9 +40,7 @@ void installStandIn() {
     const auto standIn = std::make_shared<standin::StandIn>();
     standIn->account().setLanguage(systemLanguage());
     standIn->links().setOpener(openUrl);
-    java::setBackend(standIn);
-    setMessageBoxPresenter(
-        [standIn](const std::string& text, const std::string& title) { standIn->prompts().alert(title, text); });
+    standin::install(standIn);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TaskQueue.h"
+#include "engine/io/MessageBox.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "platform/NativeEntries.h"
@@ -109,6 +110,13 @@ void StandIn::defineAnalytics() {
         defineStatic(kAnalytics, name, "(Ljava/lang/String;)V",
                      [name](const Arguments& arguments) { log::info("%s %s", name, text(arguments, 0).c_str()); });
     }
+}
+
+void install(const std::shared_ptr<StandIn>& standIn) {
+    java::setBackend(standIn);
+    setMessageBoxPresenter([watched = std::weak_ptr(standIn)](const std::string& text, const std::string& title) {
+        if (const auto alive = watched.lock()) alive->prompts().alert(title, text);
+    });
 }
 
 }  // namespace standin

@@ -38,4 +38,7 @@ private:
     Links m_links{m_prompts};
 };
 
+/// Lets the stand-in answer the game's calls into Java, and show the engine's message boxes.
+void install(const std::shared_ptr<StandIn>& standIn);
+
 }  // namespace standin

@@ -48,7 +48,7 @@ std::string dateHeader(std::int64_t millis) {
 }  // namespace
 
 GameRunner::GameRunner() : m_standIn(std::make_shared<standin::StandIn>()) {
-    java::setBackend(m_standIn);
+    standin::install(m_standIn);
     m_standIn->links().setOpener([this](const std::string& address) {
         openedAddresses.push_back(address);
         return true;
