@@ -1,12 +1,10 @@
 #include "engine/ui/Layout.h"
 
-#include <json/json.h>
-
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonFile.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -21,20 +19,9 @@ namespace {
 
 using Json::Value;
 
-Vec2 readPair(const Value& value, Vec2 fallback = {}) {
-    if (value.isNull()) return fallback;
-    if (value.isNumeric()) return {value.asFloat(), value.asFloat()};
-    return {value[0].asFloat(), value[1].asFloat()};
-}
-
 Size readSize(const Value& value) {
-    return {readPair(value).x, readPair(value).y};
-}
-
-Color4 readColor(const Value& value, Color4 fallback) {
-    if (value.isNull()) return fallback;
-    const auto channel = [&](Json::ArrayIndex i) { return static_cast<uint8_t>(value.get(i, 255).asInt()); };
-    return {channel(0), channel(1), channel(2), channel(3)};
+    const Vec2 pair = json::vec2(value);
+    return {pair.x, pair.y};
 }
 
 /// For enumerations that run start, centre, end.
@@ -62,144 +49,144 @@ PictureName readPicture(const Value& value) {
     return {name, PictureSource::Frame};
 }
 
-TextStyle readStyle(const Value& json, TextStyle style) {
-    style.font = json["font"].asString();
-    style.fontSize = json.get("fontSize", style.fontSize).asFloat();
-    style.color = readColor(json["textColor"], style.color);
-    style.align = readAlignment(json["align"], style.align);
-    style.verticalAlign = readAlignment(json["valign"], style.verticalAlign);
-    style.box = readSize(json["size"]);
-    style.fit = readSize(json["fit"]);
-    style.outlineColor = readColor(json["outline"]["color"], style.outlineColor);
-    style.outlineWidth = json["outline"]["width"].asFloat();
-    style.shadowColor = readColor(json["shadow"]["color"], style.shadowColor);
-    style.shadowOffset = readPair(json["shadow"]["offset"]);
+TextStyle readStyle(const Value& entry, TextStyle style) {
+    style.font = entry["font"].asString();
+    style.fontSize = entry.get("fontSize", style.fontSize).asFloat();
+    style.color = json::color(entry["textColor"], style.color);
+    style.align = readAlignment(entry["align"], style.align);
+    style.verticalAlign = readAlignment(entry["valign"], style.verticalAlign);
+    style.box = readSize(entry["size"]);
+    style.fit = readSize(entry["fit"]);
+    style.outlineColor = json::color(entry["outline"]["color"], style.outlineColor);
+    style.outlineWidth = entry["outline"]["width"].asFloat();
+    style.shadowColor = json::color(entry["shadow"]["color"], style.shadowColor);
+    style.shadowOffset = json::vec2(entry["shadow"]["offset"]);
     return style;
 }
 
-Ref<Node> readSprite(const Value& json) {
-    const auto [name, source] = readPicture(json["picture"]);
+Ref<Node> readSprite(const Value& entry) {
+    const auto [name, source] = readPicture(entry["picture"]);
     const Ref<Sprite> sprite = Sprite::create();
     sprite->setFrame(findPicture(name, source));
-    sprite->setFlippedX(json["flipX"].asBool());
-    sprite->setFlippedY(json["flipY"].asBool());
+    sprite->setFlippedX(entry["flipX"].asBool());
+    sprite->setFlippedY(entry["flipY"].asBool());
     return sprite;
 }
 
-Ref<Node> fillPanel(const Ref<Panel>& panel, const Value& json, bool clipsByDefault) {
-    const auto [name, source] = readPicture(json["picture"]);
+Ref<Node> fillPanel(const Ref<Panel>& panel, const Value& entry, bool clipsByDefault) {
+    const auto [name, source] = readPicture(entry["picture"]);
     panel->setBackgroundPicture(name, source);
-    panel->setBackgroundColor(readColor(json["background"], {0, 0, 0, 0}));
-    panel->setSlice(readSlice(json["slice"]));
-    panel->setClipping(json.get("clip", clipsByDefault).asBool());
+    panel->setBackgroundColor(json::color(entry["background"], {0, 0, 0, 0}));
+    panel->setSlice(readSlice(entry["slice"]));
+    panel->setClipping(entry.get("clip", clipsByDefault).asBool());
     return panel;
 }
 
-Ref<Node> readList(const Value& json) {
+Ref<Node> readList(const Value& entry) {
     const Ref<ListView> list = ListView::create();
-    list->setDirection(json["direction"] == "horizontal" ? ListDirection::Horizontal : ListDirection::Vertical);
-    list->setGravity(readAlignment(json["gravity"], ListGravity::Start));
-    list->setMargin(json["margin"].asFloat());
-    list->setBounces(json["bounce"].asBool());
-    return fillPanel(list, json, true);
+    list->setDirection(entry["direction"] == "horizontal" ? ListDirection::Horizontal : ListDirection::Vertical);
+    list->setGravity(readAlignment(entry["gravity"], ListGravity::Start));
+    list->setMargin(entry["margin"].asFloat());
+    list->setBounces(entry["bounce"].asBool());
+    return fillPanel(list, entry, true);
 }
 
-Ref<Node> readImage(const Value& json) {
-    const auto [name, source] = readPicture(json["picture"]);
+Ref<Node> readImage(const Value& entry) {
+    const auto [name, source] = readPicture(entry["picture"]);
     const Ref<ImageView> image = ImageView::create(name, source);
-    image->setSlice(readSlice(json["slice"]));
-    image->setFlipX(json["flipX"].asBool());
-    image->setFlipY(json["flipY"].asBool());
-    if (const Value& data = json["data"]; !data.isNull()) {
+    image->setSlice(readSlice(entry["slice"]));
+    image->setFlipX(entry["flipX"].asBool());
+    image->setFlipY(entry["flipY"].asBool());
+    if (const Value& data = entry["data"]; !data.isNull()) {
         image->setData({data["text"].asString(), data["float"].asFloat(), data["double"].asDouble(),
-                        data["int"].asInt(), data["bool"].asBool(), readColor(data["color"], {}),
+                        data["int"].asInt(), data["bool"].asBool(), json::color(data["color"], {}),
                         data["resourceType"].asInt(), data["resourcePath"].asString()});
     }
     return image;
 }
 
-Ref<Node> readButton(const Value& json) {
+Ref<Node> readButton(const Value& entry) {
     const Ref<Button> button = Button::create();
-    button->title()->setStyle(readStyle(json["title"], button->title()->style()));
-    button->setTitleText(json["title"]["text"].asString());
-    button->setTitleOffset(readPair(json["titleOffset"]));
+    button->title()->setStyle(readStyle(entry["title"], button->title()->style()));
+    button->setTitleText(entry["title"]["text"].asString());
+    button->setTitleOffset(json::vec2(entry["titleOffset"]));
     for (const auto& [state, key] : {std::pair{ButtonState::Normal, "picture"},
                                      {ButtonState::Pressed, "pressed"},
                                      {ButtonState::Disabled, "disabled"}}) {
-        const auto [name, source] = readPicture(json[key]);
+        const auto [name, source] = readPicture(entry[key]);
         button->setPicture(state, name, source);
     }
-    button->setSlice(readSlice(json["slice"]));
+    button->setSlice(readSlice(entry["slice"]));
     return button;
 }
 
-Ref<Node> readText(const Value& json) {
+Ref<Node> readText(const Value& entry) {
     const Ref<Text> text = Text::create();
-    text->setStyle(readStyle(json, {}));
-    text->setText(json["text"].asString());
+    text->setStyle(readStyle(entry, {}));
+    text->setText(entry["text"].asString());
     return text;
 }
 
-Ref<Node> readAtlasText(const Value& json) {
-    const auto [name, source] = readPicture(json["picture"]);
+Ref<Node> readAtlasText(const Value& entry) {
+    const auto [name, source] = readPicture(entry["picture"]);
     const Ref<AtlasText> text = AtlasText::create();
-    text->setGlyphs(name, source, readSize(json["glyphSize"]), json.get("firstChar", "0").asString()[0]);
-    text->setText(json["text"].asString());
+    text->setGlyphs(name, source, readSize(entry["glyphSize"]), entry.get("firstChar", "0").asString()[0]);
+    text->setText(entry["text"].asString());
     return text;
 }
 
-Ref<Node> readLoadingBar(const Value& json) {
-    const auto [name, source] = readPicture(json["picture"]);
+Ref<Node> readLoadingBar(const Value& entry) {
+    const auto [name, source] = readPicture(entry["picture"]);
     const Ref<LoadingBar> bar = LoadingBar::create();
     bar->setPicture(name, source);
-    bar->setSlice(readSlice(json["slice"]));
-    bar->setGrowsLeftwards(json["direction"] == "left");
-    bar->setPercent(json.get("percent", 100).asFloat());
+    bar->setSlice(readSlice(entry["slice"]));
+    bar->setGrowsLeftwards(entry["direction"] == "left");
+    bar->setPercent(entry.get("percent", 100).asFloat());
     return bar;
 }
 
-Ref<Node> readKind(const Value& json) {
-    const std::string type = json["type"].asString();
+Ref<Node> readKind(const Value& entry) {
+    const std::string type = entry["type"].asString();
     if (type == "node") return Node::create();
-    if (type == "sprite") return readSprite(json);
-    if (type == "particles") return ParticleSystem::create(json["file"].asString());
-    if (type == "panel") return fillPanel(Panel::create(), json, false);
-    if (type == "list") return readList(json);
-    if (type == "image") return readImage(json);
-    if (type == "button") return readButton(json);
-    if (type == "text") return readText(json);
-    if (type == "atlasText") return readAtlasText(json);
-    if (type == "loadingBar") return readLoadingBar(json);
+    if (type == "sprite") return readSprite(entry);
+    if (type == "particles") return ParticleSystem::create(entry["file"].asString());
+    if (type == "panel") return fillPanel(Panel::create(), entry, false);
+    if (type == "list") return readList(entry);
+    if (type == "image") return readImage(entry);
+    if (type == "button") return readButton(entry);
+    if (type == "text") return readText(entry);
+    if (type == "atlasText") return readAtlasText(entry);
+    if (type == "loadingBar") return readLoadingBar(entry);
     throw std::runtime_error("unknown type \"" + type + "\"");
 }
 
-void fillWidget(Widget& widget, const Value& json) {
-    if (json.isMember("size")) widget.setAdaptsToContent(false);
-    if (json.isMember("positionPercent")) widget.setPositionPercent(readPair(json["positionPercent"]));
-    if (json.isMember("sizePercent")) widget.setSizePercent(readPair(json["sizePercent"]));
-    widget.setTouchEnabled(json.get("touch", widget.isTouchEnabled()).asBool());
-    widget.setSwallowsTouches(json.get("swallow", true).asBool());
+void fillWidget(Widget& widget, const Value& entry) {
+    if (entry.isMember("size")) widget.setAdaptsToContent(false);
+    if (entry.isMember("positionPercent")) widget.setPositionPercent(json::vec2(entry["positionPercent"]));
+    if (entry.isMember("sizePercent")) widget.setSizePercent(json::vec2(entry["sizePercent"]));
+    widget.setTouchEnabled(entry.get("touch", widget.isTouchEnabled()).asBool());
+    widget.setSwallowsTouches(entry.get("swallow", true).asBool());
 }
 
-Ref<Node> readNode(const Value& json) {
-    Ref<Node> node = readKind(json);
+Ref<Node> readNode(const Value& entry) {
+    Ref<Node> node = readKind(entry);
     if (!node) return nullptr;
-    node->setName(json["name"].asString());
-    node->setTag(json.get("tag", Node::kNoTag).asInt());
-    node->setZOrder(json["z"].asInt());
-    node->setPosition(readPair(json["position"]));
-    node->setAnchor(readPair(json["anchor"], node->anchor()));
-    const Vec2 scale = readPair(json["scale"], {1, 1});
+    node->setName(entry["name"].asString());
+    node->setTag(entry.get("tag", Node::kNoTag).asInt());
+    node->setZOrder(entry["z"].asInt());
+    node->setPosition(json::vec2(entry["position"]));
+    node->setAnchor(json::vec2(entry["anchor"], node->anchor()));
+    const Vec2 scale = json::vec2(entry["scale"], {1, 1});
     node->setScale(scale.x, scale.y);
-    node->setRotation(json["rotation"].asFloat());
-    node->setVisible(json.get("visible", true).asBool());
-    node->setOpacity(static_cast<uint8_t>(json.get("opacity", 255).asInt()));
-    node->setColor(readColor(json["color"], withAlpha(kWhite)).rgb());
-    if (json.isMember("size")) node->setContentSize(readSize(json["size"]));
-    if (auto* widget = as<Widget>(node)) fillWidget(*widget, json);
+    node->setRotation(entry["rotation"].asFloat());
+    node->setVisible(entry.get("visible", true).asBool());
+    node->setOpacity(static_cast<uint8_t>(entry.get("opacity", 255).asInt()));
+    node->setColor(json::color(entry["color"], withAlpha(kWhite)).rgb());
+    if (entry.isMember("size")) node->setContentSize(readSize(entry["size"]));
+    if (auto* widget = as<Widget>(node)) fillWidget(*widget, entry);
 
     auto* list = as<ListView>(node);
-    for (const Value& child : json["children"]) (list ? list->content() : node.get())->addChild(readNode(child));
+    for (const Value& child : entry["children"]) (list ? list->content() : node.get())->addChild(readNode(child));
     if (list) list->layOutItems();
     return node;
 }
@@ -207,17 +194,13 @@ Ref<Node> readNode(const Value& json) {
 }  // namespace
 
 Ref<Widget> loadLayout(const std::string& file) {
-    const std::optional<std::string> text = Files::instance().read(file);
-    if (!text) {
-        log::missingAsset("layout", file);
-        return nullptr;
-    }
+    if (!Files::instance().exists(file)) log::missingAsset("layout", file);
+    const std::optional<Value> parsed = json::readFile(file);
+    if (!parsed) return nullptr;
     try {
-        Value parsed;
-        std::istringstream(*text) >> parsed;
-        const Value& json = parsed;
-        FrameCache::instance().loadSheets(json["sheets"]);
-        if (auto* root = as<Widget>(readNode(json["root"]))) return root;
+        const Value& entry = *parsed;
+        FrameCache::instance().loadSheets(entry["sheets"]);
+        if (auto* root = as<Widget>(readNode(entry["root"]))) return root;
         throw std::runtime_error("its root is no widget");
     } catch (const std::exception& fault) {
         log::error("the layout %s is malformed: %s", file.c_str(), fault.what());
