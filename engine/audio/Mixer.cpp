@@ -137,7 +137,10 @@ Mixer::~Mixer() {
 Mix_Chunk* Mixer::decoded(const std::string& path) {
     const auto [entry, isNew] = m_chunks.try_emplace(path);
     if (isNew) {
-        entry->second = Mix_LoadWAV(path.c_str());
+        // Left to close the file itself, the mixer forgets to when the file is cut short.
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        entry->second = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+        if (file) SDL_RWclose(file);
         if (!entry->second) log::warning("Can't decode %s: %s", path.c_str(), Mix_GetError());
     }
     return entry->second;

@@ -2,6 +2,8 @@
 
 #include "engine/audio/Mixer.h"
 
+#include <SDL_thread.h>
+
 #include <chrono>
 #include <utility>
 
@@ -69,6 +71,8 @@ void MixerAudio::work() {
         }
         for (const auto& task : orders) task();
     }
+    // SDL keeps an error text per thread, and frees it by itself only for threads of its own making.
+    SDL_TLSCleanup();
 }
 
 }  // namespace engine
