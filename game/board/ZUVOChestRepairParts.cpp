@@ -57,7 +57,8 @@ void ZUVOChestRepairParts::VELDRIM_newKjhgfdRepair(float) {
         queueWaits();
         m_movedTiles.clear();
     }
-    if (m_nTick == kMostTicks) takeShortCuts();
+    m_bWasCutShort = m_nTick == kMostTicks;
+    if (m_bWasCutShort) takeShortCuts();
     m_nTick = 0;
     m_waitingTiles.clear();
     playQueues();

@@ -28,6 +28,8 @@ public:
     void VELDRIM_checkKjhgfdOnGrasses();
     /// From the start of a refill until its pieces have landed.
     bool isUnderWay() const { return m_bIsUnderWay; }
+    /// Whether the last refill was stopped with pieces still circling through portals.
+    bool wasCutShort() const { return m_bWasCutShort; }
 
     // The passes of a tick. Each tells whether anything moved or entered.
 
@@ -87,5 +89,6 @@ private:
     engine::ArrayOf<ZUVOCandys> m_landedPieces;
     int m_nTick = 0;
     bool m_bIsUnderWay = false;
+    bool m_bWasCutShort = false;
     float m_fDelayToRepair = 0;
 };

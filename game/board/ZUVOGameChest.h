@@ -195,6 +195,7 @@ public:
     void VELDRIM_haveMoreKjhgfd();
     /// The refills since the move began.
     int repairCount() const { return m_nRepairCount; }
+    const ZUVOChestRepairParts& refill() const { return *m_pRepairParts; }
     /// Whether a refill is asked for or under way, or a delayed hit has yet to land.
     bool isRefillPending() const;
 

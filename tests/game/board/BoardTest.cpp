@@ -197,7 +197,7 @@ void BoardTest::endMove() {
 
 void BoardTest::recordUntilRefill() {
     if (!m_isRecording) return;
-    m_isRecording = !as<ZUVOChestRepairParts>(chest().children().front())->isUnderWay();
+    m_isRecording = !chest().refill().isUnderWay();
     if (m_isRecording) cleared = picture();
 }
 

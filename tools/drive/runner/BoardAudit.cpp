@@ -6,6 +6,7 @@
 #include "game/board/LargeObstacle.h"
 #include "game/board/ZUVOBottomTiles.h"
 #include "game/board/ZUVOCandys.h"
+#include "game/board/ZUVOChestRepairParts.h"
 #include "game/board/ZUVOConveyBelts.h"
 #include "game/board/ZUVOCoveredItem.h"
 #include "game/board/ZUVOGameChest.h"
@@ -58,6 +59,7 @@ std::string findCellFault(const ZUVOGameChest& chest, const Tile* tile) {
     if (tile->hasObstacle() && !isOnCell(tile->getVELDRIM_TheObstruct(), tile)) {
         return "the obstacle of " + nameOf(tile) + " is not on it";
     }
+    if (chest.refill().wasCutShort()) return {};
     const Tile* above = chest.neighbourOf(tile, board::kUp);
     const auto isPlain = [](const Tile* cell) {
         return cell->getVELDRIM_TheTileType() == TileNormal || cell->getVELDRIM_TheTileType() == TileEntrance;
