@@ -105,7 +105,7 @@ function clearAll() {
         keys: [
             { time: 0, scale: uniform(0), opacity: 255 },
             { time: burstAt - 0.05 + index * 0.07 },
-            { time: 1.1 + index * 0.07, scale: uniform(6.5), opacity: 200 },
+            { time: 1.1 + index * 0.07, scale: uniform(6.5), opacity: 120 },
             { time: CLEAR_SECONDS, scale: uniform(10), opacity: 0 },
         ],
     });
@@ -115,7 +115,7 @@ function clearAll() {
         keys: [
             { time: 0, scale: uniform(0), rotation: 0, opacity: 255 },
             { time: burstAt, scale: uniform(2), rotation: spin },
-            { time: 0.8, scale: uniform(5), rotation: spin * 1.5 },
+            { time: 0.8, scale: uniform(5), rotation: spin * 1.5, opacity: 80 },
             { time: CLEAR_SECONDS, scale: uniform(6), rotation: spin * 2, opacity: 0 },
         ],
     });
