@@ -4,6 +4,7 @@
 #include "game/state/BoardTypes.h"
 #include "game/state/ProgressTypes.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -107,8 +108,10 @@ public:
     // Values for the whole run.
 
     /// Seconds until the farm is ripe, and until UTC midnight.
-    virtual float getHarvestRewardTime() const { return m_fHarvestRewardTime; }
+    virtual float getHarvestRewardTime() const { return static_cast<float>(m_fHarvestRewardTime); }
     virtual void setHarvestRewardTime(float seconds) { m_fHarvestRewardTime = seconds; }
+    /// Stops at 0.
+    void countDownHarvest(float seconds) { m_fHarvestRewardTime = std::max(m_fHarvestRewardTime - seconds, 0.0); }
     virtual float getTimeToNight() const { return m_fTimeToNight; }
     virtual void setTimeToNight(float seconds) { m_fTimeToNight = seconds; }
     virtual const std::string& getCurDate() const { return m_sCurDate; }
@@ -251,7 +254,8 @@ private:
     engine::Ref<engine::Dictionary> m_pLevelConfig;
     engine::Ref<engine::Array> m_pBoosters;
     bool m_bIsMonsterBeKilled = false;
-    float m_fHarvestRewardTime = 0;
+    /// A double, because two hours less one frame would round too coarsely as a float.
+    double m_fHarvestRewardTime = 0;
     float m_fTimeToNight = 0;
     int m_nAddThreeVedioCount = 0;
     bool m_bIsTablet = false;

@@ -1,7 +1,5 @@
 #include "game/state/ZUVO_RealTimeManager.h"
 
-#include <algorithm>
-
 #include "engine/core/Scheduler.h"
 #include "framework/core/Lib_TimeTools.h"
 #include "game/state/GameTime.h"
@@ -18,9 +16,7 @@ void ZUVO_RealTimeManager::init() {
 
 void ZUVO_RealTimeManager::updata(float dt) {
     ZUVODataManagers* data = ZUVODataManagers::getInstance();
-    if (const float toHarvest = data->getHarvestRewardTime(); toHarvest > 0) {
-        data->setHarvestRewardTime(std::max(toHarvest - dt, 0.0f));
-    }
+    if (data->getHarvestRewardTime() > 0) data->countDownHarvest(dt);
     if (m_fTimeToNight > 0) {
         m_fTimeToNight -= dt;
         data->setTimeToNight(static_cast<float>(m_fTimeToNight));

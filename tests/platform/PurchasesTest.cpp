@@ -1,0 +1,128 @@
+#include <optional>
+
+#include "platform/Lib_PayManager.h"
+#include "platform/Lib_ShopInfo.h"
+#include "platform/NativeEntries.h"
+#include "platform/UIPayDialog.h"
+#include "tests/support/PlatformTest.h"
+
+using namespace Brelith;
+using namespace native::JniApi;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+using testing::Pair;
+
+namespace {
+
+struct Screen : Lib_PayLuaListener {
+    void payResult(int goodId, bool success) override { answers.emplace_back(goodId, success); }
+
+    std::vector<std::pair<int, bool>> answers;
+};
+
+struct Purchases : PlatformTest {
+    Purchases() { startServices(); }
+
+    void collectUnclaimedGoods() {
+        manager.setFallbackReceiver([this](int goodId) { unclaimed.push_back(goodId); });
+    }
+
+    Lib_PayManager& manager = *Lib_PayManager::getInstance();
+    std::vector<int> unclaimed;
+};
+
+TEST_F(Purchases, EachAnswerReachesItsOwnScreenOnce) {
+    collectUnclaimedGoods();
+    Screen shop;
+    Screen vip;
+    shop.pay(3);
+    shop.pay(3);
+    vip.pay(11);
+    shop.pay(4);
+    EXPECT_THAT(java->take("pay"), ElementsAre("pay(3)", "pay(11)", "pay(4)"));
+
+    nativePayResult(4, false);
+    nativePayResult(11, true);
+    nativePayResult(3, true);
+    nativePayResult(9, true);
+    step(3);
+    EXPECT_THAT(shop.answers, ElementsAre(Pair(3, true), Pair(4, false)));
+    EXPECT_THAT(vip.answers, ElementsAre(Pair(11, true)));
+    EXPECT_THAT(unclaimed, IsEmpty());
+
+    shop.pay(3);
+    EXPECT_THAT(java->take("pay"), ElementsAre("pay(3)"));
+}
+
+TEST_F(Purchases, AGoodPaidAfterItsScreenClosedGoesToTheFallbackAndNoOtherScreen) {
+    std::optional<Screen> shop(std::in_place);
+    for (const int good : {3, 4, 5}) shop->pay(good);
+    shop.reset();
+    Screen newcomer;
+
+    nativePayResult(3, true);
+    nativePayResult(4, false);
+    step();
+    collectUnclaimedGoods();
+    nativePayResult(5, true);
+    step(3);
+    EXPECT_THAT(unclaimed, ElementsAre(3, 5));
+    EXPECT_THAT(newcomer.answers, IsEmpty());
+}
+
+TEST_F(Purchases, AnAnswerWithoutARequestReachesEveryScreen) {
+    Screen first;
+    Screen second;
+    manager.VELDRIM_addKjhgfdPayListener(&first);
+    manager.payResult(2, true, Lib_PayManager::kEveryClient);
+    EXPECT_THAT(first.answers, ElementsAre(Pair(2, true)));
+    EXPECT_THAT(second.answers, ElementsAre(Pair(2, true)));
+}
+
+TEST_F(Purchases, TheScriptDialogSellsOnlyThroughAScriptListener) {
+    const auto dialog = UIPayDialog::create();
+    dialog->pay(1);
+    manager.setPayLuaListener(std::make_unique<Screen>());
+    dialog->pay(2);
+    EXPECT_THAT(java->take("pay"), ElementsAre("pay(2)"));
+}
+
+struct Catalogue : PlatformTest {
+    Catalogue() {
+        java->answers["getShopInfo"] = std::string(R"({"shop":[
+            {"shopId":"7","price":"1"}, {"shopId":"7.9","price":"4","des":"$4.99","remark":"best"},
+            5, "text", [1], null,
+            {"shopId":"11","goodType":"1"}, {"shopId":"12","goodType":1}, {"shopId":"13","goodType":1e30,"price":9},
+            {"shopId":8}, {"shopId":"-7"}]})");
+        startServices();
+    }
+};
+
+TEST_F(Catalogue, KeepsWhatIsUsableInEachEntry) {
+    EXPECT_THAT(Lib_ShopInfo::VELDRIM_getKjhgfdAllGoodInfos(), ElementsAre(Key(-1), Key(7), Key(11), Key(12), Key(13)));
+    EXPECT_EQ(Lib_ShopInfo::VELDRIM_getKjhgfdShopPrice(7), 4);
+    EXPECT_EQ(Lib_ShopInfo::VELDRIM_getKjhgfdShopDes(7), "$4.99");
+    EXPECT_EQ(Lib_ShopInfo::VELDRIM_getKjhgfdShopInfo(7), "best");
+    EXPECT_EQ(Lib_ShopInfo::VELDRIM_getKjhgfdShopName(7), "default");
+    EXPECT_EQ(Lib_ShopInfo::VELDRIM_getKjhgfdShopName(99), "");
+    EXPECT_EQ(Lib_ShopInfo::VELDRIM_getKjhgfdShopGoodType(13), 2);
+    EXPECT_EQ(Lib_ShopInfo::VELDRIM_getKjhgfdShopPrice(13), 0);
+
+    Lib_ShopInfo::VELDRIM_setKjhgfdShopInfo("[]");
+    EXPECT_EQ(Lib_ShopInfo::VELDRIM_getKjhgfdShopPrice(7), 4);
+    Lib_ShopInfo::VELDRIM_setKjhgfdShopInfo(R"({"shop":{"shopId":"7"}})");
+    EXPECT_THAT(Lib_ShopInfo::VELDRIM_getKjhgfdAllGoodInfos(), IsEmpty());
+}
+
+TEST_F(Catalogue, AResetClearsOnlySubscriptions) {
+    for (const int good : {7, 11, 12, 99}) nativeSetShopSubs(good, true);
+    nativeResetAllShopSubs();
+    nativeSetShopSubs(12, true);
+    step();
+    for (const int good : {7, 11, 12, 99}) {
+        EXPECT_EQ(Lib_ShopInfo::VELDRIM_getKjhgfdShopIsSubs(good), good == 7 || good == 12) << good;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Clock.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "framework/core/Lib_MathTools.h"
+#include "platform/Lib_CommonInfo.h"
+#include "platform/NativeEntries.h"
+#include "tests/support/PlatformTest.h"
+#include "tools/harness/LoopbackServer.h"
+
+using namespace Brelith;
+using namespace native::JniApi;
+using harness::LoopbackServer;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+struct Services : PlatformTest {
+    /// The first draws of both generators after a start-up.
+    std::pair<int, int> drawsAfterStartUp() {
+        services.VELDRIM_initKjhgfdAsynTimeHandle(false, 0);
+        return {Lib_MathTools::VELDRIM_randKjhgfdIntNum(), std::rand()};
+    }
+};
+
+TEST_F(Services, BothGeneratorsFollowTheClockUnlessAHostFixesTheSeed) {
+    const auto first = drawsAfterStartUp();
+    EXPECT_EQ(drawsAfterStartUp(), first);
+    engine::Clock::instance().jump(1);
+    const auto later = drawsAfterStartUp();
+    EXPECT_NE(later.first, first.first);
+    EXPECT_NE(later.second, first.second);
+
+    services.setFixedSeed(7);
+    const auto fixed = drawsAfterStartUp();
+    engine::Clock::instance().jump(1);
+    EXPECT_EQ(drawsAfterStartUp(), fixed);
+}
+
+TEST_F(Services, SubscriptionsArePolledFastOnlyWhileRestoring) {
+    startServices();
+    advance(25);
+    EXPECT_THAT(java->take("toGoodInfoIsSubs"), SizeIs(2));
+    services.VELDRIM_restoreKjhgfdSubs();
+    advance(1.8);
+    EXPECT_THAT(java->take("toGoodInfoIsSubs"), SizeIs(4));
+    services.VELDRIM_stopKjhgfdRestoreSubs();
+    advance(9);
+    EXPECT_THAT(java->take("toGoodInfoIsSubs"), SizeIs(1));
+}
+
+TEST_F(Services, RemainingSubscriptionTimeSurvivesAnyValue) {
+    for (const long long time : {2592000000LL, std::numeric_limits<long long>::max()}) {
+        nativeSetSubsExpireReminTime(time);
+        step();
+        EXPECT_EQ(services.VELDRIM_getKjhgfdSubsExpireRemainTime(), time);
+    }
+}
+
+TEST_F(Services, OnlyASuccessfulAnswerChangesTheAccount) {
+    startServices();
+    listenTo(MESSAGE_LOGIN_RESULT);
+    listenTo(MESSAGE_LOGIN_OUT_RESULT);
+    setAccount("ann");
+
+    nativeLoginInResult(false, "refused");
+    step(2);
+    EXPECT_TRUE(Lib_CommonInfo::isGuest());
+    nativeLoginInResult(true, "");
+    step(2);
+    EXPECT_EQ(Lib_CommonInfo::m_sUserId, "ann");
+    nativeLoginOutResult(false, "offline");
+    step(2);
+    EXPECT_TRUE(services.VELDRIM_getKjhgfdIsLoginSuc());
+    EXPECT_EQ(services.VELDRIM_getKjhgfdIsLoginError(), "offline");
+    EXPECT_THAT(heard, ElementsAre("MESSAGE_LOGIN_RESULT", "MESSAGE_LOGIN_RESULT", "MESSAGE_LOGIN_OUT_RESULT"));
+}
+
+TEST_F(Services, ReturningToTheForegroundTakesAFrameOfItsOwnAndPollsAgain) {
+    startServices();
+    listenTo(MESSAGE_LOGIN_RESULT);
+    const LoopbackServer site([](const std::string&) {
+        return LoopbackServer::Reply{200, "", {"Date: Sun, 20 Dec 2026 23:37:49 GMT"}};
+    });
+    engine::Settings::instance().timeSite = site.url();
+
+    services.VELDRIM_asynKjhgfdNetTime();
+    nativeLoginInResult(true, "");
+    step();
+    EXPECT_THAT(heard, IsEmpty());
+    step(3);
+    EXPECT_THAT(heard, SizeIs(1));
+    EXPECT_TRUE(services.VELDRIM_getKjhgfdIsAsynNetTime());
+    EXPECT_THAT(java->take("toGoodInfoIsSubs"), SizeIs(1));
+    EXPECT_EQ(nativeGetNowTime() / 1000, 1797809869);
+}
+
+TEST_F(Services, TheCloudIsFetchedOnceAfterItsDelay) {
+    startServices();
+    setFrameSeconds(0.4f);
+    nativeToContaingGetNetData(1);
+    step(3);
+    EXPECT_THAT(java->take("toGetNetData"), IsEmpty());
+    step();
+    EXPECT_THAT(java->take("toGetNetData"), SizeIs(1));
+    step(5);
+    EXPECT_THAT(java->take("toGetNetData"), IsEmpty());
+}
+
+struct HeadPicture : PlatformTest {
+    HeadPicture() { listenTo(MESSAGE_DOWNLOAD_HEAD_OVER); }
+
+    void download(const std::string& user, const std::string& target) {
+        nativeSetCommonInfoUserId(user);
+        nativeDownLoadHeadUrl(server.url(target));
+    }
+
+    LoopbackServer server{[](const std::string& target) {
+        return LoopbackServer::Reply{target == "/face" ? 200 : 404, "pixels"};
+    }};
+};
+
+TEST_F(HeadPicture, AHostileIdStaysInTheDataFolder) {
+    download("../a/%", "/face");
+    step(3);
+    const std::string path = data.path() + "head_%2E%2E%2Fa%2F%25.png";
+    EXPECT_EQ(engine::Files::instance().read(path), "pixels");
+    EXPECT_EQ(store.getString("../a/%_headPath"), path);
+    EXPECT_EQ(store.getString("../a/%_headUrl"), server.url("/face"));
+    EXPECT_THAT(heard, SizeIs(1));
+}
+
+TEST_F(HeadPicture, AFailureIsAnnouncedButNotRecorded) {
+    download("missing", "/nothing");
+    step(3);
+    std::filesystem::create_directory(data.path() + "head_blocked.png");
+    download("blocked", "/face");
+    step(3);
+    EXPECT_FALSE(store.contains("missing_headPath"));
+    EXPECT_FALSE(store.contains("blocked_headPath"));
+    EXPECT_FALSE(store.contains("blocked_headUrl"));
+    EXPECT_THAT(heard, SizeIs(2));
+}
+
+TEST_F(HeadPicture, ALateOneBelongsToTheUserWhoAskedForIt) {
+    download("ann", "/face");
+    nativeSetCommonInfoUserId("bob");
+    step(3);
+    EXPECT_EQ(store.getString("ann_headPath"), data.path() + "head_ann.png");
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+}  // namespace
