@@ -1,0 +1,142 @@
+#include "game/screens/GameUI_DailyBouns.h"
+
+#include "engine/action/Actions.h"
+#include "framework/core/Lib_TimeTools.h"
+#include "game/screens/Prizes.h"
+#include "game/state/CommonData.h"
+#include "game/state/ZUVOUsersManager.h"
+#include "platform/ZUVO_Advertise.h"
+#include "platform/ZUVO_Analytics.h"
+
+using namespace engine;
+using namespace Brelith;
+using AddType = GameUI_UITools::AddType;
+
+namespace {
+
+constexpr int kLeastCoins = 2000;
+constexpr int kTickets = 5;
+
+constexpr float kFilmSide = 80;
+constexpr float kDoubleSignSide = 100;
+constexpr float kGap = 10;
+constexpr float kAmountDrop = 30;
+
+constexpr int kIcons = 50;
+constexpr float kIconRise = 100;
+constexpr float kIconJump = 800;
+constexpr float kIconDelay = 0.7f;
+constexpr float kRockDelay = 0.3f;
+constexpr float kLingerSeconds = 1;
+constexpr float kLeaveSeconds = 0.5f;
+constexpr Vec2 kLeaveOffset{0, 2048};
+
+}  // namespace
+
+bool GameUI_DailyBouns::init() {
+    if (!initFrame(CommonData::m_sUIDailyBounsName, BackKey::Ignored)) return false;
+    m_amounts = {std::max(kLeastCoins, prizes::entryCost()), kTickets};
+    addLayout("ui/UIDailyBouns.csb", "Panel");
+    VELDRIM_initKjhgfdInfo();
+    followVipState();
+    observe(MESSAGE_ADVERTISE_WATCH_COMPLETE, [this](Payload result) { VELDRIM_onPlayKjhgfdVedioComplete(result); });
+    postOnExit(CommonData::m_sMessageUpCoin);
+    return true;
+}
+
+void GameUI_DailyBouns::VELDRIM_initKjhgfdInfo() {
+    label("Label_Title", kit::text("dailyReward"), {.style = 3});
+
+    m_pClaimButton = button("Button_Claim", [this] { VELDRIM_clickKjhgfdButton(m_pClaimButton); });
+    kit::setTitle(m_pClaimButton, kit::text("collect"), {.style = 0});
+    kit::placeTitle(m_pClaimButton);
+    m_pDoubleButton = button("Button_Claim2", [this] { VELDRIM_clickKjhgfdButton(m_pDoubleButton); });
+    dressDoubleButton();
+
+    for (int i = 0; i < std::ssize(m_prizeButtons); ++i) {
+        Button* prize = m_prizeButtons[i] = widget<Button>(Lib_StringTools::VELDRIM_formatKjhgfd("Button_Props%d", i));
+        prize->setTouchEnabled(false);
+        kit::setTitle(prize, Lib_StringTools::VELDRIM_formatKjhgfd("+%d", m_amounts[i]),
+                      {kit::kBlackEdge, kit::Font::Numbers});
+        prize->title()->setPositionY(prize->title()->position().y - prize->contentSize().height / 2 - kAmountDrop);
+    }
+    addVipBadge(VipBadge::kStandalone);
+}
+
+/// A film, the title and the "x2" sign, side by side.
+void GameUI_DailyBouns::dressDoubleButton() {
+    kit::setTitle(m_pDoubleButton, kit::text("collect"), {.style = 0, .size = 45});
+    kit::placeTitle(m_pDoubleButton, {(kFilmSide - kDoubleSignSide) / 2, 0});
+    const Rect title = m_pDoubleButton->title()->boundingBox();
+    const float height = m_pDoubleButton->contentSize().height;
+
+    const Ref<ImageView> film = kit::image("video.png", {kFilmSide, kFilmSide});
+    film->setPosition(title.x - kGap - kFilmSide / 2, height / 2);
+    m_pDoubleButton->addChild(film);
+    const Ref<ImageView> sign = kit::image("button_222.png", {kDoubleSignSide, kDoubleSignSide});
+    sign->setAnchor({0.5f, 1});
+    sign->setPosition(title.right() + kGap + kDoubleSignSide / 2, height);
+    m_pDoubleButton->addChild(sign);
+}
+
+void GameUI_DailyBouns::setState(State state) {
+    m_eState = state;
+    for (Button* claim : {m_pClaimButton, m_pDoubleButton}) {
+        claim->setTouchEnabled(state == State::Idle);
+        claim->setVisible(state != State::Collecting);
+    }
+}
+
+void GameUI_DailyBouns::VELDRIM_clickKjhgfdButton(Button* sender) {
+    if (m_eState != State::Idle || !kit::isDialogShown(CommonData::m_sUIDailyBounsName)) return;
+    kit::playClick();
+    if (sender == m_pClaimButton) {
+        VELDRIM_playKjhgfdRewardAnimation();
+        return;
+    }
+    setState(State::WaitingForVideo);
+    ZUVO_Analytics::triggerAnEvent(E_WatchRewardVideo);
+    ZUVO_Advertise::KEMB_showRewardVideoAds();
+}
+
+void GameUI_DailyBouns::VELDRIM_onPlayKjhgfdVedioComplete(Payload result) {
+    // A late or repeated answer must neither pay again nor bring the buttons back.
+    if (m_eState != State::WaitingForVideo) return;
+    if (!result.number() || *result.number() <= 0) {
+        setState(State::Idle);
+        return;
+    }
+    m_nMultiplier = 2;
+    VELDRIM_playKjhgfdRewardAnimation();
+}
+
+float GameUI_DailyBouns::throwIcons(AddType type, Vec2 from) {
+    return GameUI_UITools::VELDRIM_playKjhgfdThrowAnimation(this, type, {from, {}}, kIcons, kIconJump, kIconDelay);
+}
+
+void GameUI_DailyBouns::VELDRIM_playKjhgfdRewardAnimation() {
+    setState(State::Collecting);
+    ZUVOUsersManager& profile = kit::profile();
+    profile.VELDRIM_setLastGetDailyBounsKjhgfdTime(Lib_TimeTools::VELDRIM_getKjhgfdTimestamp());
+
+    int coins = m_nMultiplier * m_amounts[0];
+    float seconds = 0;
+    if (profile.VELDRIM_getIsKjhgfdVip()) {
+        coins += prizes::shareOf(coins, CommonData::m_fVipRateDailyReward);
+        seconds = throwIcons(AddType::Coin, kit::spot(widget("Button_Vip"), this).origin());
+    }
+    ZUVO_Analytics::getCoinsBonus(coins, Bonus_Daily);
+    profile.VELDRIM_addCurrentKjhgfdCoin(coins);
+    profile.VELDRIM_addToolKjhgfdFreeToPlay(m_nMultiplier * m_amounts[1]);
+
+    for (const AddType type : {AddType::Coin, AddType::FreeToPlay}) {
+        Button* prize = m_prizeButtons[static_cast<size_t>(type)];
+        seconds = std::max(seconds, throwIcons(type, kit::spot(prize, this).origin() + Vec2(0, kIconRise)));
+        prize->runAction(act::sequence(act::delay(kRockDelay), prizes::rocking()));
+    }
+    runAction(act::sequence(act::delay(seconds + kLingerSeconds), act::moveBy(kLeaveSeconds, kLeaveOffset), act::hide(),
+                            act::call([this] {
+                                kit::profile().VELDRIM_savaKjhgfdData();
+                                VELDRIM_closeKjhgfdUI();
+                            })));
+}

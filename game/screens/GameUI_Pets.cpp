@@ -1,0 +1,283 @@
+#include "game/screens/GameUI_Pets.h"
+
+#include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
+#include "framework/core/Lib_MathTools.h"
+#include "framework/core/Lib_Tools.h"
+#include "game/screens/Prizes.h"
+#include "game/state/CommonData.h"
+#include "game/state/ZUVOUsersManager.h"
+#include "platform/ZUVO_Analytics.h"
+
+using namespace engine;
+using namespace Brelith;
+using AddType = GameUI_UITools::AddType;
+
+namespace {
+
+constexpr int kZRow = 5;
+constexpr int kZSlot = 10;
+constexpr int kZPet = 100;
+constexpr int kZStar = 200;
+constexpr int kZCount = 300;
+constexpr int kZGetButton = 400;
+constexpr int kZClose = 450;
+constexpr int kZAmount = 500;
+constexpr int kZRewardIcon = 700;
+
+constexpr Size kRowSize{818, 172};
+constexpr Size kCloseSize{105, 113};
+constexpr Size kGetButtonSize{250, 130};
+constexpr Size kRewardIconSize{57, 59};
+constexpr float kRewardGap = 10;
+
+constexpr float kStepSeconds = 0.2f;
+constexpr float kRowStagger = 0.1f;
+constexpr float kCloseDelay = 2;
+constexpr float kCloseGuardSeconds = 1;
+constexpr float kBarHoldSeconds = 2.5f;
+constexpr float kBarClearance = 100;
+constexpr float kCoinScatter = 50 * kit::kLayoutScale;
+
+Rect visible() {
+    return Director::instance().visibleRect();
+}
+
+Vec2 barHidingPlace() {
+    return {visible().x, visible().top() + kBarClearance};
+}
+
+int petOf(int row, int slot) {
+    return row * ZUVO_PetsManager::kPetsPerGroup + slot + 1;
+}
+
+const char* iconOf(AddType kind) {
+    switch (kind) {
+        case AddType::Coin: return "free_coins_gold.png";
+        case AddType::FreeToPlay: return "pack_free.png";
+        case AddType::DigOne: return "tools_one_effect.png";
+        default: return "fruit_7_0.png";
+    }
+}
+
+Ref<Button> makeButton(const std::string& frame, Size size, const std::string& name) {
+    Ref<Button> made = Button::create(frame, PictureSource::Frame);
+    made->setName(name);
+    made->setAdaptsToContent(false);
+    made->setContentSize(size);
+    return made;
+}
+
+}  // namespace
+
+void PetUIInfos::VELDRIM_playKjhgfdAnimation(float delay) const {
+    for (const Slot& slot : slots) {
+        for (Node* part : {slot.picture, slot.background, slot.star}) VELDRIM_playKjhgfdAnimation(part, delay);
+        VELDRIM_showKjhgfdAnimation(slot.count, delay + kStepSeconds);
+    }
+    VELDRIM_playKjhgfdAnimation(background, delay);
+    VELDRIM_playKjhgfdAnimation(getButton, delay);
+    for (Node* part : {rewardIcon, rewardAmount}) VELDRIM_showKjhgfdAnimation(part, delay + kStepSeconds);
+}
+
+void PetUIInfos::VELDRIM_playKjhgfdAnimation(Node* node, float delay) {
+    node->setScale(1, 0.1f);
+    node->setVisible(false);
+    node->runAction(act::sequence(act::delay(delay), act::show(), act::scaleTo(kStepSeconds, 1)));
+}
+
+void PetUIInfos::VELDRIM_showKjhgfdAnimation(Node* node, float delay) {
+    node->setOpacity(0);
+    node->setVisible(false);
+    node->runAction(act::sequence(act::delay(delay), act::show(), act::fadeIn(kStepSeconds)));
+}
+
+GameUI_Pets::Rewards GameUI_Pets::rewardsFor(int entryCost) {
+    const auto coins = [entryCost](int least, float share) {
+        return Reward{AddType::Coin,
+                      std::max(least, static_cast<int>(std::ceil(share * static_cast<float>(entryCost))))};
+    };
+    return {coins(1000, 0.2f),    {AddType::FreeToPlay, 1}, coins(1500, 0.5f),    {AddType::FreeToPlay, 3},
+            {AddType::DigOne, 1}, coins(3000, 1.5f),        {AddType::DigOne, 3}, {AddType::Color, 2},
+            {AddType::DigOne, 8}, {AddType::Color, 5}};
+}
+
+bool GameUI_Pets::init() {
+    if (!initFrame(CommonData::m_sUIPetsName, BackKey::Closes)) return false;
+    GameUI_UITools::VELDRIM_addKjhgfdSpriteAndTexture("Pets");
+    m_rewards = rewardsFor(prizes::entryCost());
+    VELDRIM_buildKjhgfdUI();
+    VELDRIM_upKjhgfdInfo();
+    postOnExit(CommonData::m_sMessageUpPetButton);
+    schedule("upLoading", 0, [this](float dt) { VELDRIM_upKjhgfdLoading(dt); });
+    return true;
+}
+
+void GameUI_Pets::VELDRIM_buildKjhgfdUI() {
+    const Ref<Widget> layout = kit::loadLayout("ui/UIPets.csb");
+    const Ref<Panel> content = Panel::create();
+    content->setScale(kit::kLayoutScale);
+    content->setPosition(visible().center() - layout->contentSize().center() * kit::kLayoutScale);
+    addChild(content);
+    setRoot(m_pContent = content);
+    VELDRIM_initKjhgfdTopInfo();
+    VELDRIM_initKjhgfdInfo(layout);
+}
+
+void GameUI_Pets::VELDRIM_initKjhgfdTopInfo() {
+    GameUI_TopCommon* bar = addTopBar(this, 1);
+    bar->root()->setPosition(barHidingPlace());
+    bar->root()->setVisible(false);
+    kit::wire(bar->closeButton(), [this] { VELDRIM_closeKjhgfdUI(); });
+    bar->closeButton()->setVisible(false);
+}
+
+template <class T>
+T* GameUI_Pets::place(const Ref<T>& node, const Node* model, const Node* layout, int z) {
+    node->setPosition(Lib_Tools::VELDRIM_getKjhgfdRelativePosition(model, layout) + m_contentOffset);
+    m_pContent->addChild(node, z);
+    return node;
+}
+
+void GameUI_Pets::VELDRIM_initKjhgfdInfo(Widget* layout) {
+    Widget* rows = kit::find(layout, "Panel_Content");
+    m_contentOffset = layout->contentSize().center() - rows->boundingBox().center();
+
+    const Widget* album = kit::find(layout, "Panel_Album");
+    place(album->clone(), album, layout, 0);
+    label("Label_Title", kit::text("pets_title"), {});
+    addCloseButton(layout);
+
+    for (int row = 0; row < std::ssize(m_rows); ++row) {
+        VELDRIM_initKjhgfdPetInfos(layout, kit::find(rows, Lib_StringTools::VELDRIM_formatKjhgfd("Panel_Item_%i", row)),
+                                   row);
+        m_rows[row].VELDRIM_playKjhgfdAnimation(kStepSeconds + kRowStagger * static_cast<float>(row));
+    }
+}
+
+void GameUI_Pets::addCloseButton(Widget* layout) {
+    const std::string name = "Button_Close";
+    Button* close = place(makeButton("shut_down.png", kCloseSize, name), kit::find(layout, name), layout, kZClose);
+    close->setVisible(false);
+    close->runAction(act::sequence(act::delay(kCloseDelay), act::show()));
+    kit::wire(close, [this] {
+        if (m_fCloseGuard > 0) return;
+        m_fCloseGuard = kCloseGuardSeconds;
+        VELDRIM_closeKjhgfdUI();
+    });
+}
+
+void GameUI_Pets::VELDRIM_initKjhgfdPetInfos(Widget* layout, Widget* item, int row) {
+    PetUIInfos& widgets = m_rows[row];
+    widgets.background = place(kit::image("notebook_17.png", kRowSize), item, layout, kZRow);
+    widgets.background->setPosition(widgets.background->position() + item->contentSize().center());
+
+    for (int i = 0; i < std::ssize(widgets.slots); ++i) {
+        Widget* model = kit::find(item, Lib_StringTools::VELDRIM_formatKjhgfd("Panel_%d", i + 1));
+        const auto copy = [&](const char* name, int z) {
+            const Widget* part = kit::find(model, name);
+            return place(part->clone(), part, layout, z);
+        };
+        const Widget* picture = kit::find(model, "Image_pets");
+        const std::string frame = Lib_StringTools::VELDRIM_formatKjhgfd("pets_%d.png", petOf(row, i));
+        const Ref<Text> count = kit::makeLabel({}, {.font = kit::Font::SlimNumbers, .size = 24});
+        count->setOutline(withAlpha(kRed), 2);
+        widgets.slots[i] = {place(kit::image(frame, picture->contentSize()), picture, layout, kZPet + row),
+                            copy("Image_bg", kZSlot + row), copy("Image_Star", kZStar),
+                            place(count, kit::find(model, "Label_Count"), layout, kZCount)};
+    }
+
+    Button* get = place(makeButton("play_0a.png", kGetButtonSize, "Button_get_" + std::to_string(row)),
+                        kit::find(item, "Button_get"), layout, kZGetButton);
+    get->setUserNumber(row);
+    kit::wire(get, [this, get] { VELDRIM_playKjhgfdRewardAnimation(get); });
+    widgets.getButton = get;
+    addReward(widgets, m_rewards[row]);
+}
+
+void GameUI_Pets::addReward(PetUIInfos& widgets, const Reward& reward) {
+    const Ref<ImageView> icon = kit::image(iconOf(reward.kind), kRewardIconSize);
+    const Ref<Text> amount = kit::makeLabel(std::to_string(reward.amount), {0, kit::Font::Numbers, 60});
+    const float width = kRewardIconSize.width + kRewardGap + amount->contentSize().width;
+    const Vec2 left = widgets.getButton->position() - Vec2(width / 2, 0);
+    icon->setPosition(left + Vec2(kRewardIconSize.width / 2, 0));
+    amount->setAnchor({0, 0.5f});
+    amount->setPosition(left + Vec2(kRewardIconSize.width + kRewardGap, 0));
+    m_pContent->addChild(widgets.rewardIcon = icon, kZRewardIcon);
+    m_pContent->addChild(widgets.rewardAmount = amount, kZAmount);
+}
+
+void GameUI_Pets::VELDRIM_upKjhgfdInfo() {
+    const ZUVO_PetsManager& pets = *ZUVO_PetsManager::getInstance();
+    for (int row = 0; row < std::ssize(m_rows); ++row) {
+        const PetUIInfos& widgets = m_rows[row];
+        for (int i = 0; i < std::ssize(widgets.slots); ++i) {
+            const PetUIInfos::Slot& slot = widgets.slots[i];
+            const int count = pets.VELDRIM_getPetKjhgfdCounts(petOf(row, i));
+            slot.count->setText(count > 0 ? std::to_string(count) : "");
+            if (count > 0) continue;
+            for (Node* part : {slot.picture, slot.background, slot.star})
+                Lib_Tools::VELDRIM_switchKjhgfdColor(part, true);
+        }
+        const bool isFull = pets.VELDRIM_isKjhgfdGroupFull(row + 1);
+        widgets.getButton->setTouchEnabled(isFull);
+        Lib_Tools::VELDRIM_switchKjhgfdColor(widgets.getButton, !isFull);
+    }
+}
+
+void GameUI_Pets::VELDRIM_playKjhgfdRewardAnimation(Widget* getButton) {
+    const int row = getButton->userInt();
+    if (!ZUVO_PetsManager::getInstance()->VELDRIM_claimRewardKjhgfdOfGroup(row + 1)) return;
+    VELDRIM_showKjhgfdPanelTop(kBarHoldSeconds);
+    kit::playClick();
+
+    const Reward& reward = m_rewards[row];
+    ZUVOUsersManager& profile = kit::profile();
+    const auto flyTo = [&](Text* counter, const Rect& target, int before) {
+        GameUI_UITools::VELDRIM_playKjhgfdAddAnimation(this, counter, reward.kind, kit::spot(getButton, this), target,
+                                                       before, reward.amount, 0);
+    };
+    if (reward.kind == AddType::Coin) {
+        ZUVO_Analytics::getCoinsBonus(reward.amount, Bonus_Pets);
+        Rect target = restingSpot(topBar()->coinImage());
+        target.width = Lib_MathTools::VELDRIM_randKjhgfdFloatNum(-kCoinScatter, kCoinScatter);
+        flyTo(topBar()->coinLabel(), target, profile.VELDRIM_getCurrentKjhgfdCoin());
+        profile.VELDRIM_addCurrentKjhgfdCoin(reward.amount);
+    } else {
+        const auto tool = static_cast<ToolType>(static_cast<int>(reward.kind) - 1);
+        flyTo(topBar()->toolLabel(tool), restingSpot(topBar()->toolImage(tool)), profile.toolCount(tool));
+        profile.addTool(tool, reward.amount);
+    }
+    profile.VELDRIM_savaKjhgfdData();
+    Notifications::instance().post(CommonData::m_sMessageUpCoin);
+    VELDRIM_upKjhgfdInfo();
+}
+
+Vec2 GameUI_Pets::barRestingPlace() const {
+    return {visible().x, visible().top() - topBar()->root()->boundingBox().height};
+}
+
+Rect GameUI_Pets::restingSpot(const Node* part) const {
+    return {kit::spot(part, this).origin() + barRestingPlace() - topBar()->root()->position(), {}};
+}
+
+void GameUI_Pets::slideBar(BarMotion motion, Ref<Action> slide) {
+    m_eBarMotion = motion;
+    topBar()->root()->stopAllActions();
+    topBar()->root()->runAction(
+        act::sequence(std::move(slide), act::call([this] { m_eBarMotion = BarMotion::AtRest; })));
+}
+
+void GameUI_Pets::VELDRIM_showKjhgfdPanelTop(float seconds) {
+    m_fBarHoldTime = seconds;
+    if (m_eBarMotion == BarMotion::SlidingIn) return;
+    slideBar(BarMotion::SlidingIn, act::sequence(act::show(), act::moveTo(kStepSeconds, barRestingPlace())));
+}
+
+void GameUI_Pets::VELDRIM_upKjhgfdLoading(float dt) {
+    m_fCloseGuard = std::max(m_fCloseGuard - dt, 0.0f);
+    if (m_fBarHoldTime <= 0) return;
+    m_fBarHoldTime -= dt;
+    if (m_fBarHoldTime > 0) return;
+    slideBar(BarMotion::SlidingOut, act::sequence(act::moveTo(kStepSeconds, barHidingPlace()), act::hide()));
+}

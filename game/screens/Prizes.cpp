@@ -1,0 +1,30 @@
+#include "game/screens/Prizes.h"
+
+#include "engine/action/Actions.h"
+#include "game/state/CommonData.h"
+#include "game/state/ZUVODataManagers.h"
+#include "game/state/ZUVOUsersManager.h"
+#include "game/uikit/ScreenKit.h"
+
+using namespace engine;
+
+namespace prizes {
+
+int entryCost() {
+    return ZUVODataManagers::getInstance()->getCostCoinsToEnterCurrentLevel(
+        kit::profile().VELDRIM_getActiveKjhgfdStage());
+}
+
+int topVideoPrize() {
+    return std::max(CommonData::m_nFreeViedoRewardCoin, 2 * entryCost());
+}
+
+Ref<Action> rocking() {
+    constexpr float kStepSeconds = 0.05f;
+    constexpr int kRocks = 5;
+    act::List steps;
+    for (const float degrees : {10.0f, 0.0f, -10.0f, 0.0f}) steps.push_back(act::rotateTo(kStepSeconds, degrees));
+    return act::repeat(act::sequence(std::move(steps)), kRocks);
+}
+
+}  // namespace prizes

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/action/Action.h"
+
+/// What the screens that hand out prizes have in common.
+namespace prizes {
+
+/// What the player's furthest level costs to enter. Most prizes grow with it.
+int entryCost();
+/// The most that a reward video can win.
+int topVideoPrize();
+/// The whole coins of `amount` times `share`, in single precision.
+constexpr int shareOf(int amount, float share) {
+    return static_cast<int>(static_cast<float>(amount) * share);
+}
+
+/// A second of eager rocking, for a prize that is being paid out.
+engine::Ref<engine::Action> rocking();
+
+}  // namespace prizes

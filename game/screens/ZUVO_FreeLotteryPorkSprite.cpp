@@ -1,0 +1,51 @@
+#include "game/screens/ZUVO_FreeLotteryPorkSprite.h"
+
+#include "engine/action/Actions.h"
+#include "game/uikit/ScreenKit.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kZLight = 3;
+constexpr int kZGold = 5;
+constexpr float kGoldHeight = 0.6f;
+constexpr int kValueFontSize = 24;
+constexpr float kLightQuarterSeconds = 0.2f;
+
+}  // namespace
+
+bool ZUVO_FreeLotteryPorkSprite::init() {
+    PlayingCard::init();
+    addPicture("poker_gold.png", kGoldHeight, kZGold);
+    return true;
+}
+
+void ZUVO_FreeLotteryPorkSprite::VELDRIM_initRewardKjhgfdCoins(int coins) {
+    m_nRewardCoins = coins;
+    if (!m_pValue) {
+        m_pValue = addAmount({}, kValueFontSize);
+        m_pValue->setOutline(withAlpha(kYellow), 1);
+    }
+    m_pValue->setText(kit::thousands(coins));
+}
+
+void ZUVO_FreeLotteryPorkSprite::VELDRIM_showKjhgfdBackSpriteCallFunc(float angle) {
+    if (m_pLight) m_pLight->setVisible(false);
+    PlayingCard::VELDRIM_showKjhgfdBackSpriteCallFunc(angle);
+}
+
+void ZUVO_FreeLotteryPorkSprite::VELDRIM_hideKjhgfdBackSpriteCallFunc(float angle) {
+    if (m_bIsPlayLight) {
+        if (!m_pLight) addLight();
+        m_pLight->setVisible(true);
+    }
+    PlayingCard::VELDRIM_hideKjhgfdBackSpriteCallFunc(angle);
+}
+
+void ZUVO_FreeLotteryPorkSprite::addLight() {
+    GameUI_UITools::VELDRIM_addKjhgfdSpriteAndTexture(kSheet);
+    m_pLight = addPicture("light.png", 0.5f, kZLight);
+    m_pLight->runAction(act::forever(act::rotateBy(kLightQuarterSeconds, 90)));
+    GameUI_UITools::VELDRIM_removeKjhgfdSpriteAndTexture(kSheet);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/screens/PlayingCard.h"
+
+/// A card of the free lottery, which owns it. It always shows coins, and the winning one shines once it is turned.
+class ZUVO_FreeLotteryPorkSprite : public PlayingCard {
+public:
+    static engine::Ref<ZUVO_FreeLotteryPorkSprite> create() { return engine::makeNode<ZUVO_FreeLotteryPorkSprite>(); }
+    bool init() override;
+
+    virtual int VELDRIM_getRewardKjhgfdCoin() const { return m_nRewardCoins; }
+    virtual void VELDRIM_initRewardKjhgfdCoins(int coins);
+    virtual void VELDRIM_setIsKjhgfdPlayLight(bool playsLight) { m_bIsPlayLight = playsLight; }
+
+    void VELDRIM_showKjhgfdBackSpriteCallFunc(float angle) override;
+    void VELDRIM_hideKjhgfdBackSpriteCallFunc(float angle) override;
+
+private:
+    void addLight();
+
+    int m_nRewardCoins = 0;
+    bool m_bIsPlayLight = false;
+    engine::Node* m_pLight = nullptr;
+    engine::Text* m_pValue = nullptr;
+};
