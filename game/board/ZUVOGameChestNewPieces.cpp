@@ -15,7 +15,8 @@ namespace {
 constexpr int kColourWeight = 100;
 /// In the dirty mode, one new piece in this many is dirty.
 constexpr int kDirtOdds = 8;
-constexpr int kMostRefillsPerMove = 50;
+/// Far beyond what play on a sound level ever sees in one move.
+constexpr int kMostRefillsPerColour = 12;
 
 }  // namespace
 
@@ -73,7 +74,7 @@ CandyType ZUVOGameChest::VELDRIM_getRadomCandyForNewDop() const {
 /// With very few colours, or very many firecrackers, every refill sets off the next and the move would never end.
 /// New pieces are then plain and of all colours, until the board has come to rest.
 bool ZUVOGameChest::isRunawayCascade() const {
-    return m_nRefillsSinceStable > kMostRefillsPerMove;
+    return m_nRefillsSinceStable > kMostRefillsPerColour * m_nNumberOfColours;
 }
 
 bool ZUVOGameChest::hasPieceOf(CandyType type) const {

@@ -29,7 +29,7 @@ public:
     void play(unsigned seed) {
         m_random.seed(seed);
         Brelith::Lib_MathTools::VELDRIM_setKjhgfdTimeSeed(seed);
-        openLevelFile(data().write("level.json", makeRandomLevel(seed)));
+        ASSERT_NO_THROW(openLevelFile(data().write("level.json", makeRandomLevel(seed))));
         for (;;) {
             ASSERT_EQ(drive::auditRestingBoard(*playScreen()->chest()), "");
             if (!drive::openDialogs().empty()) break;
