@@ -19,12 +19,6 @@ Playback playbackOf(const Audio::Voice& voice) {
     return {voice.loop, voice.paused, voice.volume};
 }
 
-std::string findSound(const std::string& name) {
-    std::string path = Files::instance().resolve(name);
-    if (path.empty()) log::missingAsset("sound", name);
-    return path;
-}
-
 }  // namespace
 
 Audio::Audio() : m_backend(std::make_unique<NullAudio>()) {
@@ -58,8 +52,16 @@ void Audio::closeDevice() {
     setBackend(std::make_unique<NullAudio>());
 }
 
+/// A cascade plays dozens of sounds a second, and looking for one asks the disk once per search path.
+const std::string& Audio::findSound(const std::string& name) {
+    std::string& path = m_paths[name];
+    if (path.empty()) path = Files::instance().resolve(name);
+    if (path.empty()) log::missingAsset("sound", name);
+    return path;
+}
+
 int Audio::play(const std::string& name, bool loop, float volume) {
-    const std::string path = findSound(name);
+    const std::string& path = findSound(name);
     if (path.empty()) return kInvalidId;
 
     const int id = m_nextId++;
@@ -70,7 +72,7 @@ int Audio::play(const std::string& name, bool loop, float volume) {
 }
 
 void Audio::preload(const std::string& name) {
-    if (const std::string path = findSound(name); !path.empty()) m_backend->preload(path);
+    if (const std::string& path = findSound(name); !path.empty()) m_backend->preload(path);
 }
 
 template <typename Change>

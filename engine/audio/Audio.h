@@ -66,9 +66,11 @@ private:
     template <typename Change>
     void change(int id, Change apply);
     void retireFinishedVoices();
+    const std::string& findSound(const std::string& name);
 
     std::unique_ptr<AudioBackend> m_backend;
     std::map<int, Voice> m_voices;
+    std::map<std::string, std::string> m_paths;
     std::function<void(const std::string&)> m_onPlay;
     int m_nextId = 0;
 };
