@@ -36,6 +36,10 @@ int itemCodeAt(const LevelView& level, int x, int y) { return level.cell("tile_c
 /// The hand's middle, when its finger is on the cell.
 Vec2 handPosition(const LevelView::Entry& cell) { return Step{cell[0], cell[1]}.times(kCellSize) + Vec2(kCellSize, 10); }
 
+Ref<Action> pointOutSwap(Vec2 from, Vec2 to) {
+    return act::forever(act::sequence(act::moveTo(0.3f, to), act::delay(0.2f), act::fadeOut(0.2f), act::moveTo(1, from), act::fadeIn(0.1f)));
+}
+
 }  // namespace
 
 void ZUVOGameChest::VELDRIM_initTheKjhgfdTiles() {
@@ -262,15 +266,13 @@ void ZUVOGameChest::VELDRIM_initTheKjhgfdCandyValue() {
 }
 
 void ZUVOGameChest::VELDRIM_initTheKjhgfdTeachingFinger() {
-    const auto path = currentLevel().entries("teachingTile");
-    if (path.size() < 2) return;
-    const Vec2 from = handPosition(path[0]);
-
     GameUI_UITools::VELDRIM_addKjhgfdSpriteAndTexture(kHandSheet);
-    m_pTeachingFinger = addSprite(m_pChestBg, "tutorial_hand.png", from, kZTip);
+    if (const auto path = currentLevel().entries("teachingTile"); path.size() >= 2) {
+        const Vec2 from = handPosition(path[0]);
+        m_pTeachingFinger = addSprite(m_pChestBg, "tutorial_hand.png", from, kZTip);
+        m_pTeachingFinger->runAction(pointOutSwap(from, handPosition(path[1])));
+    }
     GameUI_UITools::VELDRIM_removeKjhgfdSpriteAndTexture(kHandSheet);
-    m_pTeachingFinger->runAction(act::forever(act::sequence(act::moveTo(0.3f, handPosition(path[1])), act::delay(0.2f),
-                                                            act::fadeOut(0.2f), act::moveTo(1, from), act::fadeIn(0.1f))));
 }
 
 void ZUVOGameChest::VELDRIM_hideKjhgfdTeachingFinger() {

@@ -94,14 +94,14 @@ TEST_F(Obstacles, AColourMachinePaintsSixAndGoes) {
 }
 
 TEST_F(Obstacles, AColourMachineThatWaitedForABlastKeepsTheBoardLockedUntilItsThrowsLand) {
-    open({"o x o x 0 0 2 0",
-          "x x x x x x x x",
-          "2- #31 x x x x x x"});
+    open({"o  x   o x 0| 0|",
+          "x  x   x x x  x",
+          "2- #31 x x x  x"});
     hit(1, 0);
     hit(1, 0);
     hit(0, 0);
     EXPECT_EQ(count("#"), 0);
-    EXPECT_GE(countOf(Candy1) + collected[Candy1], 6);
+    EXPECT_EQ(countOf(Candy1), 2);
 }
 
 TEST_F(Obstacles, AThrowWhoseTargetIsGoneLeavesNothingBehind) {

@@ -188,6 +188,12 @@ TEST_F(Hints, ABoardThatNoShuffleHelpsIsLostWithoutAnOfferToContinue) {
     EXPECT_EQ(dialog(), "GameUI_GameEnd");
 }
 
+TEST_F(Hints, TheSilentShuffleEndsWhenNoPartnerFits) {
+    open({"0 0 . 0"});
+    for (int pass = 0; pass <= 1000; ++pass) chest().VELDRIM_checkTheKjhgfdGameOver();
+    EXPECT_EQ(dialog(), "GameUI_GameEnd");
+}
+
 TEST_F(Start, RandomColoursStartWithoutARun) {
     level["numberOfColours"] = 4;
     const std::string row = "? ? ? ? ? ? ? ? ?";
