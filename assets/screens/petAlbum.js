@@ -14,7 +14,7 @@ const slot = (index) =>
     panel(`Panel_${index + 1}`, { size: [SLOT, SLOT], position: [82 + index * (SLOT + 2), 92] }, [
         image('Image_bg', 'medallion.png', { size: SLOT + 2 }),
         image('Image_pets', 'emblem_star.png', { size: SLOT - 22, at: [0, 3] }),
-        image('Image_Star', 'pet_count.png', { size: 52, at: [42, -44] }),
+        image('Image_Star', 'pet_count.png', { size: 50, at: [42, -44] }),
         label('Label_Count', '', { at: [42, -42] }),
     ]);
 

@@ -1,13 +1,13 @@
 // The sheet "cloud_value": the cards of both lotteries.
-import { icon, times } from '#draw';
+import { blur, icon, times } from '#draw';
 import { coinPile, sprite } from '#kit';
 import {
-    around, box, centred, each, flat, halo, lifted, line, oval, put, slab, solid, tone, TONES, twinkle, within,
+    around, box, centred, each, flat, halo, lifted, line, oval, put, slab, solid, tone, TONES, twinkle,
 } from '../art/brush.js';
-import { rays } from '../art/board/effects.js';
 import { sunflowerHead } from '../art/board/obstacles.js';
 
 const CARD = { width: 86, height: 126 };
+const FRONT = tone('#7a3fd0', '#a672f0', '#4a1f96');
 const BACK = tone('#2f8fe0', '#62b8f8', '#1c62b8');
 
 const card = (markup) =>
@@ -31,16 +31,17 @@ function back() {
     );
 }
 
+/** They lie over the card, so they leave its middle free. */
+const rays = () => blur(around(14, flat('M0 -56L-9 -84L0 -116L9 -84Z', '#ffe680', 0.85)), 1.5);
+
 export default (out) =>
     out.frames('cloud_value', {
-        'poker_front.png': card(
-            within(inset, put(0, -12, around(12, flat('M0 0L-12 -90H12Z', '#ffd84a', 0.2)))) +
-                line(inset, TONES.gold.dark, 1.8),
-        ),
+        // Dark, since the game writes the amounts in yellow.
+        'poker_front.png': card(solid(inset, FRONT, put(0, -12, around(12, flat('M0 0L-12 -90H12Z', '#ffffff', 0.14))), 1.4)),
         'poker_reverse.png': back(),
         'poker_gold.png': sprite(coinPile, 62, 2.6),
-        'poker_firecracker.png': centred(76, 76, halo(38, '#ff7a5a', 0.6) + lifted(icon('bomb', 0, 0, 64)), {
+        'poker_firecracker.png': centred(76, 76, halo(38, '#ffd9a0', 1) + lifted(icon('bomb', 0, 0, 64)), {
             density: 2.6,
         }),
-        'light.png': centred(240, 240, halo(110, '#ffe680', 0.7) + rays(12, 120, '#ffe680'), { density: 1 }),
+        'light.png': centred(240, 240, rays(), { density: 1 }),
     });
