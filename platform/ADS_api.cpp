@@ -56,7 +56,8 @@ void ADS_api::upAdReward(float /*dt*/) {
 
 void ADS_api::showAlert(const std::string& title, const std::string& message, const std::string& confirm,
                         const std::string& cancel) {
-    java::callStatic(kBridge, "showAlert", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+    java::callStatic(kBridge, "showAlert",
+                     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                      {title, message, confirm, cancel});
 }
 

@@ -23,6 +23,5 @@ public:
     virtual void pay(double cash, int source, double coins);
 
 private:
-
     static void write(const std::string& line);
 };

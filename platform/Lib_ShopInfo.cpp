@@ -28,7 +28,8 @@ Lib_GoodInfo readGood(const Json::Value& entry) {
     json::read(entry, "priceStr", good.priceStr);
     json::read(entry, "gamePrice", good.gamePrice);
     json::read(entry, "goodType", good.goodType);
-    if (std::string type; json::read(entry, "goodType", type)) good.goodType = Lib_StringTools::VELDRIM_toKjhgfdInt(type);
+    if (std::string type; json::read(entry, "goodType", type))
+        good.goodType = Lib_StringTools::VELDRIM_toKjhgfdInt(type);
     return good;
 }
 

@@ -23,23 +23,31 @@ using ShowAd = bool (*)();
 
 // Both in the order of ADS_PLATFORM_TYPE. The last three networks have no videos.
 constexpr ShowAd kInterstitials[] = {
-    ADS_api::showADSInterstitial_Google,   ADS_api::showADSInterstitial_Facebook, ADS_api::showADSInterstitial_unity,
-    ADS_api::showADSInterstitial_Chartboost, ADS_api::showADSInterstitial_Vungle, ADS_api::showADSInterstitial_Applovin,
-    ADS_api::showADSInterstitial_Google_M, ADS_api::showADSInterstitial_Google_L, ADS_api::showADSInterstitial_Facebook_H,
+    ADS_api::showADSInterstitial_Google,     ADS_api::showADSInterstitial_Facebook,
+    ADS_api::showADSInterstitial_unity,      ADS_api::showADSInterstitial_Chartboost,
+    ADS_api::showADSInterstitial_Vungle,     ADS_api::showADSInterstitial_Applovin,
+    ADS_api::showADSInterstitial_Google_M,   ADS_api::showADSInterstitial_Google_L,
+    ADS_api::showADSInterstitial_Facebook_H,
 };
 constexpr ShowAd kRewardVideos[] = {
-    ADS_api::showADSRewardVideo_googleAds, ADS_api::showADSRewardVideo_Facebook, ADS_api::showADSRewardVideo_unity,
-    ADS_api::showADSRewardVideo_Chartboost, ADS_api::showADSRewardVideo_Vungle, ADS_api::showADSRewardVideo_Applovin,
+    ADS_api::showADSRewardVideo_googleAds,  ADS_api::showADSRewardVideo_Facebook, ADS_api::showADSRewardVideo_unity,
+    ADS_api::showADSRewardVideo_Chartboost, ADS_api::showADSRewardVideo_Vungle,   ADS_api::showADSRewardVideo_Applovin,
 };
 
 /// By network, the order in which the networks are asked. The last three queues hold Google alone.
 constexpr std::array<ADS_PLATFORM_TYPE, ADS_None> kQueues[ADS_None] = {
-    {ADS_Google, ADS_Facebook_H, ADS_Google_M, ADS_Facebook, ADS_Unity, ADS_Chartboost, ADS_Vungle, ADS_Applovin, ADS_Google_L},
-    {ADS_Facebook_H, ADS_Google, ADS_Google_M, ADS_Facebook, ADS_Unity, ADS_Chartboost, ADS_Vungle, ADS_Applovin, ADS_Google_L},
-    {ADS_Unity, ADS_Chartboost, ADS_Vungle, ADS_Applovin, ADS_Google, ADS_Facebook_H, ADS_Facebook, ADS_Google_M, ADS_Google_L},
-    {ADS_Chartboost, ADS_Unity, ADS_Vungle, ADS_Applovin, ADS_Google, ADS_Facebook_H, ADS_Facebook, ADS_Google_M, ADS_Google_L},
-    {ADS_Vungle, ADS_Unity, ADS_Chartboost, ADS_Applovin, ADS_Google, ADS_Facebook_H, ADS_Facebook, ADS_Google_M, ADS_Google_L},
-    {ADS_Applovin, ADS_Unity, ADS_Chartboost, ADS_Vungle, ADS_Google, ADS_Facebook_H, ADS_Facebook, ADS_Google_M, ADS_Google_L},
+    {ADS_Google, ADS_Facebook_H, ADS_Google_M, ADS_Facebook, ADS_Unity, ADS_Chartboost, ADS_Vungle, ADS_Applovin,
+     ADS_Google_L},
+    {ADS_Facebook_H, ADS_Google, ADS_Google_M, ADS_Facebook, ADS_Unity, ADS_Chartboost, ADS_Vungle, ADS_Applovin,
+     ADS_Google_L},
+    {ADS_Unity, ADS_Chartboost, ADS_Vungle, ADS_Applovin, ADS_Google, ADS_Facebook_H, ADS_Facebook, ADS_Google_M,
+     ADS_Google_L},
+    {ADS_Chartboost, ADS_Unity, ADS_Vungle, ADS_Applovin, ADS_Google, ADS_Facebook_H, ADS_Facebook, ADS_Google_M,
+     ADS_Google_L},
+    {ADS_Vungle, ADS_Unity, ADS_Chartboost, ADS_Applovin, ADS_Google, ADS_Facebook_H, ADS_Facebook, ADS_Google_M,
+     ADS_Google_L},
+    {ADS_Applovin, ADS_Unity, ADS_Chartboost, ADS_Vungle, ADS_Google, ADS_Facebook_H, ADS_Facebook, ADS_Google_M,
+     ADS_Google_L},
 };
 
 bool askNetwork(std::span<const ShowAd> networks, ADS_PLATFORM_TYPE network) {
@@ -48,7 +56,8 @@ bool askNetwork(std::span<const ShowAd> networks, ADS_PLATFORM_TYPE network) {
 
 bool askInTurn(std::span<const ShowAd> networks, ADS_PLATFORM_TYPE queue, ADS_PLATFORM_TYPE lastQueue) {
     if (queue < 0 || queue > lastQueue) return false;
-    return std::ranges::any_of(kQueues[queue], [&](ADS_PLATFORM_TYPE network) { return askNetwork(networks, network); });
+    return std::ranges::any_of(kQueues[queue],
+                               [&](ADS_PLATFORM_TYPE network) { return askNetwork(networks, network); });
 }
 
 /// For the frame thread, which owns the language's texts.

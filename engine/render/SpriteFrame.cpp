@@ -11,8 +11,7 @@ namespace {
 Ref<SpriteFrame> wholeTexture(Texture* texture, std::string name) {
     if (!texture) return nullptr;
     const Size size = texture->size();
-    return make<SpriteFrame>(texture, Rect{0, 0, 1, 1}, size, Rect{0, 0, size.width, size.height},
-                             std::move(name));
+    return make<SpriteFrame>(texture, Rect{0, 0, 1, 1}, size, Rect{0, 0, size.width, size.height}, std::move(name));
 }
 
 }  // namespace
@@ -25,8 +24,7 @@ Ref<SpriteFrame> SpriteFrame::create(Texture* texture, const Rect& rect) {
     if (!texture) return nullptr;
     const Size whole = texture->size();
     const Rect uv{rect.x / whole.width, rect.y / whole.height, rect.width / whole.width, rect.height / whole.height};
-    return make<SpriteFrame>(texture, uv, Size{rect.width, rect.height},
-                             Rect{0, 0, rect.width, rect.height});
+    return make<SpriteFrame>(texture, uv, Size{rect.width, rect.height}, Rect{0, 0, rect.width, rect.height});
 }
 
 Ref<SpriteFrame> SpriteFrame::createWithFile(const std::string& file) {
@@ -51,7 +49,8 @@ void SpriteFrame::drawPart(Renderer& renderer, const Rect& part, const Rect& loc
     const float uPerUnit = m_uv.width / m_trim.width;
     const float vPerUnit = m_uv.height / m_trim.height;
     const float fromTop = m_trim.y + m_trim.height - (bottom + height);
-    const Rect uv{m_uv.x + (left - m_trim.x) * uPerUnit, m_uv.y + fromTop * vPerUnit, width * uPerUnit, height * vPerUnit};
+    const Rect uv{m_uv.x + (left - m_trim.x) * uPerUnit, m_uv.y + fromTop * vPerUnit, width * uPerUnit,
+                  height * vPerUnit};
     renderer.drawQuad(*m_texture, quad, uv, toWorld, tint, program, blend);
 }
 

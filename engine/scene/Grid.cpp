@@ -26,7 +26,8 @@ Vec3 Grid::crossing(int column, int row) const {
 
 void Grid::addCorner(int column, int row) {
     const Vec3 position = crossing(column, row);
-    m_corners.push_back({position, {(position.x - m_area.x) / m_area.width, (m_area.top() - position.y) / m_area.height}});
+    m_corners.push_back(
+        {position, {(position.x - m_area.x) / m_area.width, (m_area.top() - position.y) / m_area.height}});
 }
 
 void Grid::addCell(int bottomLeft, int bottomRight, int topLeft, int topRight) {

@@ -98,7 +98,8 @@ Ref<Transition> dissolve(float seconds, Scene* incoming, Function transformOf) {
 Ref<Transition> split(float seconds, Scene* incoming, GridSize strips, Side towards) {
     return Stage::create(seconds, incoming, [towards, grid = screenGrid<TiledGrid>(strips)](Stage& stage, float t) {
         const Vec2 offset = beyond(towards, stage.area().size()) * (peak(t) * peak(t));
-        moveTiles(*grid, [&](int column, int row) { return Affine::translation((column + row) % 2 ? -offset : offset); });
+        moveTiles(*grid,
+                  [&](int column, int row) { return Affine::translation((column + row) % 2 ? -offset : offset); });
         stage.showOn(stage.sceneOfHalf(), *grid);
     });
 }
@@ -142,7 +143,8 @@ Ref<Transition> jumpZoom(float seconds, Scene* incoming) {
         const Rect& area = stage.area();
         const float scale = mix(1, kSmallScale, clampUnit(2 * peak(t)));
         const float away = clampUnit(2 * peak(t) - 1);
-        const Vec2 hop = area.size().at(t < 0.5f ? -away : away, kHopHeightShare * std::abs(std::sin(kPi * kHops * away)));
+        const Vec2 hop =
+            area.size().at(t < 0.5f ? -away : away, kHopHeightShare * std::abs(std::sin(kPi * kHops * away)));
         stage.showMoved(stage.sceneOfHalf(), Affine::translation(hop) * Affine::scalingAbout(area.center(), scale));
     });
 }

@@ -38,7 +38,8 @@ void Lib_ComponentManager::VELDRIM_removeKjhgfdComponnent(Lib_Component* compone
 }
 
 void Lib_ComponentManager::VELDRIM_removeKjhgfdComponentByName(const std::string& name) {
-    for (Lib_Component* component : VELDRIM_getKjhgfdAllComponentsByName(name)) VELDRIM_removeKjhgfdComponnent(component);
+    for (Lib_Component* component : VELDRIM_getKjhgfdAllComponentsByName(name))
+        VELDRIM_removeKjhgfdComponnent(component);
 }
 
 Lib_Component* Lib_ComponentManager::VELDRIM_getKjhgfdComponentByName(const std::string& name) const {
@@ -46,7 +47,8 @@ Lib_Component* Lib_ComponentManager::VELDRIM_getKjhgfdComponentByName(const std:
     return named.empty() ? nullptr : named.front();
 }
 
-Lib_ComponentManager::Components Lib_ComponentManager::VELDRIM_getKjhgfdAllComponentsByName(const std::string& name) const {
+Lib_ComponentManager::Components Lib_ComponentManager::VELDRIM_getKjhgfdAllComponentsByName(
+    const std::string& name) const {
     Components named = VELDRIM_getKjhgfdAllComponents();
     std::erase_if(named, [&](const Lib_Component* component) { return component->VELDRIM_getKjhgfdName() != name; });
     return named;

@@ -37,7 +37,9 @@ public:
     Components VELDRIM_getKjhgfdAllComponents() const;
 
 private:
-    bool holds(const Lib_Component* component) const { return m_active.contains(component) || m_pending.contains(component); }
+    bool holds(const Lib_Component* component) const {
+        return m_active.contains(component) || m_pending.contains(component);
+    }
     void drop(Lib_Component* component);
 
     Lib_GameActor* m_pActor;

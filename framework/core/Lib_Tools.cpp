@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::string_view kPackageRoot = "assets/";
 
-PictureSource sourceOf(bool fromFrameCache) { return fromFrameCache ? PictureSource::Frame : PictureSource::File; }
+PictureSource sourceOf(bool fromFrameCache) {
+    return fromFrameCache ? PictureSource::Frame : PictureSource::File;
+}
 
 void loadButtonState(Widget* widget, ButtonState state, const std::string& picture, bool fromFrameCache) {
     if (auto* button = as<Button>(widget)) button->setPicture(state, picture, sourceOf(fromFrameCache));

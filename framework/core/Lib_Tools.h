@@ -43,7 +43,8 @@ public:
                                                 bool fromFrameCache);
     static void VELDRIM_loadKjhgfdButtonAllTexture(engine::Widget* widget, const std::string& picture,
                                                    bool fromFrameCache);
-    static void VELDRIM_loadKjhgfdSpriteTexture(engine::Sprite* sprite, const std::string& picture, bool fromFrameCache);
+    static void VELDRIM_loadKjhgfdSpriteTexture(engine::Sprite* sprite, const std::string& picture,
+                                                bool fromFrameCache);
 
     /// The node's position in the target's space. (0, 0) when the node, its parent or the target is missing.
     static engine::Vec2 VELDRIM_getKjhgfdRelativePosition(const engine::Node* node, const engine::Node* target);

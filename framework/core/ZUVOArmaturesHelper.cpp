@@ -22,4 +22,6 @@ Ref<Skeleton> ZUVOArmaturesHelper::createArmature(const std::string& name) {
     return armature;
 }
 
-void ZUVOArmaturesHelper::setTabletQuery(std::function<bool()> isTablet) { tabletQuery() = std::move(isTablet); }
+void ZUVOArmaturesHelper::setTabletQuery(std::function<bool()> isTablet) {
+    tabletQuery() = std::move(isTablet);
+}

@@ -40,7 +40,8 @@ void Lib_ActionManager::runAction() {
 
 bool Lib_ActionManager::isWaiting(const Action* action) const {
     const auto waitsIn = [action](const Group& group) {
-        return std::ranges::any_of(group, [action](const auto& entry) { return entry.action == action && !entry.started; });
+        return std::ranges::any_of(group,
+                                   [action](const auto& entry) { return entry.action == action && !entry.started; });
     };
     return waitsIn(m_pendingGroup) || std::ranges::any_of(m_groups, waitsIn);
 }
@@ -54,7 +55,8 @@ void Lib_ActionManager::dropOrphans(Group& group) const {
 void Lib_ActionManager::checkActive() {
     std::erase_if(m_playNodes, [](const Node* node) { return node->useCount() == 1; });
     // Until its turn comes, the manager is all that holds an action.
-    std::erase_if(m_playActions, [this](const Action* action) { return action->useCount() == 1 && !isWaiting(action); });
+    std::erase_if(m_playActions,
+                  [this](const Action* action) { return action->useCount() == 1 && !isWaiting(action); });
     dropOrphans(m_pendingGroup);
     for (Group& group : m_groups) dropOrphans(group);
     std::erase_if(m_groups, [](const Group& group) { return group.empty(); });

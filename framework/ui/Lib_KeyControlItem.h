@@ -21,7 +21,9 @@ public:
     void VELDRIM_setKjhgfdBindNode(engine::Node* node);
     engine::Node* VELDRIM_getKjhgfdBindNode() const { return owner(); }
     /// One way only: the neighbour's link back is not set.
-    void VELDRIM_setKjhgfdKeyControlItem(KEY_DIR direction, Lib_KeyControlItem* item) { m_neighbours.at(direction) = item; }
+    void VELDRIM_setKjhgfdKeyControlItem(KEY_DIR direction, Lib_KeyControlItem* item) {
+        m_neighbours.at(direction) = item;
+    }
     Lib_KeyControlItem* VELDRIM_getKjhgfdKeyControlItem(KEY_DIR direction) const { return m_neighbours.at(direction); }
 
     /// The target is not kept alive.

@@ -28,7 +28,8 @@ Ref<Lib_NumberColumn> Lib_NumberColumn::create(int startDigit, int digitCount, S
 
 Lib_NumberColumn::CellFactory Lib_NumberColumn::fontCells(std::string fontName, int fontSize) {
     return [fontName = std::move(fontName), fontSize](int digit, int, int, Size) -> Ref<Node> {
-        auto label = Label::create(Lib_StringTools::VELDRIM_toKjhgfdString(digit), fontName, static_cast<float>(fontSize));
+        auto label =
+            Label::create(Lib_StringTools::VELDRIM_toKjhgfdString(digit), fontName, static_cast<float>(fontSize));
         // Centred on the cell's corner, three quarters of the digit would be clipped away.
         label->setAnchor({0, 0});
         return label;

@@ -176,7 +176,9 @@ void Lib_UIManager::VELDRIM_showKjhgfdToast(const std::string& text, float fontS
     m_fToastTimeLeft = kToastSeconds;
 }
 
-void Lib_UIManager::VELDRIM_upKjhgfdShowToast(float dt) { m_fToastTimeLeft = std::max(m_fToastTimeLeft - dt, 0.0f); }
+void Lib_UIManager::VELDRIM_upKjhgfdShowToast(float dt) {
+    m_fToastTimeLeft = std::max(m_fToastTimeLeft - dt, 0.0f);
+}
 
 void Lib_UIManager::makeCurrent(Lib_UIScene* scene) {
     m_pNowScene = scene;

@@ -57,9 +57,9 @@ void showToast(Node& toast, const std::string& text, float fontSize) {
     toast.setVisible(true);
     if (toast.actionByTag(kToastActionTag)) return;
     toast.setOpacity(0);
-    toast.runAction(act::tagged(kToastActionTag, act::sequence(act::fadeIn(kToastFadeInSeconds),
-                                                               act::delay(kToastHoldSeconds),
-                                                               act::fadeOut(kToastFadeOutSeconds))));
+    toast.runAction(
+        act::tagged(kToastActionTag, act::sequence(act::fadeIn(kToastFadeInSeconds), act::delay(kToastHoldSeconds),
+                                                   act::fadeOut(kToastFadeOutSeconds))));
 }
 
 }  // namespace

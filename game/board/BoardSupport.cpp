@@ -13,9 +13,13 @@ using namespace engine;
 
 namespace board {
 
-int randomBelow(int count) { return Brelith::Lib_MathTools::VELDRIM_randKjhgfdIntNum() % count; }
+int randomBelow(int count) {
+    return Brelith::Lib_MathTools::VELDRIM_randKjhgfdIntNum() % count;
+}
 
-void playSound(const std::string& file) { ZUVODataManagers::getInstance()->VELDRIM_playKjhgfdEffect(file); }
+void playSound(const std::string& file) {
+    ZUVODataManagers::getInstance()->VELDRIM_playKjhgfdEffect(file);
+}
 
 void place(Node* parent, Node* child, Vec2 position, int z) {
     if (!parent || !child) return;
@@ -51,7 +55,9 @@ Ref<Action> animatePictures(const std::vector<std::string>& frames, float second
     return act::animate(Animation::create(std::move(pictures), secondsEach));
 }
 
-Vec2 worldPositionOf(const Node* node) { return worldPositionBeside(node, node->position()); }
+Vec2 worldPositionOf(const Node* node) {
+    return worldPositionBeside(node, node->position());
+}
 
 Vec2 worldPositionBeside(const Node* node, Vec2 position) {
     return node->parent() ? node->parent()->localToWorld(position) : position;

@@ -44,7 +44,9 @@ Ref<Action> wiggle() {
 
 }  // namespace
 
-Ref<ZUVOBottomTiles> ZUVOBottomTiles::create(BottomType type) { return makeNode<ZUVOBottomTiles>(type); }
+Ref<ZUVOBottomTiles> ZUVOBottomTiles::create(BottomType type) {
+    return makeNode<ZUVOBottomTiles>(type);
+}
 
 bool ZUVOBottomTiles::init(BottomType type) {
     m_eTheBottomType = isBottomPiece(type) ? type : BottomOne;
@@ -72,10 +74,13 @@ void ZUVOBottomTiles::VELDRIM_initWithKjhgfdChest(ZUVOGameChest* chest, int x, i
     place(chest->VELDRIM_getChestKjhgfdBg(), this, cellCentre(x, y), kZBottomPiece);
 }
 
-void ZUVOBottomTiles::VELDRIM_addTheKjhgfdParts(ZUVOMyGameTiles* tile) { m_pParts->add(tile); }
+void ZUVOBottomTiles::VELDRIM_addTheKjhgfdParts(ZUVOMyGameTiles* tile) {
+    m_pParts->add(tile);
+}
 
 bool ZUVOBottomTiles::VELDRIM_checkhasKjhgfdAllCollected() const {
-    return std::ranges::all_of(*m_pParts, [](const auto& tile) { return tile->getVELDRIM_TheCoverType() == CoverNone; });
+    return std::ranges::all_of(*m_pParts,
+                               [](const auto& tile) { return tile->getVELDRIM_TheCoverType() == CoverNone; });
 }
 
 void ZUVOBottomTiles::VELDRIM_collectKjhgfd() {

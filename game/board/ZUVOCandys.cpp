@@ -38,7 +38,9 @@ constexpr CandyType nextStageOf(CandyType type) {
     }
 }
 
-constexpr bool leavesAtNextHit(CandyType type) { return nextStageOf(type) == type && type != CandyFirecracker; }
+constexpr bool leavesAtNextHit(CandyType type) {
+    return nextStageOf(type) == type && type != CandyFirecracker;
+}
 
 }  // namespace
 

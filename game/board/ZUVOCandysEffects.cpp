@@ -33,8 +33,8 @@ void ZUVOCandys::shrinkAway() {
     if (isPlainColour(m_eTheCandyType)) {
         addParticles(parent(), "aObjectCrush_" + std::to_string(m_eTheCandyType) + ".plist", position(), kZCrumbs);
     }
-    runAction(act::sequence(act::together(act::scaleTo(kShrinkSeconds, 0), act::fadeOut(kShrinkSeconds)),
-                            act::removeSelf()));
+    runAction(
+        act::sequence(act::together(act::scaleTo(kShrinkSeconds, 0), act::fadeOut(kShrinkSeconds)), act::removeSelf()));
 }
 
 void ZUVOCandys::addPictureEffect(const std::string& firstPicture, const std::string& prefix, int last, int z,
@@ -107,13 +107,19 @@ void ZUVOCandys::stopAnimation() {
     runAction(act::scaleTo(0.1f, 1));
 }
 
-void ZUVOCandys::jump() { runAction(act::tagged(kPulseTag, act::repeat(ZUVOShakeCandy::create(0.5f, 0.15f), 3))); }
+void ZUVOCandys::jump() {
+    runAction(act::tagged(kPulseTag, act::repeat(ZUVOShakeCandy::create(0.5f, 0.15f), 3)));
+}
 
-void ZUVOCandys::spinBackwards(Node* node) { node->runAction(act::forever(act::rotateBy(kSecondsPerTurn, -360))); }
+void ZUVOCandys::spinBackwards(Node* node) {
+    node->runAction(act::forever(act::rotateBy(kSecondsPerTurn, -360)));
+}
 
 void ZUVOCandys::showAndSpin(Node* node) {
     node->setVisible(true);
     node->runAction(act::forever(act::rotateBy(kSecondsPerTurn, 360)));
 }
 
-void ZUVOCandys::stretch(Node* node) { node->setScale(2, 5); }
+void ZUVOCandys::stretch(Node* node) {
+    node->setScale(2, 5);
+}

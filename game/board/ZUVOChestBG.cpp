@@ -43,9 +43,15 @@ constexpr std::array<CellFrame, 16> kCellFrames{{
 }};
 
 /// Frame types 17 to 25: the holes that have a corner to fill.
-constexpr std::array<int, 9> kHoleFrames{
-    Left | Right | Up | Down, Right | Up | Down, Left | Up | Down, Left | Right | Down, Left | Right | Up, Left | Up,
-    Left | Down,              Right | Up,        Right | Down};
+constexpr std::array<int, 9> kHoleFrames{Left | Right | Up | Down,
+                                         Right | Up | Down,
+                                         Left | Up | Down,
+                                         Left | Right | Down,
+                                         Left | Right | Up,
+                                         Left | Up,
+                                         Left | Down,
+                                         Right | Up,
+                                         Right | Down};
 
 constexpr std::array<CellFrame, 4> kCorners{{{Left | Up, "bg_null_left_up.png"},
                                              {Left | Down, "bg_null_left_down.png"},
@@ -56,7 +62,9 @@ constexpr int kZBatch = 2;
 constexpr int kZCorner = 1;
 constexpr int kZPatch = 100;
 
-std::string groundPicture(int x, int y) { return "bgColor_" + std::to_string((x + y) % 2) + ".png"; }
+std::string groundPicture(int x, int y) {
+    return "bgColor_" + std::to_string((x + y) % 2) + ".png";
+}
 
 /// A frame with one open side along an axis is pinned to that side, so that its border sticks out of the cell.
 float anchorBetween(int neighbours, Side low, Side high) {
@@ -68,7 +76,9 @@ float anchorBetween(int neighbours, Side low, Side high) {
 
 }  // namespace
 
-Ref<ZUVOChestBG> ZUVOChestBG::create() { return makeNode<ZUVOChestBG>(); }
+Ref<ZUVOChestBG> ZUVOChestBG::create() {
+    return makeNode<ZUVOChestBG>();
+}
 
 bool ZUVOChestBG::init() {
     const Ref<SpriteBatch> batch = SpriteBatch::createWithFile("fruit3.pvr.ccz");
@@ -140,7 +150,8 @@ void ZUVOChestBG::addCellFrame(ZUVOMyGameTiles& tile, int frameType) {
     const std::string ground = groundPicture(tile.getX(), tile.getY());
     const Vec2 anchor{anchorBetween(neighbours, Left, Right), anchorBetween(neighbours, Down, Up)};
 
-    Sprite* frame = addSprite(m_pBatchNode, picture ? picture : ground, tile.centre() + (anchor - kAnchorCenter) * kCellSize);
+    Sprite* frame =
+        addSprite(m_pBatchNode, picture ? picture : ground, tile.centre() + (anchor - kAnchorCenter) * kCellSize);
     frame->setAnchor(anchor);
     tile.setVELDRIM_TheTileBg(frame);
     if (picture) addSprite(frame, ground, frame->contentSize().at(anchor.x, anchor.y))->setAnchor(anchor);
@@ -161,7 +172,9 @@ void ZUVOChestBG::addHoleCorners(ZUVOMyGameTiles& hole) {
     }
 }
 
-Vec2 ZUVOChestBG::VELDRIM_convertToKjhgfdPosition2(int x, int y) const { return cellCentre(x, y) + Vec2(0.5f, -0.5f); }
+Vec2 ZUVOChestBG::VELDRIM_convertToKjhgfdPosition2(int x, int y) const {
+    return cellCentre(x, y) + Vec2(0.5f, -0.5f);
+}
 
 Ref<Sprite> ZUVOChestBG::VELDRIM_createTheKjhgfdInner(const std::string& frame) const {
     return Sprite::createWithFrame(frame);

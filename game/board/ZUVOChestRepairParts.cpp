@@ -43,7 +43,9 @@ bool ZUVOChestRepairParts::init(ZUVOGameChest* chest) {
 
 // One refill
 
-void ZUVOChestRepairParts::VELDRIM_startToNewKjhgfdRepair(float) { VELDRIM_onCheckKjhgfdRepairEnds(); }
+void ZUVOChestRepairParts::VELDRIM_startToNewKjhgfdRepair(float) {
+    VELDRIM_onCheckKjhgfdRepairEnds();
+}
 
 void ZUVOChestRepairParts::VELDRIM_onCheckKjhgfdRepairEnds() {
     m_bIsUnderWay = true;
@@ -157,7 +159,9 @@ bool ZUVOChestRepairParts::VELDRIM_candyFallAndKjhgfdMoveOnce() {
     return tryEachWaitingPiece(&ZUVOChestRepairParts::VELDRIM_checkKjhgfdCanFallAndMove);
 }
 
-bool ZUVOChestRepairParts::canMove(const Tile* tile) const { return tile->holdsPiece() && !m_movedTiles.contains(tile); }
+bool ZUVOChestRepairParts::canMove(const Tile* tile) const {
+    return tile->holdsPiece() && !m_movedTiles.contains(tile);
+}
 
 bool ZUVOChestRepairParts::VELDRIM_checkKjhgfdCanFall(Tile* tile) {
     const TileType type = tile->getVELDRIM_TheTileType();
@@ -249,7 +253,9 @@ void ZUVOChestRepairParts::setVELDRIM_DelayToRepair(float seconds) {
     m_fDelayToRepair = std::max({m_fDelayToRepair, seconds, 0.0f});
 }
 
-void ZUVOChestRepairParts::update(float dt) { m_fDelayToRepair -= dt; }
+void ZUVOChestRepairParts::update(float dt) {
+    m_fDelayToRepair -= dt;
+}
 
 void ZUVOChestRepairParts::VELDRIM_startCheckKjhgfdCanRepair() {
     schedule(kCountdownCheck, 0, [this](float) {

@@ -11,8 +11,12 @@ namespace {
 /// Portals can bend a column into a ring, so every walk has a limit.
 constexpr int kMostLinks = 1000;
 
-bool is(const Tile* tile, TileType type) { return tile && tile->getVELDRIM_TheTileType() == type; }
-bool endsColumn(const Tile* tile) { return !tile || is(tile, TileNone); }
+bool is(const Tile* tile, TileType type) {
+    return tile && tile->getVELDRIM_TheTileType() == type;
+}
+bool endsColumn(const Tile* tile) {
+    return !tile || is(tile, TileNone);
+}
 
 }  // namespace
 
@@ -75,7 +79,8 @@ bool ZUVOChestRepairParts::VELDRIM_checkKjhgfdColFirm(const Tile* tile) const {
 }
 
 bool ZUVOChestRepairParts::VELDRIM_checkKjhgfdColNeedFall(const Tile* tile) const {
-    // Every pass-through cell is looked at: a piece on its way through one would be left hanging if its place were taken.
+    // Every pass-through cell is looked at: a piece on its way through one would be left hanging if its place were
+    // taken.
     for (int link = 0; link < kMostLinks && !is(tile, TileEntrance); ++link) {
         tile = cellFeeding(tile);
         if (endsColumn(tile) || tile->hasObstacle()) return true;

@@ -22,9 +22,13 @@ Pose cornerPose(TileState incoming, TileState own) {
 
 }  // namespace
 
-Ref<ZUVOConveyBelts> ZUVOConveyBelts::create() { return makeNode<ZUVOConveyBelts>(); }
+Ref<ZUVOConveyBelts> ZUVOConveyBelts::create() {
+    return makeNode<ZUVOConveyBelts>();
+}
 
-bool ZUVOConveyBelts::init() { return setFrame("conveyer_belt_0.png"); }
+bool ZUVOConveyBelts::init() {
+    return setFrame("conveyer_belt_0.png");
+}
 
 board::Step ZUVOConveyBelts::stepOf(TileState direction) {
     switch (direction) {

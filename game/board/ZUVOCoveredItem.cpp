@@ -24,7 +24,9 @@ constexpr CoverType layerUnder(CoverType type) {
 
 }  // namespace
 
-Ref<ZUVOCoveredItem> ZUVOCoveredItem::create(CoverType type) { return makeNode<ZUVOCoveredItem>(type); }
+Ref<ZUVOCoveredItem> ZUVOCoveredItem::create(CoverType type) {
+    return makeNode<ZUVOCoveredItem>(type);
+}
 
 bool ZUVOCoveredItem::init(CoverType type) {
     m_eCoverType = type;

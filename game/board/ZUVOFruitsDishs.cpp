@@ -20,7 +20,9 @@ Vec2 fruitPosition(int index) {
 
 }  // namespace
 
-Ref<ZUVOFruitsDishs> ZUVOFruitsDishs::create() { return makeNode<ZUVOFruitsDishs>(); }
+Ref<ZUVOFruitsDishs> ZUVOFruitsDishs::create() {
+    return makeNode<ZUVOFruitsDishs>();
+}
 
 bool ZUVOFruitsDishs::init() {
     m_pDishSprite = addSprite(this, "obstruct_fruit_dish.png", {});
@@ -33,7 +35,9 @@ bool ZUVOFruitsDishs::init() {
     return true;
 }
 
-void ZUVOFruitsDishs::adopt(ZUVOMyObstructs& obstacle) { obstacle.setVELDRIM_ObstructFruitDish(this); }
+void ZUVOFruitsDishs::adopt(ZUVOMyObstructs& obstacle) {
+    obstacle.setVELDRIM_ObstructFruitDish(this);
+}
 
 bool ZUVOFruitsDishs::VELDRIM_affectedKjhgfd() {
     if (isFull()) return false;

@@ -71,9 +71,13 @@ void ZUVOGameChest::setContent(TileArray* tiles) {
     }
 }
 
-void ZUVOGameChest::setLayer(Layer* layer) { m_pLayer = layer; }
+void ZUVOGameChest::setLayer(Layer* layer) {
+    m_pLayer = layer;
+}
 
-ZUVOGUISCENEPlay* ZUVOGameChest::playScreen() const { return as<ZUVOGUISCENEPlay>(m_pLayer); }
+ZUVOGUISCENEPlay* ZUVOGameChest::playScreen() const {
+    return as<ZUVOGUISCENEPlay>(m_pLayer);
+}
 
 // Cells
 
@@ -115,7 +119,9 @@ void ZUVOGameChest::addPiece(Tile* tile, ZUVOCandys* piece) {
 
 // Timing
 
-void ZUVOGameChest::after(float seconds, std::function<void()> step) { runAction(act::after(seconds, std::move(step))); }
+void ZUVOGameChest::after(float seconds, std::function<void()> step) {
+    runAction(act::after(seconds, std::move(step)));
+}
 
 /// The refill's countdown and an action don't keep the same time when frames are long. A hit that came late would
 /// empty a cell after the refill, so the refill counts the hits that it still has to wait for.
@@ -138,7 +144,9 @@ void ZUVOGameChest::VELDRIM_movesKjhgfdOutside() {
     m_pChestBg->runAction(act::backInOut(act::moveTo(kSlideSeconds, outside)));
 }
 
-void ZUVOGameChest::VELDRIM_onKjhgfdonRemove(Node* node) { node->removeFromParent(); }
+void ZUVOGameChest::VELDRIM_onKjhgfdonRemove(Node* node) {
+    node->removeFromParent();
+}
 
 // Reports
 

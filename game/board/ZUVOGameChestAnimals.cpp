@@ -63,7 +63,8 @@ float ZUVOGameChest::VELDRIM_checkTheKjhgfdAnimalAction() {
             hasLaunched = true;
         } else if (animal == CandyBasket) {
             const auto differs = [](const Tile& target) { return target.candyType() != kBasketColour; };
-            for (Tile* target : drawLaunchTargets(kBasketCandies, chosen, differs)) throwPaint(tile, target, kBasketColour);
+            for (Tile* target : drawLaunchTargets(kBasketCandies, chosen, differs))
+                throwPaint(tile, target, kBasketColour);
         }
         if (animal != CandyAnimal) seconds = kThrowSeconds;
         tile->clear();
@@ -77,7 +78,8 @@ void ZUVOGameChest::launchStripe(const Tile* from, Tile* target) {
     const Ref<ZUVOCandys> thrown = ZUVOCandys::create(CandyType{randomBelow(m_nNumberOfColours)}, BombNone, false);
     if (!thrown) return;
     thrown->VELDRIM_changedKjhgfdToBomb(stripe, true);
-    throwNode(thrown, from, target, kZFlying, [thrown, target] { VELDRIM_onKjhgfdObstructJumpAnimsEndV4(thrown, target); });
+    throwNode(thrown, from, target, kZFlying,
+              [thrown, target] { VELDRIM_onKjhgfdObstructJumpAnimsEndV4(thrown, target); });
 }
 
 // Firecrackers
@@ -108,8 +110,11 @@ float ZUVOGameChest::VELDRIM_checkTheKjhgfdFirecracks() {
 }
 
 TileList ZUVOGameChest::fireworkTargets(const TileSet& targeted) const {
-    const auto isOpen = [&](const Tile& tile) { return !targeted.contains(&tile) && !m_pReadyToRemoveTiles->contains(&tile); };
-    const TileList worthwhile = tilesByColumnWhere([&](const Tile& tile) { return isWorthAFirework(tile) && isOpen(tile); });
+    const auto isOpen = [&](const Tile& tile) {
+        return !targeted.contains(&tile) && !m_pReadyToRemoveTiles->contains(&tile);
+    };
+    const TileList worthwhile =
+        tilesByColumnWhere([&](const Tile& tile) { return isWorthAFirework(tile) && isOpen(tile); });
     if (!worthwhile.empty()) return worthwhile;
     return tilesByColumnWhere(
         [&](const Tile& tile) { return tile.holdsFreeCandy() && isMatchable(tile.candyType()) && isOpen(tile); });

@@ -20,7 +20,9 @@ bool isBelt(const Tile* tile) {
     return tile && tile->VELDRIM_KjhgfdHasDirection() && isSolidTile(tile->getVELDRIM_TheTileType());
 }
 
-Step headingOf(const Tile* tile) { return ZUVOConveyBelts::stepOf(tile->getVELDRIM_TheTileState()); }
+Step headingOf(const Tile* tile) {
+    return ZUVOConveyBelts::stepOf(tile->getVELDRIM_TheTileState());
+}
 
 /// Half a cell out of the old cell and half a cell into the new one, which need not be its neighbour.
 void ride(Node* rider, Step leaving, Step arriving, Vec2 destination, bool leaps) {

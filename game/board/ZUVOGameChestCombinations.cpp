@@ -39,7 +39,8 @@ float ZUVOGameChest::VELDRIM_checkTheKjhgfdColorBomb(Tile* first, Tile* second) 
     if (!canCombine(first, second)) return 0;
     const BombType combination = combinationOf(first->bombType(), second->bombType());
     if (combination == BombNone) {
-        return first->bombType() == ColorBomb ? combineWithColourBomb(first, second) : combineWithColourBomb(second, first);
+        return first->bombType() == ColorBomb ? combineWithColourBomb(first, second)
+                                              : combineWithColourBomb(second, first);
     }
 
     reportSpecial(first);

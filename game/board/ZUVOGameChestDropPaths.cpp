@@ -19,7 +19,9 @@ constexpr int kMostGains = 6;
 constexpr float kShortestFall = 0.0625f;
 constexpr float kGrassSeconds = 0.3f;
 
-Step stepBetween(const Tile* from, const Tile* to) { return {to->getX() - from->getX(), to->getY() - from->getY()}; }
+Step stepBetween(const Tile* from, const Tile* to) {
+    return {to->getX() - from->getX(), to->getY() - from->getY()};
+}
 
 }  // namespace
 
@@ -101,7 +103,9 @@ float ZUVOGameChest::dropAlong(const TileList& path) {
     return piece->runAction(act::sequence(std::move(steps)))->duration();
 }
 
-void ZUVOGameChest::VELDRIM_playLandSFXKjhgfd() { playSound("fruit_land.mp3"); }
+void ZUVOGameChest::VELDRIM_playLandSFXKjhgfd() {
+    playSound("fruit_land.mp3");
+}
 
 void ZUVOGameChest::VELDRIM_onKjhgfdLastTileDropAnimEndV1(Tile* tile) {
     if (tile->holdsCandy()) VELDRIM_onKjhgfdNewCandyAddedV2(tile->getVELDRIM_TheCandy());

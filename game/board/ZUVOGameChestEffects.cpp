@@ -48,7 +48,8 @@ Vec2 strikePoint(const Tile* tile) {
 
 /// An unlit bolt that starts at `from` and reaches `to`.
 Sprite* addBolt(Node* parent, Vec2 from, Vec2 to, int index) {
-    Sprite* bolt = addSprite(parent, "thunder_light_" + std::to_string(index % kLightningPictures) + ".png", from, kZFlying);
+    Sprite* bolt =
+        addSprite(parent, "thunder_light_" + std::to_string(index % kLightningPictures) + ".png", from, kZFlying);
     bolt->setAnchor({0, 0.5f});
     bolt->setRotation(-toDegrees((to - from).angle()));
     bolt->setScaleX(from.distance(to) / std::max(1.0f, bolt->contentSize().width));
@@ -57,14 +58,17 @@ Sprite* addBolt(Node* parent, Vec2 from, Vec2 to, int index) {
     return bolt;
 }
 
-Ref<Action> boltDelay(int index) { return act::delay(kSecondsPerBolt * static_cast<float>(index)); }
+Ref<Action> boltDelay(int index) {
+    return act::delay(kSecondsPerBolt * static_cast<float>(index));
+}
 
 }  // namespace
 
 void ZUVOGameChest::VELDRIM_explodeKjhgfdAtTile(Tile* tile, BombType bomb) {
     m_bIsClearingAnyTypeOfBombFlg = true;
     for (Tile* other : tiles()) {
-        const auto kind = rippleKind(bomb, std::abs(other->getX() - tile->getX()), std::abs(other->getY() - tile->getY()));
+        const auto kind =
+            rippleKind(bomb, std::abs(other->getX() - tile->getX()), std::abs(other->getY() - tile->getY()));
         if (kind) VELDRIM_explodeKjhgfdEffect(other, tile, *kind);
     }
     VELDRIM_shakeChestKjhgfd();
@@ -117,11 +121,13 @@ void ZUVOGameChest::addBurst(const Tile* target, int index) {
     burst->setScale(1.5f);
     burst->setBlend(Blend::Additive);
     burst->runAction(act::sequence(act::delay(strikeTime(index) + kBoltGrowSeconds),
-                                   act::callWithNode(VELDRIM_onKjhgfdAddColorEffectsV2), animatePictures(pictures, 0, 2),
-                                   act::fadeOut(0.3f), act::removeSelf()));
+                                   act::callWithNode(VELDRIM_onKjhgfdAddColorEffectsV2),
+                                   animatePictures(pictures, 0, 2), act::fadeOut(0.3f), act::removeSelf()));
 }
 
-void ZUVOGameChest::VELDRIM_onKjhgfdAddColorEffects() { playSound("colorful_destroy.mp3"); }
+void ZUVOGameChest::VELDRIM_onKjhgfdAddColorEffects() {
+    playSound("colorful_destroy.mp3");
+}
 
 void ZUVOGameChest::VELDRIM_onKjhgfdAddColorEffectsV3(Tile* struck) {
     if (struck->holdsLiveSpecial()) {

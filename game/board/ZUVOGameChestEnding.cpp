@@ -50,8 +50,9 @@ void ZUVOGameChest::VELDRIM_checkTheKjhgfdSpecialAction() {
     // A dish's refill ends in this pass again. Going on now would unlock the board with pieces in flight.
     if (m_pRepairParts->isUnderWay()) return;
 
-    for (const auto check : {&ZUVOGameChest::VELDRIM_checkTheKjhgfdFirecracks, &ZUVOGameChest::VELDRIM_checkTheKjhgfdObstructBomb,
-                             &ZUVOGameChest::VELDRIM_checkTheKjhgfdConveyerBelt}) {
+    for (const auto check :
+         {&ZUVOGameChest::VELDRIM_checkTheKjhgfdFirecracks, &ZUVOGameChest::VELDRIM_checkTheKjhgfdObstructBomb,
+          &ZUVOGameChest::VELDRIM_checkTheKjhgfdConveyerBelt}) {
         if (const float seconds = (this->*check)(); seconds > 0) return requestRefillAfter(seconds);
     }
 

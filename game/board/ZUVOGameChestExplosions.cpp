@@ -42,7 +42,8 @@ void markForJelly(Tile* tile) {
 
 void ZUVOGameChest::VELDRIM_clearsKjhgfdBombse() {
     lock();
-    const auto next = std::ranges::find_if(*m_pReadyToRemoveTiles, [](const Tile* tile) { return tile->holdsLiveSpecial(); });
+    const auto next =
+        std::ranges::find_if(*m_pReadyToRemoveTiles, [](const Tile* tile) { return tile->holdsLiveSpecial(); });
     if (next == m_pReadyToRemoveTiles->end()) {
         after(kChainEndSeconds, [this] { VELDRIM_clearTheKjhgfdTile(); });
     } else {
@@ -217,7 +218,8 @@ float ZUVOGameChest::VELDRIM_clearsKjhgfdColorBomb(Tile* tile) {
 CandyType ZUVOGameChest::colourToStrike(const Tile* tile) const {
     const CandyType fallback{randomBelow(m_nNumberOfColours)};
     if (isPlainColour(tile->candyType())) return tile->candyType();
-    const TileList plain = tilesWhere([](const Tile& other) { return other.holdsCandy() && isPlainColour(other.candyType()); });
+    const TileList plain =
+        tilesWhere([](const Tile& other) { return other.holdsCandy() && isPlainColour(other.candyType()); });
     return plain.empty() ? fallback : randomOf(plain)->candyType();
 }
 

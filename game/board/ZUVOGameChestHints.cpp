@@ -28,8 +28,12 @@ constexpr float kShuffleDelay = 2.5f;
 constexpr float kShrinkSeconds = 0.5f;
 constexpr float kShuffleSeconds = 1.1f;
 
-bool canShuffle(const Tile& tile) { return tile.holdsFreeCandy() && isMatchable(tile.candyType()); }
-bool canSwap(const Tile* tile) { return tile->holdsPiece() && !tile->hasObstacle(); }
+bool canShuffle(const Tile& tile) {
+    return tile.holdsFreeCandy() && isMatchable(tile.candyType());
+}
+bool canSwap(const Tile* tile) {
+    return tile->holdsPiece() && !tile->hasObstacle();
+}
 
 }  // namespace
 
@@ -106,7 +110,9 @@ void ZUVOGameChest::addVELDRIM_TipsTimer() {
     schedule(kHintTimer, kHintSeconds, [this](float dt) { VELDRIM_onKjhgfdTimerTick(dt); });
 }
 
-void ZUVOGameChest::stopVELDRIM_TipsTimer() { unschedule(kHintTimer); }
+void ZUVOGameChest::stopVELDRIM_TipsTimer() {
+    unschedule(kHintTimer);
+}
 
 void ZUVOGameChest::VELDRIM_onKjhgfdTimerTick(float) {
     if (m_bIsLocked) return;
@@ -162,8 +168,8 @@ void ZUVOGameChest::showShuffle(const TileList& shuffled) {
     for (const Tile* tile : shuffled) {
         ZUVOCandys* piece = tile->getVELDRIM_TheCandy();
         piece->stopAllActionsByTag(ZUVOCandys::kPulseTag);
-        piece->runAction(
-            act::sequence(act::scaleTo(kShrinkSeconds, 0), act::place(tile->centre()), act::scaleTo(kShrinkSeconds, 1)));
+        piece->runAction(act::sequence(act::scaleTo(kShrinkSeconds, 0), act::place(tile->centre()),
+                                       act::scaleTo(kShrinkSeconds, 1)));
     }
 }
 
@@ -189,9 +195,9 @@ void ZUVOGameChest::unlockTimes(float delay) {
 }
 
 int ZUVOGameChest::VELDRIM_getMygetMyRandomRandom() {
-    constexpr std::array kSequence{1, 2,  5,    4, 1,  2,  6,  8,   7,   5,  1,    23, 444, 2,   1,   2, 44, 4,  3, 4,
-                                   1, 34, 5,    123, 514, 5, 1, 45, 2,   112, 6,   5,  12,  8,   9,   6, 1,  5,  69, 4,
-                                   1, 5,  3646, 6, 65, 65, 8,  498, 465, 48, 9846, 6,  4,   694, 694, 6, 46, 46};
+    constexpr std::array kSequence{1,    2, 5,   4,   1, 2,   6,   8,  7,    5, 1, 23,  444, 2, 1,  2, 44, 4,  3, 4, 1,
+                                   34,   5, 123, 514, 5, 1,   45,  2,  112,  6, 5, 12,  8,   9, 6,  1, 5,  69, 4, 1, 5,
+                                   3646, 6, 65,  65,  8, 498, 465, 48, 9846, 6, 4, 694, 694, 6, 46, 46};
     m_nRandomTag = static_cast<int>(static_cast<unsigned>(m_nRandomTag + 1) % kSequence.size());
     return kSequence[m_nRandomTag];
 }

@@ -55,16 +55,23 @@ void ZUVOGameChest::clearLine(const TileList& line, BombType stripe, float delay
     }
 }
 
-void ZUVOGameChest::VELDRIM_addRowKjhgfdEffect(const Dictionary* where) { addLineEffect("hornExplode.plist", where); }
+void ZUVOGameChest::VELDRIM_addRowKjhgfdEffect(const Dictionary* where) {
+    addLineEffect("hornExplode.plist", where);
+}
 
-void ZUVOGameChest::VELDRIM_addColKjhgfdEffect(const Dictionary* where) { addLineEffect("vertExplode.plist", where); }
+void ZUVOGameChest::VELDRIM_addColKjhgfdEffect(const Dictionary* where) {
+    addLineEffect("vertExplode.plist", where);
+}
 
 void ZUVOGameChest::addLineEffect(const char* particles, const Dictionary* where) {
     playSound("stripe_active.mp3");
-    addParticles(m_pChestBg, particles, {where->string("xPos").toFloat(), where->string("yPos").toFloat()}, kZFlying, 2);
+    addParticles(m_pChestBg, particles, {where->string("xPos").toFloat(), where->string("yPos").toFloat()}, kZFlying,
+                 2);
 }
 
-void ZUVOGameChest::VELDRIM_onKjhgfdAddLineV1(Node* node) { ZUVOCandys::stretch(node); }
+void ZUVOGameChest::VELDRIM_onKjhgfdAddLineV1(Node* node) {
+    ZUVOCandys::stretch(node);
+}
 
 // Single cells
 
@@ -79,14 +86,16 @@ void ZUVOGameChest::VELDRIM_addColorKjhgfdBombEffect(float delay, Tile* tile) {
     for (const char* picture : {"rectbomb_effect1.png", "rectbomb_effect2.png"}) {
         Sprite* ring = addSprite(halo, picture, {});
         ring->setScale(0);
-        ring->runAction(act::sequence(act::after(delay, VELDRIM_onKjhgfdColorEffects), act::scaleTo(kHaloGrowSeconds, 1.3f),
-                                      act::together(act::scaleTo(kHaloFadeSeconds, 2.5f), act::fadeOut(kHaloFadeSeconds)),
-                                      act::removeSelf()));
+        ring->runAction(act::sequence(
+            act::after(delay, VELDRIM_onKjhgfdColorEffects), act::scaleTo(kHaloGrowSeconds, 1.3f),
+            act::together(act::scaleTo(kHaloFadeSeconds, 2.5f), act::fadeOut(kHaloFadeSeconds)), act::removeSelf()));
     }
     halo->runAction(act::sequence(act::delay(delay + kHaloGrowSeconds + kHaloFadeSeconds), act::removeSelf()));
 }
 
-void ZUVOGameChest::VELDRIM_onKjhgfdColorEffects() { playSound("color_bomb_effect.mp3"); }
+void ZUVOGameChest::VELDRIM_onKjhgfdColorEffects() {
+    playSound("color_bomb_effect.mp3");
+}
 
 void ZUVOGameChest::VELDRIM_onKjhgfdLightningAnimEnd(Node* bolt, Tile* tile) {
     addParticles(m_pChestBg, "disappear.plist", tile->centre(), kZFlying, 2);

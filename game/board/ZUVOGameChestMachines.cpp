@@ -58,7 +58,8 @@ bool ZUVOGameChest::throwCandies(const Tile* machine, CandyType type, int count)
     bool hasThrown = false;
     for (int i = 0; i < count; ++i) {
         // A painted candy has its new kind at once, so it is not drawn twice.
-        Tile* target = drawTile(kTargetDraws, [&](const Tile& tile) { return isMachineTarget(tile) && tile.candyType() != type; });
+        Tile* target =
+            drawTile(kTargetDraws, [&](const Tile& tile) { return isMachineTarget(tile) && tile.candyType() != type; });
         if (!target) continue;
         throwPaint(machine, target, type);
         hasThrown = true;

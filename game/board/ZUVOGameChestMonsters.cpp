@@ -16,9 +16,15 @@ namespace {
 
 constexpr float kSpreadSeconds = 1;
 
-ZUVOObstructRotateBomb* bombOn(const Tile* tile) { return tile->getVELDRIM_TheObstruct()->getVELDRIM_TheObstructBomb(); }
-ZUVOFruitsDishs* dishOn(const Tile* tile) { return tile->getVELDRIM_TheObstruct()->getVELDRIM_ObstructFruitDish(); }
-bool isReady(const ChargedObstacle* object) { return object && object->VELDRIM_isReadyToKjhgfdCollected(); }
+ZUVOObstructRotateBomb* bombOn(const Tile* tile) {
+    return tile->getVELDRIM_TheObstruct()->getVELDRIM_TheObstructBomb();
+}
+ZUVOFruitsDishs* dishOn(const Tile* tile) {
+    return tile->getVELDRIM_TheObstruct()->getVELDRIM_ObstructFruitDish();
+}
+bool isReady(const ChargedObstacle* object) {
+    return object && object->VELDRIM_isReadyToKjhgfdCollected();
+}
 
 }  // namespace
 
@@ -45,7 +51,9 @@ TileList ZUVOGameChest::blockAnchors(ObstructType type) const {
     return anchors;
 }
 
-TileList ZUVOGameChest::VELDRIM_getMonsterKjhgfdBossArray() const { return blockAnchors(ObstructMonsterBoss); }
+TileList ZUVOGameChest::VELDRIM_getMonsterKjhgfdBossArray() const {
+    return blockAnchors(ObstructMonsterBoss);
+}
 
 float ZUVOGameChest::VELDRIM_checkTheKjhgfdObstructFruitDish() {
     for (const Tile* tile : tilesWith(ObstructFruitDish)) {
@@ -86,7 +94,8 @@ void ZUVOGameChest::VELDRIM_resetObstructKjhgfdFruitDish() {
 
 float ZUVOGameChest::VELDRIM_dealWithKjhgfdMonsterGen() {
     if (!m_bIsPlayerMoved || !m_bHasSpreadMonster || ZUVODataManagers::getInstance()->getIsMonsterBeKilled()) return 0;
-    TileList monsters = tilesWhere([](const Tile& tile) { return tile.getVELDRIM_TheObstructType() == ObstructSpreadMonster; });
+    TileList monsters =
+        tilesWhere([](const Tile& tile) { return tile.getVELDRIM_TheObstructType() == ObstructSpreadMonster; });
     m_bHasSpreadMonster = !monsters.empty();
     std::erase_if(monsters, [this](const Tile* monster) { return preyOf(monster).empty(); });
     if (monsters.empty()) return 0;

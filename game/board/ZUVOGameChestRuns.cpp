@@ -143,8 +143,9 @@ bool ZUVOGameChest::VELDRIM_isExistMatchedKjhgfdChangeTwoTiles(Tile* a, Tile* b)
 }
 
 bool ZUVOGameChest::VELDRIM_isMatchedAtKjhgfdCurChest() const {
-    return std::ranges::any_of(
-        tiles(), [this](const Tile* tile) { return !runThrough(tile, kRight).empty() || !runThrough(tile, kUp).empty(); });
+    return std::ranges::any_of(tiles(), [this](const Tile* tile) {
+        return !runThrough(tile, kRight).empty() || !runThrough(tile, kUp).empty();
+    });
 }
 
 bool ZUVOGameChest::VELDRIM_isMatchedFrontKjhgfdCandy(CandyType type, int x, int y, const TileArray* placed) const {

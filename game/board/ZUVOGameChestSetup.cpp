@@ -29,15 +29,22 @@ constexpr int kPortalExitMovement = 0;
 constexpr int kPortalEntranceMovement = 1;
 constexpr const char* kHandSheet = "help";
 
-LevelView currentLevel() { return LevelView(ZUVODataManagers::getInstance()->getCurrentLevelConfig()); }
+LevelView currentLevel() {
+    return LevelView(ZUVODataManagers::getInstance()->getCurrentLevelConfig());
+}
 
-int itemCodeAt(const LevelView& level, int x, int y) { return level.cell("tile_candy", x, y); }
+int itemCodeAt(const LevelView& level, int x, int y) {
+    return level.cell("tile_candy", x, y);
+}
 
 /// The hand's middle, when its finger is on the cell.
-Vec2 handPosition(const LevelView::Entry& cell) { return Step{cell[0], cell[1]}.times(kCellSize) + Vec2(kCellSize, 10); }
+Vec2 handPosition(const LevelView::Entry& cell) {
+    return Step{cell[0], cell[1]}.times(kCellSize) + Vec2(kCellSize, 10);
+}
 
 Ref<Action> pointOutSwap(Vec2 from, Vec2 to) {
-    return act::forever(act::sequence(act::moveTo(0.3f, to), act::delay(0.2f), act::fadeOut(0.2f), act::moveTo(1, from), act::fadeIn(0.1f)));
+    return act::forever(act::sequence(act::moveTo(0.3f, to), act::delay(0.2f), act::fadeOut(0.2f), act::moveTo(1, from),
+                                      act::fadeIn(0.1f)));
 }
 
 }  // namespace

@@ -54,7 +54,9 @@ void ZUVOGameChest::VELDRIM_genAllObstructKjhgfdWithDelay(float) {
 void ZUVOGameChest::VELDRIM_checkTheKjhgfdIsDirtyCandy(float) {
     VELDRIM_checkTheKjhgfdJellyIncrease();
 
-    const auto isDirty = [](const Tile* tile) { return tile->holdsCandy() && tile->getVELDRIM_TheCandy()->getVELDRIM_IsDirty(); };
+    const auto isDirty = [](const Tile* tile) {
+        return tile->holdsCandy() && tile->getVELDRIM_TheCandy()->getVELDRIM_IsDirty();
+    };
     float seconds = 0;
     for (Tile* seed : *m_pReadyToRemoveTiles) {
         if (!isDirty(seed)) continue;
@@ -98,7 +100,9 @@ void ZUVOGameChest::VELDRIM_repairsKjhgfd() {
     ++m_nRepairCount;
 }
 
-void ZUVOGameChest::VELDRIM_setDelayKjhgfdToRepair(float seconds) { m_fRefillDelay = std::max(m_fRefillDelay, seconds); }
+void ZUVOGameChest::VELDRIM_setDelayKjhgfdToRepair(float seconds) {
+    m_fRefillDelay = std::max(m_fRefillDelay, seconds);
+}
 
 void ZUVOGameChest::VELDRIM_onKjhgfdCheckRepair(float dt) {
     m_fRefillDelay -= dt;
@@ -108,7 +112,9 @@ void ZUVOGameChest::VELDRIM_onKjhgfdCheckRepair(float dt) {
     m_pRepairParts->VELDRIM_startToNewKjhgfdRepair();
 }
 
-bool ZUVOGameChest::isRefillPending() const { return m_bNeedRepair || m_nPendingHits > 0 || m_pRepairParts->isUnderWay(); }
+bool ZUVOGameChest::isRefillPending() const {
+    return m_bNeedRepair || m_nPendingHits > 0 || m_pRepairParts->isUnderWay();
+}
 
 // After the refill
 

@@ -48,7 +48,9 @@ bool ZUVOMyGameTiles::init(Vec2 position, TileType type) {
     return true;
 }
 
-ZUVOMyGameTiles::~ZUVOMyGameTiles() { log::debug("ZUVOMyGameTiles::~ZUVOMyGameTiles %d,%d", m_nX, m_nY); }
+ZUVOMyGameTiles::~ZUVOMyGameTiles() {
+    log::debug("ZUVOMyGameTiles::~ZUVOMyGameTiles %d,%d", m_nX, m_nY);
+}
 
 bool ZUVOMyGameTiles::VELDRIM_isNearToKjhgfdTile(const ZUVOMyGameTiles* other) const {
     return other && std::abs(other->m_nX - m_nX) + std::abs(other->m_nY - m_nY) == 1;
@@ -213,7 +215,9 @@ void ZUVOMyGameTiles::VELDRIM_showScoresKjhgfdTips(int score) {
     label->runAction(scoreWobble());
 }
 
-void ZUVOMyGameTiles::VELDRIM_onScoreKjhgfdTipsAnimEnds(Node* label) { label->removeFromParent(); }
+void ZUVOMyGameTiles::VELDRIM_onScoreKjhgfdTipsAnimEnds(Node* label) {
+    label->removeFromParent();
+}
 
 // Contents
 
@@ -236,11 +240,17 @@ void ZUVOMyGameTiles::setObstacle(ObstructType type, ZUVOMyObstructs* obstacle) 
     m_eTheObstructType = obstacle ? type : ObstructNone;
 }
 
-CandyType ZUVOMyGameTiles::candyType() const { return m_pTheCandy->getVELDRIM_TheCandyType(); }
+CandyType ZUVOMyGameTiles::candyType() const {
+    return m_pTheCandy->getVELDRIM_TheCandyType();
+}
 
-BombType ZUVOMyGameTiles::bombType() const { return holdsCandy() ? m_pTheCandy->getVELDRIM_TheBombType() : BombNone; }
+BombType ZUVOMyGameTiles::bombType() const {
+    return holdsCandy() ? m_pTheCandy->getVELDRIM_TheBombType() : BombNone;
+}
 
-bool ZUVOMyGameTiles::holdsLiveSpecial() const { return holdsSpecial() && !hasObstacle() && !m_pTheCandy->isWrapped(); }
+bool ZUVOMyGameTiles::holdsLiveSpecial() const {
+    return holdsSpecial() && !hasObstacle() && !m_pTheCandy->isWrapped();
+}
 
 bool ZUVOMyGameTiles::holdsBareCandy() const {
     return holdsFreeCandy() && isMatchable(candyType()) && !holdsSpecial() &&
@@ -255,11 +265,27 @@ Ref<ZUVOConveyBelts> ZUVOMyGameTiles::VELDRIM_getTileKjhgfdSpecialSprite() {
     return belt;
 }
 
-void ZUVOMyGameTiles::setVELDRIM_TheGameChest(ZUVOGameChest* chest) { m_pTheGameChest = chest; }
-void ZUVOMyGameTiles::VELDRIM_setChestKjhgfdBg(Sprite* picture) { m_pChestBg = picture; }
-void ZUVOMyGameTiles::setVELDRIM_TheTileBg(Sprite* frame) { m_pTheTileBg = frame; }
-void ZUVOMyGameTiles::setVELDRIM_TheCandy(ZUVOCandys* piece) { m_pTheCandy = piece; }
-void ZUVOMyGameTiles::setVELDRIM_TheCoverItem(ZUVOCoveredItem* cover) { m_pTheCoverItem = cover; }
-void ZUVOMyGameTiles::setVELDRIM_TheObstruct(ZUVOMyObstructs* obstacle) { m_pTheObstruct = obstacle; }
-void ZUVOMyGameTiles::setVELDRIM_TheBottomTile(ZUVOBottomTiles* piece) { m_pTheBottomTile = piece; }
-void ZUVOMyGameTiles::setVELDRIM_TheConveyerBelt(ZUVOConveyBelts* belt) { m_pTheConveyerBelt = belt; }
+void ZUVOMyGameTiles::setVELDRIM_TheGameChest(ZUVOGameChest* chest) {
+    m_pTheGameChest = chest;
+}
+void ZUVOMyGameTiles::VELDRIM_setChestKjhgfdBg(Sprite* picture) {
+    m_pChestBg = picture;
+}
+void ZUVOMyGameTiles::setVELDRIM_TheTileBg(Sprite* frame) {
+    m_pTheTileBg = frame;
+}
+void ZUVOMyGameTiles::setVELDRIM_TheCandy(ZUVOCandys* piece) {
+    m_pTheCandy = piece;
+}
+void ZUVOMyGameTiles::setVELDRIM_TheCoverItem(ZUVOCoveredItem* cover) {
+    m_pTheCoverItem = cover;
+}
+void ZUVOMyGameTiles::setVELDRIM_TheObstruct(ZUVOMyObstructs* obstacle) {
+    m_pTheObstruct = obstacle;
+}
+void ZUVOMyGameTiles::setVELDRIM_TheBottomTile(ZUVOBottomTiles* piece) {
+    m_pTheBottomTile = piece;
+}
+void ZUVOMyGameTiles::setVELDRIM_TheConveyerBelt(ZUVOConveyBelts* belt) {
+    m_pTheConveyerBelt = belt;
+}

@@ -25,7 +25,8 @@ struct Wave {
     std::array<float, kFarthest + 1> push;
 };
 
-constexpr Wave kAreaWave{0.3f, {3, 1.5f, 1.25f, 1.15f, 1.1f, 1.05f, 1.05f, 1.05f, 1.05f}, {0, 0.55f, 0.35f, 0.15f, 0.1f}};
+constexpr Wave kAreaWave{
+    0.3f, {3, 1.5f, 1.25f, 1.15f, 1.1f, 1.05f, 1.05f, 1.05f, 1.05f}, {0, 0.55f, 0.35f, 0.15f, 0.1f}};
 constexpr Wave kLineWave{0.2f, {1.5f, 1.4f, 1.2f, 1.1f, 1, 1, 1, 1, 1}, {0, 0.6f, 0.5f, 0.3f, 0.2f}};
 constexpr Wave kCrossWave{0.2f, {1.5f, 1.4f, 1.2f, 1.1f, 1.05f, 1.05f, 1.05f, 1.05f, 1.05f}, kLineWave.push};
 constexpr Wave kBigCrossWave{0.2f, kCrossWave.scale, {0, 0, 0.6f, 0.5f, 0.3f, 0.2f}};
@@ -38,7 +39,9 @@ struct Ripple {
     float delay = 0;
 };
 
-constexpr int signOf(int n) { return (n > 0) - (n < 0); }
+constexpr int signOf(int n) {
+    return (n > 0) - (n < 0);
+}
 
 Ripple rippleAt(int dx, int dy, BombType kind) {
     const int across = std::abs(dx);
@@ -75,6 +78,7 @@ void ZUVOMyGameTiles::rippleFromExplosion(const ZUVOMyGameTiles* source, BombTyp
         piece->setZOrder(kZPiece + 1);
         sinkBack = act::call([piece] { piece->setZOrder(kZPiece); });
     }
-    piece->runAction(act::tagged(ZUVOCandys::kRippleTag, act::sequence(act::delay(ripple.delay), act::easeIn(out, kEaseRate),
-                                                                        act::easeOut(back, kEaseRate), sinkBack)));
+    piece->runAction(act::tagged(
+        ZUVOCandys::kRippleTag,
+        act::sequence(act::delay(ripple.delay), act::easeIn(out, kEaseRate), act::easeOut(back, kEaseRate), sinkBack)));
 }

@@ -27,7 +27,9 @@ constexpr bool showsHitCounter(ObstructType type) {
     return isCandyMachine(type) || isColourMachine(type) || type == ObstructIceMachine;
 }
 
-std::string numbered(const std::string& prefix, int number) { return prefix + std::to_string(number) + ".png"; }
+std::string numbered(const std::string& prefix, int number) {
+    return prefix + std::to_string(number) + ".png";
+}
 
 std::string counterPicture(ObstructType type, int hits) {
     if (type == ObstructIceMachine) return numbered("obstruct_icemachine_", hits);
@@ -81,7 +83,9 @@ std::optional<BreakEffect> breakEffectOf(ObstructType type) {
 
 }  // namespace
 
-Ref<ZUVOMyObstructs> ZUVOMyObstructs::create(ObstructType type) { return makeNode<ZUVOMyObstructs>(type); }
+Ref<ZUVOMyObstructs> ZUVOMyObstructs::create(ObstructType type) {
+    return makeNode<ZUVOMyObstructs>(type);
+}
 
 bool ZUVOMyObstructs::init(ObstructType type) {
     if (!isObstacle(type) || !setFrame(pictureOf(type))) return false;
@@ -169,22 +173,40 @@ void ZUVOMyObstructs::growFrom(ObstructType stage) {
     runAction(act::tagged(kGrowthTag, animatePictures("flw", kFlowerPictures[index], kFlowerPictures[index + 1])));
 }
 
-void ZUVOMyObstructs::VELDRIM_changedToKjhgfdSecondShape() { growFrom(ObstructFlower1); }
-void ZUVOMyObstructs::VELDRIM_changedToKjhgfdThirdShape() { growFrom(ObstructFlower2); }
-void ZUVOMyObstructs::VELDRIM_changedToKjhgfdLastShape() { growFrom(ObstructFlower3); }
+void ZUVOMyObstructs::VELDRIM_changedToKjhgfdSecondShape() {
+    growFrom(ObstructFlower1);
+}
+void ZUVOMyObstructs::VELDRIM_changedToKjhgfdThirdShape() {
+    growFrom(ObstructFlower2);
+}
+void ZUVOMyObstructs::VELDRIM_changedToKjhgfdLastShape() {
+    growFrom(ObstructFlower3);
+}
 
 void ZUVOMyObstructs::VELDRIM_makeDamageToKjhgfdMonster(int damage) {
     if (m_pMonsterBoss) m_pMonsterBoss->VELDRIM_damagedKjhgfdTo(damage);
 }
 
-void ZUVOMyObstructs::report(CandyType code) { VELDRIM_updateTheKjhgfdCandySum(code, 1, position(), BombNone); }
+void ZUVOMyObstructs::report(CandyType code) {
+    VELDRIM_updateTheKjhgfdCandySum(code, 1, position(), BombNone);
+}
 
 void ZUVOMyObstructs::VELDRIM_updateTheKjhgfdCandySum(CandyType code, int count, Vec2 position, BombType bomb) {
     postCollected(code, count, worldPositionBeside(this, position), bomb);
 }
 
-void ZUVOMyObstructs::VELDRIM_onDisappearKjhgfdAnimEnded() { removeFromParent(); }
-void ZUVOMyObstructs::VELDRIM_onKjhgfdonRemove(Node* node) { node->removeFromParent(); }
-void ZUVOMyObstructs::VELDRIM_setMonsteKjhgfdrBoss(ZUVOObstructMonster* boss) { m_pMonsterBoss = boss; }
-void ZUVOMyObstructs::setVELDRIM_TheObstructBomb(ZUVOObstructRotateBomb* bomb) { m_pTheObstructBomb = bomb; }
-void ZUVOMyObstructs::setVELDRIM_ObstructFruitDish(ZUVOFruitsDishs* dish) { m_pObstructFruitDish = dish; }
+void ZUVOMyObstructs::VELDRIM_onDisappearKjhgfdAnimEnded() {
+    removeFromParent();
+}
+void ZUVOMyObstructs::VELDRIM_onKjhgfdonRemove(Node* node) {
+    node->removeFromParent();
+}
+void ZUVOMyObstructs::VELDRIM_setMonsteKjhgfdrBoss(ZUVOObstructMonster* boss) {
+    m_pMonsterBoss = boss;
+}
+void ZUVOMyObstructs::setVELDRIM_TheObstructBomb(ZUVOObstructRotateBomb* bomb) {
+    m_pTheObstructBomb = bomb;
+}
+void ZUVOMyObstructs::setVELDRIM_ObstructFruitDish(ZUVOFruitsDishs* dish) {
+    m_pObstructFruitDish = dish;
+}

@@ -22,7 +22,9 @@ constexpr float kDeathSeconds = 0.25f;
 
 }  // namespace
 
-Ref<ZUVOObstructMonster> ZUVOObstructMonster::create() { return makeNode<ZUVOObstructMonster>(); }
+Ref<ZUVOObstructMonster> ZUVOObstructMonster::create() {
+    return makeNode<ZUVOObstructMonster>();
+}
 
 bool ZUVOObstructMonster::init() {
     m_pBossSprite = addSprite(this, kCalmPicture, {});
@@ -42,9 +44,13 @@ bool ZUVOObstructMonster::init() {
     return true;
 }
 
-void ZUVOObstructMonster::adopt(ZUVOMyObstructs& obstacle) { obstacle.VELDRIM_setMonsteKjhgfdrBoss(this); }
+void ZUVOObstructMonster::adopt(ZUVOMyObstructs& obstacle) {
+    obstacle.VELDRIM_setMonsteKjhgfdrBoss(this);
+}
 
-void ZUVOObstructMonster::VELDRIM_setKjhgfdChest(ZUVOGameChest* chest) { m_pGameChest = chest; }
+void ZUVOObstructMonster::VELDRIM_setKjhgfdChest(ZUVOGameChest* chest) {
+    m_pGameChest = chest;
+}
 
 void ZUVOObstructMonster::setVELDRIM_Life(int life) {
     m_nLife = m_nFullLife = life;

@@ -18,7 +18,9 @@ Ref<Action> flickerAfter(float seconds) {
 
 }  // namespace
 
-Ref<ZUVOObstructRotateBomb> ZUVOObstructRotateBomb::create() { return makeNode<ZUVOObstructRotateBomb>(); }
+Ref<ZUVOObstructRotateBomb> ZUVOObstructRotateBomb::create() {
+    return makeNode<ZUVOObstructRotateBomb>();
+}
 
 bool ZUVOObstructRotateBomb::init() {
     m_pBombSprite = board::addSprite(this, "obstruct_big_bomb.png", {});
@@ -32,7 +34,9 @@ bool ZUVOObstructRotateBomb::init() {
     return true;
 }
 
-void ZUVOObstructRotateBomb::adopt(ZUVOMyObstructs& obstacle) { obstacle.setVELDRIM_TheObstructBomb(this); }
+void ZUVOObstructRotateBomb::adopt(ZUVOMyObstructs& obstacle) {
+    obstacle.setVELDRIM_TheObstructBomb(this);
+}
 
 void ZUVOObstructRotateBomb::VELDRIM_affectedKjhgfd() {
     if (!getCanBeAffact() || isFull()) return;

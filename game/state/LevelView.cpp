@@ -6,7 +6,9 @@ using namespace engine;
 
 namespace {
 
-int valueOf(const JsonDictNumber* number) { return number ? number->intValue() : 0; }
+int valueOf(const JsonDictNumber* number) {
+    return number ? number->intValue() : 0;
+}
 
 LevelView::Entry numbersOf(const Array* list) {
     if (!list) return {};
@@ -21,9 +23,13 @@ LevelView::Entry numbersOf(const Array* list) {
 
 }  // namespace
 
-int LevelView::number(std::string_view key) const { return m_config ? valueOf(m_config->find<JsonDictNumber>(key)) : 0; }
+int LevelView::number(std::string_view key) const {
+    return m_config ? valueOf(m_config->find<JsonDictNumber>(key)) : 0;
+}
 
-const Array* LevelView::array(std::string_view key) const { return m_config ? m_config->find<Array>(key) : nullptr; }
+const Array* LevelView::array(std::string_view key) const {
+    return m_config ? m_config->find<Array>(key) : nullptr;
+}
 
 int LevelView::cell(std::string_view grid, int x, int y) const {
     const Array* rows = array(grid);

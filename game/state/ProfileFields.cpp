@@ -56,7 +56,8 @@ std::string joinItems(const Map& map, WriteItem writeItem) {
 }
 
 /// The items that have at least `least` numbers.
-std::vector<std::deque<int>> splitItems(const Json::Value& saved, const char* key, const char* separator, size_t least) {
+std::vector<std::deque<int>> splitItems(const Json::Value& saved, const char* key, const char* separator,
+                                        size_t least) {
     std::string text;
     json::read(saved, key, text);
     std::vector<std::deque<int>> items;

@@ -23,7 +23,8 @@ std::string ZUVO_TasksBoxInfos::VELDRIM_toKjhgfdString() const {
 
 void ZUVO_TasksBoxInfos::VELDRIM_setKjhgfdByString(const std::string& text) {
     if (!text.starts_with('{') || !text.ends_with('}')) return;
-    const std::deque<int> numbers = Lib_StringTools::VELDRIM_splitKjhgfdToIntArray(text.substr(1, text.size() - 2), "+");
+    const std::deque<int> numbers =
+        Lib_StringTools::VELDRIM_splitKjhgfdToIntArray(text.substr(1, text.size() - 2), "+");
     if (numbers.size() < 2) return;
     first = numbers[0];
     second = numbers[1];

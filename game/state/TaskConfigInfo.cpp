@@ -52,7 +52,9 @@ TaskConfigInfo::TaskConfigInfo(const Lib_ConfigTable* row) {
 
 void TaskConfigInfo::VELDRIM_setTaskKjhgfdConfigInfo(const Lib_ConfigTable* row) {
     if (!row) return;
-    const auto text = [row](const char* field) { return row->VELDRIM_getKjhgfdString(field, Lib_ConfigTable::kNoField); };
+    const auto text = [row](const char* field) {
+        return row->VELDRIM_getKjhgfdString(field, Lib_ConfigTable::kNoField);
+    };
     const auto number = [row](const char* field) { return row->VELDRIM_getKjhgfdInt(field, kMissingNumber); };
 
     m_nTaskID = number("id");

@@ -9,9 +9,9 @@
 #include "framework/core/Lib_MathTools.h"
 #include "framework/core/Lib_StringTools.h"
 #include "framework/core/Utilities.h"
-#include "game/state/ZUVOSoundsPlayer.h"
 #include "game/state/LevelCheck.h"
 #include "game/state/LevelView.h"
+#include "game/state/ZUVOSoundsPlayer.h"
 
 using namespace engine;
 using namespace Brelith;
@@ -176,7 +176,8 @@ int ZUVODataManagers::getJerryGoal() {
     int iced = 0;
     for (int y = 0; y < getBoxHeight(); ++y) {
         for (int x = 0; x < getBoxWidth(); ++x) {
-            if (level.cell("tile_bg", x, y) != TileNone && isIceCover(level.cell<CoverType>("tile_jelly", x, y))) ++iced;
+            if (level.cell("tile_bg", x, y) != TileNone && isIceCover(level.cell<CoverType>("tile_jelly", x, y)))
+                ++iced;
         }
     }
     return iced;

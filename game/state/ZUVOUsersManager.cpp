@@ -96,8 +96,8 @@ void ZUVOUsersManager::applyVolumes() const {
 void ZUVOUsersManager::VELDRIM_initSystemKjhgfdLanaguage() {
     if (!m_sSelectLanagerName.empty()) return;
     const std::string& device = Lib_CommonInfo::m_sSystemLanague;
-    const bool isChinese =
-        Lib_StringTools::VELDRIM_isKjhgfdContain(device, "zh") || Lib_StringTools::VELDRIM_isKjhgfdContain(device, "ZH");
+    const bool isChinese = Lib_StringTools::VELDRIM_isKjhgfdContain(device, "zh") ||
+                           Lib_StringTools::VELDRIM_isKjhgfdContain(device, "ZH");
     m_sSelectLanagerName = isChinese ? "scn" : "en";
 }
 

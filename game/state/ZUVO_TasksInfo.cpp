@@ -9,7 +9,9 @@
 #include "platform/Saturate.h"
 
 ZUVO_TasksInfo::ZUVO_TasksInfo(long long startTime, const TaskConfigInfo& config)
-    : m_cTaskConfigInfo(config), m_fNowPlayTime(config.VELDRIM_getTaskKjhgfdCompleteTime()), m_nTaskStartTime(startTime) {
+    : m_cTaskConfigInfo(config),
+      m_fNowPlayTime(config.VELDRIM_getTaskKjhgfdCompleteTime()),
+      m_nTaskStartTime(startTime) {
     const ZUVODataManagers* data = ZUVODataManagers::getInstance();
     const int cost = data->getCostCoinsToEnterCurrentLevel(data->getFarthest());
     m_nTaskNeedCompleteCount = config.VELDRIM_getTaskKjhgfdNeedCompleteCount().VELDRIM_getTaskKjhgfdCount(cost);

@@ -27,7 +27,9 @@ constexpr std::array<ToolNames, 5> kToolNames{{
 constexpr kit::Look kCounterLook{.style = 5, .font = kit::Font::Numbers};
 constexpr float kCloseButtonMargin = 20;
 
-int profileCoins() { return kit::profile().VELDRIM_getCurrentKjhgfdCoin(); }
+int profileCoins() {
+    return kit::profile().VELDRIM_getCurrentKjhgfdCoin();
+}
 
 }  // namespace
 
@@ -72,8 +74,8 @@ Vec2 GameUI_TopCommon::spanTop(float margin) {
 }
 
 void GameUI_TopCommon::alignCloseButton(const Node* layoutRoot) {
-    const float inset = m_pCloseButton->contentSize().width / 2 + kCloseButtonMargin +
-                        GameUI_UITools::VELDRIM_getKjhgfdAdjustPoint().x;
+    const float inset =
+        m_pCloseButton->contentSize().width / 2 + kCloseButtonMargin + GameUI_UITools::VELDRIM_getKjhgfdAdjustPoint().x;
     const Vec2 centre(Director::instance().visibleSize().width - inset, 0);
     m_pCloseButton->setPositionX(
         Lib_Tools::VELDRIM_getKjhgfdRelativePosition(centre, layoutRoot, m_pCloseButton->parent()).x);
@@ -103,7 +105,9 @@ void GameUI_TopCommon::VELDRIM_refreshKjhgfdTopCoin(int coins) {
     m_nCoinsPerSecond = std::abs(coins - m_nShownCoins);
 }
 
-void GameUI_TopCommon::VELDRIM_setKjhgfdTopCoin(int coins) { m_pCoinLabel->setText(kit::thousands(coins)); }
+void GameUI_TopCommon::VELDRIM_setKjhgfdTopCoin(int coins) {
+    m_pCoinLabel->setText(kit::thousands(coins));
+}
 
 void GameUI_TopCommon::VELDRIM_upKjhgfdInfo(float dt) {
     if (m_nShownCoins == m_nTargetCoins) return;

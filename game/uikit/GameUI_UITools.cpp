@@ -41,7 +41,9 @@ void applyStyle(auto& label, const TextInfo& info, int fontSize, float scale) {
     label.setColor(info.m_cTextColor.rgb());
 }
 
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 }  // namespace
 
@@ -105,18 +107,26 @@ void GameUI_UITools::VELDRIM_playKjhgfdButtonAnimation(Node* sender, TouchPhase 
     sender->runAction(act::scaleTo(kPressSeconds, phase == TouchPhase::Began ? kPressedScale : 1));
 }
 
-void GameUI_UITools::VELDRIM_openKjhgfdPrivacyPolicy() { ZUVO_Advertise::KEMB_showPrivacyWeb(); }
+void GameUI_UITools::VELDRIM_openKjhgfdPrivacyPolicy() {
+    ZUVO_Advertise::KEMB_showPrivacyWeb();
+}
 
-void GameUI_UITools::VELDRIM_openKjhgfdSetvice() { ZUVO_Advertise::KEMB_showTermsOfService(); }
+void GameUI_UITools::VELDRIM_openKjhgfdSetvice() {
+    ZUVO_Advertise::KEMB_showTermsOfService();
+}
 
 void GameUI_UITools::VELDRIM_openKjhgfdSendMail() {
     const ZUVOUsersManager& profile = kit::profile();
     ZUVO_Advertise::KEMB_showSendMail(profile.VELDRIM_getActiveKjhgfdStage(), profile.VELDRIM_getIsKjhgfdVip() ? 1 : 0);
 }
 
-void GameUI_UITools::VELDRIM_openKjhgfdMoreGame() { ZUVO_Advertise::KEMB_showMoreGames(); }
+void GameUI_UITools::VELDRIM_openKjhgfdMoreGame() {
+    ZUVO_Advertise::KEMB_showMoreGames();
+}
 
-void GameUI_UITools::VELDRIM_openKjhgfdRateGame() { ZUVO_Advertise::KEMB_rateTheApp(); }
+void GameUI_UITools::VELDRIM_openKjhgfdRateGame() {
+    ZUVO_Advertise::KEMB_rateTheApp();
+}
 
 std::string GameUI_UITools::VELDRIM_getKjhgfdTimeString(float seconds) {
     const int whole = static_cast<int>(std::max(seconds, 0.0f));

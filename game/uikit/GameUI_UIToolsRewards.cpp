@@ -66,7 +66,9 @@ RewardLook lookOf(GameUI_UITools::AddType type) {
     return index < kRewardLooks.size() ? kRewardLooks[index] : RewardLook{"", ""};
 }
 
-float draw(Range range) { return Lib_MathTools::VELDRIM_randKjhgfdFloatNum(range.least, range.most); }
+float draw(Range range) {
+    return Lib_MathTools::VELDRIM_randKjhgfdFloatNum(range.least, range.most);
+}
 
 Vec2 drawPoint(const Rect& area) {
     const float x = draw({area.x, area.right()});

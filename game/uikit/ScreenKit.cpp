@@ -27,9 +27,13 @@ constexpr std::array kTextStyles{
     &CommonData::m_cTextInfo9, &CommonData::m_cTextInfo10, &CommonData::m_cTextInfo11,
 };
 
-ZUVO_GameData& gameData() { return *ZUVO_GameData::getInstance(); }
+ZUVO_GameData& gameData() {
+    return *ZUVO_GameData::getInstance();
+}
 
-Lib_UIManager& uiManager() { return *Lib_UIManager::getInstance(); }
+Lib_UIManager& uiManager() {
+    return *Lib_UIManager::getInstance();
+}
 
 /// All of a look but its numbered style, for a Text and for a Label alike.
 void applyFontAndEdge(auto& label, const Look& look) {
@@ -42,7 +46,9 @@ void applyFontAndEdge(auto& label, const Look& look) {
 
 }  // namespace
 
-ZUVOUsersManager& profile() { return *ZUVOUsersManager::getInstance(); }
+ZUVOUsersManager& profile() {
+    return *ZUVOUsersManager::getInstance();
+}
 
 Ref<Widget> loadLayout(const std::string& file) {
     if (Ref<Widget> root = engine::loadLayout(file)) return root;
@@ -72,13 +78,21 @@ Ref<ImageView> image(const std::string& frame, Size size) {
     return view;
 }
 
-Rect spot(const Node* node, const Node* space) { return {Lib_Tools::VELDRIM_getKjhgfdRelativePosition(node, space), {}}; }
+Rect spot(const Node* node, const Node* space) {
+    return {Lib_Tools::VELDRIM_getKjhgfdRelativePosition(node, space), {}};
+}
 
-std::string text(const std::string& key) { return gameData().text(key); }
+std::string text(const std::string& key) {
+    return gameData().text(key);
+}
 
-float reviseHeight() { return gameData().number("revise_height"); }
+float reviseHeight() {
+    return gameData().number("revise_height");
+}
 
-std::string thousands(long long number) { return Lib_StringTools::VELDRIM_toKjhgfdThousandPlaceString(number); }
+std::string thousands(long long number) {
+    return Lib_StringTools::VELDRIM_toKjhgfdThousandPlaceString(number);
+}
 
 std::string countText(int count) {
     return count > kLargestShownCount ? "99+" : Lib_StringTools::VELDRIM_toKjhgfdString(count);
@@ -93,7 +107,9 @@ const std::string& fontName(Font font) {
     }
 }
 
-const TextInfo& textStyle(int style) { return gameData().m_cCommonData.*kTextStyles.at(style); }
+const TextInfo& textStyle(int style) {
+    return gameData().m_cCommonData.*kTextStyles.at(style);
+}
 
 void setLook(Text* label, const Look& look) {
     applyFontAndEdge(*label, look);
@@ -139,20 +155,32 @@ void placeTitle(Button* button, Vec2 offset) {
     button->title()->setPosition(button->contentSize().center() + offset + Vec2(0, reviseHeight()));
 }
 
-void playSound(const std::string& file) { Lib_MusicManager::getInstance()->VELDRIM_playKjhgfdEffectActionWithName(file); }
+void playSound(const std::string& file) {
+    Lib_MusicManager::getInstance()->VELDRIM_playKjhgfdEffectActionWithName(file);
+}
 
-Ref<Action> soundAction(const std::string& file) { return Lib_CallFunc::create(playSound, file); }
+Ref<Action> soundAction(const std::string& file) {
+    return Lib_CallFunc::create(playSound, file);
+}
 
-void showDialog(Lib_UIDialog* dialog, Node* backdrop) { uiManager().VELDRIM_showKjhgfdDialogWithAnimate(dialog, backdrop); }
+void showDialog(Lib_UIDialog* dialog, Node* backdrop) {
+    uiManager().VELDRIM_showKjhgfdDialogWithAnimate(dialog, backdrop);
+}
 
-void showDialogAtOnce(Lib_UIDialog* dialog) { uiManager().VELDRIM_showKjhgfdDialog(dialog); }
+void showDialogAtOnce(Lib_UIDialog* dialog) {
+    uiManager().VELDRIM_showKjhgfdDialog(dialog);
+}
 
 void closeDialog(Lib_UIDialog* dialog) {
     if (dialog) uiManager().VELDRIM_closeKjhgfdDialog(dialog);
 }
 
-bool isDialogShown(const std::string& uiName) { return uiManager().VELDRIM_getKjhgfdIsShowDialog(uiName); }
+bool isDialogShown(const std::string& uiName) {
+    return uiManager().VELDRIM_getKjhgfdIsShowDialog(uiName);
+}
 
-bool isAnyDialogShown() { return uiManager().VELDRIM_getKjhgfdIsShowDialog(); }
+bool isAnyDialogShown() {
+    return uiManager().VELDRIM_getKjhgfdIsShowDialog();
+}
 
 }  // namespace kit

@@ -113,7 +113,9 @@ constexpr const char* kCloseSound = "close_Menu.mp3";
 
 /// Once, at the effect volume.
 void playSound(const std::string& file);
-inline void playClick() { playSound(kClickSound); }
+inline void playClick() {
+    playSound(kClickSound);
+}
 /// The same as a step of an action sequence.
 engine::Ref<engine::Action> soundAction(const std::string& file);
 

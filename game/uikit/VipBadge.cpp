@@ -48,7 +48,9 @@ T* addPart(Button& button, const Ref<T>& part, Vec2 position) {
 
 }  // namespace
 
-void VipBadge::setDialogFactory(DialogFactory factory) { dialogFactory() = std::move(factory); }
+void VipBadge::setDialogFactory(DialogFactory factory) {
+    dialogFactory() = std::move(factory);
+}
 
 void VipBadge::openDialog(const BeforeOpen& beforeOpen) {
     if (!dialogFactory() || kit::isDialogShown(CommonData::m_sUIBuyVipName)) return;

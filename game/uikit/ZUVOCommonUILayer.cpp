@@ -49,7 +49,9 @@ void ZUVOCommonUILayer::onClose(Object* /*sender*/) {
     runAction(act::after(kSlideSeconds, [this] { VELDRIM_onCloseKjhgfdAnimEnd(); }));
 }
 
-void ZUVOCommonUILayer::VELDRIM_onAfterMovesKjhgfdToCenter() { log::debug("VELDRIM_onAfterMovesKjhgfdToCenter"); }
+void ZUVOCommonUILayer::VELDRIM_onAfterMovesKjhgfdToCenter() {
+    log::debug("VELDRIM_onAfterMovesKjhgfdToCenter");
+}
 
 bool ZUVOCommonUILayer::VELDRIM_initUIKjhgfdLayerBG() {
     const Ref<Sprite> background = Sprite::createWithFrame(VELDRIM_getKjhgfdBGSpriteFrameName());

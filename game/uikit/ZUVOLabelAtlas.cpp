@@ -30,7 +30,9 @@ void ZUVOLabelAtlas::setNumber(int number) {
     if (!isCounting()) schedule(kTickKey, m_fUpdateDelta, [this](float dt) { tick(dt); });
 }
 
-bool ZUVOLabelAtlas::isCounting() const { return isScheduled(kTickKey); }
+bool ZUVOLabelAtlas::isCounting() const {
+    return isScheduled(kTickKey);
+}
 
 void ZUVOLabelAtlas::tick(float dt) {
     m_fElapsed += dt;

@@ -13,7 +13,9 @@ using namespace Brelith;
 
 namespace {
 
-const unsigned char* bytesOf(const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* bytesOf(const std::string& text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 std::string md5(const std::string& text, std::size_t pieceSize) {
     MD5_CONTEXT context;
@@ -55,9 +57,14 @@ TEST(Codecs, Md5MatchesRfc1321HoweverTheInputIsCut) {
 }
 
 TEST(Codecs, BothBase64sMatchRfc4648) {
-    const std::pair<std::string, std::string> vectors[] = {
-        {"", ""},             {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xFB\xFF\xBF", "+/+/"}};
+    const std::pair<std::string, std::string> vectors[] = {{"", ""},
+                                                           {"f", "Zg=="},
+                                                           {"fo", "Zm8="},
+                                                           {"foo", "Zm9v"},
+                                                           {"foob", "Zm9vYg=="},
+                                                           {"fooba", "Zm9vYmE="},
+                                                           {"foobar", "Zm9vYmFy"},
+                                                           {"\xFB\xFF\xBF", "+/+/"}};
     for (const auto& [text, code] : vectors) {
         EXPECT_EQ(Lib_KeyTools::VELDRIM_encodeKjhgfdBase64(text), code);
         EXPECT_EQ(Lib_KeyTools::VELDRIM_decodeKjhgfdBase64(code), text);

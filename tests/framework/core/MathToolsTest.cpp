@@ -11,7 +11,9 @@ using Maths = Brelith::Lib_MathTools;
 namespace {
 
 /// The one range that hands out the engine's values themselves.
-int nextState() { return Maths::VELDRIM_randKjhgfdIntNum(1, 2147483646); }
+int nextState() {
+    return Maths::VELDRIM_randKjhgfdIntNum(1, 2147483646);
+}
 
 }  // namespace
 
@@ -71,13 +73,17 @@ TEST(MathTools, LogarithmsAndPowersGuardTheirDomains) {
 
 TEST(MathTools, ExpressionsFollowPrecedenceAndParentheses) {
     const std::pair<const char*, const char*> arithmetic[] = {
-        {"7", "7"},           {"", ""},           {"1+2*3", "7.000000"}, {"8/2/2", "2.000000"},
-        {"1+x", "1.000000"},  {"1+", "1.000000"}, {"2*-3", "-3.000000"}, {"1-5+2", "-2.000000"}};
+        {"7", "7"},          {"", ""},           {"1+2*3", "7.000000"}, {"8/2/2", "2.000000"},
+        {"1+x", "1.000000"}, {"1+", "1.000000"}, {"2*-3", "-3.000000"}, {"1-5+2", "-2.000000"}};
     for (const auto& [text, value] : arithmetic) EXPECT_EQ(Maths::VELDRIM_mathKjhgfdArithmetic(text), value) << text;
 
-    const std::pair<const char*, const char*> nested[] = {
-        {"(1+2)*3", "9.000000"}, {"2*(3+acsin(1))", "9.141592"}, {"cos(0)+(2)", "3.000000"}, {"(1+2", "2.000000"},
-        {"1+2)", ""},            {"2*(1-4)", "-6.000000"},       {"1-(1-4)", "4.000000"}};
+    const std::pair<const char*, const char*> nested[] = {{"(1+2)*3", "9.000000"},
+                                                          {"2*(3+acsin(1))", "9.141592"},
+                                                          {"cos(0)+(2)", "3.000000"},
+                                                          {"(1+2", "2.000000"},
+                                                          {"1+2)", ""},
+                                                          {"2*(1-4)", "-6.000000"},
+                                                          {"1-(1-4)", "4.000000"}};
     for (const auto& [text, value] : nested) EXPECT_EQ(Maths::VELDRIM_mathKjhgfdFunc(text), value) << text;
     EXPECT_EQ(Maths::VELDRIM_stringKjhgfdToFormula("%d*(1+%d)", 2, 3), "8.000000");
 }

@@ -38,8 +38,8 @@ TEST(StringTools, LargeNumbersAreGroupedOrShortened) {
     for (const auto& [number, text] : grouped) EXPECT_EQ(Tools::VELDRIM_toKjhgfdThousandPlaceString(number), text);
 
     const std::tuple<long long, int, const char*> shortened[] = {
-        {999, 1, "999"},       {1000, 0, "1K"},         {1999, 1, "1.9K"},     {999999, 1, "999.9K"},
-        {1000000, 1, "1.0M"},  {-2500000, 2, "-2.50M"}, {3000000000, 0, "3KM"}};
+        {999, 1, "999"},      {1000, 0, "1K"},         {1999, 1, "1.9K"},     {999999, 1, "999.9K"},
+        {1000000, 1, "1.0M"}, {-2500000, 2, "-2.50M"}, {3000000000, 0, "3KM"}};
     for (const auto& [number, decimals, text] : shortened) {
         EXPECT_EQ(Tools::VELDRIM_toKjhgfdScienceString(number, decimals), text);
     }

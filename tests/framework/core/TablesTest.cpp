@@ -29,10 +29,8 @@ TEST_F(Tables, BlankLinesAreSkippedAndShortRowsFilledUp) {
 
 TEST_F(Tables, CsvCellsFollowTheirQuotes) {
     const std::pair<const char*, Row> cases[] = {
-        {",a,,b,", {"", "a", "", "b"}},
-        {R"("a,b","say ""hi""",c"d)", {"a,b", R"(say "hi")", R"(c"d)"}},
-        {R"(a,"b,c)", {"a", "b,c"}},
-        {R"("a"x,b)", {"a", "", "b"}},
+        {",a,,b,", {"", "a", "", "b"}}, {R"("a,b","say ""hi""",c"d)", {"a,b", R"(say "hi")", R"(c"d)"}},
+        {R"(a,"b,c)", {"a", "b,c"}},    {R"("a"x,b)", {"a", "", "b"}},
         {R"("",a)", {"", "a"}},
     };
     for (const auto& [line, cells] : cases) {

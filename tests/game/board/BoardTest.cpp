@@ -73,7 +73,8 @@ std::string describePiece(const ZUVOCandys& piece) {
     const BombType bomb = piece.getVELDRIM_TheBombType();
     if (bomb == ColorBomb) return "@";
     if (isAnimal(type)) return type == CandyAnimal ? "A" : type == CandyBasket ? "B" : "L";
-    std::string text = isPlainColour(type) && type >= kFirstFiller ? "o" : (isDropItem(type) ? "d" : "") + std::to_string(type);
+    std::string text =
+        isPlainColour(type) && type >= kFirstFiller ? "o" : (isDropItem(type) ? "d" : "") + std::to_string(type);
     if (bomb != BombNone) text += bomb < ColorBomb ? kSpecialSigns[bomb] : '%';
     return piece.getVELDRIM_IsDirty() ? text + '!' : text;
 }
@@ -84,7 +85,8 @@ std::string describeCell(const ZUVOMyGameTiles& tile) {
     const ZUVOMyObstructs* obstacle = tile.getVELDRIM_TheObstruct();
     std::string text = piece ? describePiece(*piece) : "";
     text += mark('#', obstacle ? obstacle->getVELDRIM_TheBlockType() : 0);
-    if (text.empty()) text = tile.getVELDRIM_TheTileType() == TileNone ? "x" : tile.getVELDRIM_TheTileType() == TileEmpty ? "_" : ".";
+    if (text.empty())
+        text = tile.getVELDRIM_TheTileType() == TileNone ? "x" : tile.getVELDRIM_TheTileType() == TileEmpty ? "_" : ".";
     return text + mark('+', piece ? piece->getVELDRIM_CANDYBuffer() : 0) + mark('~', tile.getVELDRIM_TheCoverType());
 }
 
@@ -154,8 +156,9 @@ void BoardTest::open(const Picture& rows) {
 
 void BoardTest::settle() {
     const auto hasSettled = [this] {
- recordUntilRefill();
- return playScreen()->awaitsMove() || chest().isScheduled(kShuffleTimer) || !dialog().empty(); };
+        recordUntilRefill();
+        return playScreen()->awaitsMove() || chest().isScheduled(kShuffleTimer) || !dialog().empty();
+    };
     ASSERT_TRUE(runUntil(hasSettled, 300)) << "the board never came to rest";
     EXPECT_EQ(drive::auditRestingBoard(chest()), "");
 }
