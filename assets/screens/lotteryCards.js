@@ -40,7 +40,7 @@ export default (out) =>
         'poker_front.png': card(solid(inset, FRONT, put(0, -12, around(12, flat('M0 0L-12 -90H12Z', '#ffffff', 0.14))), 1.4)),
         'poker_reverse.png': back(),
         'poker_gold.png': sprite(coinPile, 62, 2.6),
-        'poker_firecracker.png': centred(76, 76, halo(38, '#ffd9a0', 1) + lifted(icon('bomb', 0, 0, 64)), {
+        'poker_firecracker.png': centred(76, 76, halo(38, '#ffd9a0', 1) + lifted(icon('firecracker', 0, 0, 66)), {
             density: 2.6,
         }),
         'light.png': centred(240, 240, rays(), { density: 1 }),

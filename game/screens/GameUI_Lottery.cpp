@@ -198,6 +198,8 @@ void GameUI_Lottery::onTouchEnded(const Touch& touch) {
 
 void GameUI_Lottery::VELDRIM_initKjhgfdLotterySpriteValue(ZUVO_LotteryPorkSprite* first) {
     if (std::exchange(m_bIsDealt, true)) return;
+    // Loads are not counted, so an earlier lottery may have taken the sheet with it.
+    GameUI_UITools::VELDRIM_addKjhgfdSpriteAndTexture(PlayingCard::kSheet);
     size_t index = std::ranges::find(m_cards, first) - m_cards.begin();
     for (const LotteryRewardInfo& entry : m_deck) {
         m_cards[index++ % m_cards.size()]->VELDRIM_initLotteryKjhgfdSprite(entry.type, entry.count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "tools/drive/runner/GameRunner.h"
 #include "tools/harness/TempFolder.h"
 
@@ -10,6 +11,7 @@
 class GameTest : private harness::TempFolder, public testing::Test, public drive::GameRunner {
 public:
     GameTest() { useDataFolder(data().path()); }
+    ~GameTest() override { EXPECT_EQ(engine::log::missingAssetCount(), 0) << engine::log::lastMissingAsset(); }
 
     const harness::TempFolder& data() const { return *this; }
 };
