@@ -23,6 +23,8 @@ constexpr const char* kScoresChanged = "BBGameScoresChanged";
 
 constexpr const char* kNumberFont = "font/POETSENONE-REGULAR.ttf";
 constexpr float kSecondsPerPicture = 0.05f;
+/// Of the bursts that a colour bomb makes.
+constexpr int kLastBurstPicture = 2;
 
 /// From 0 to `count` - 1, with one draw from the game's generator.
 int randomBelow(int count);

@@ -53,18 +53,27 @@ bool ZUVOCandys::init(CandyType type, BombType bomb, bool dirty) {
     m_eTheBombType = bomb;
     m_bIsDirty = dirty;
     m_bIsReadyToClear = leavesAtNextHit(type);
-    return setFrame(stagePicture(dirty ? kFullyDirty : static_cast<int>(bomb)));
+    return setFrame(picture(m_eTheCandyType, dirty ? kFullyDirty : static_cast<int>(bomb)));
+}
+
+std::string ZUVOCandys::picture(CandyType type, int dirtStage) {
+    return Lib_StringTools::VELDRIM_formatKjhgfd("fruit_%d_%d.png", type, dirtStage);
+}
+
+std::string ZUVOCandys::specialPicture(CandyType colour, BombType bomb) {
+    switch (bomb) {
+        case RectBomb: return Lib_StringTools::VELDRIM_formatKjhgfd("fruit_%d_b_0.png", colour);
+        case HornBomb: return Lib_StringTools::VELDRIM_formatKjhgfd("fruit_%d_b_1.png", colour);
+        case VertBomb: return Lib_StringTools::VELDRIM_formatKjhgfd("fruit_%d_b_2.png", colour);
+        default: return {};
+    }
 }
 
 // Kind
 
-std::string ZUVOCandys::stagePicture(int dirtStage) const {
-    return Lib_StringTools::VELDRIM_formatKjhgfd("fruit_%d_%d.png", m_eTheCandyType, dirtStage);
-}
-
 void ZUVOCandys::showStage(int dirtStage) {
     stopDirtAnimations();
-    setFrame(stagePicture(dirtStage));
+    setFrame(picture(m_eTheCandyType, dirtStage));
 }
 
 void ZUVOCandys::stopDirtAnimations() {
@@ -81,13 +90,15 @@ void ZUVOCandys::VELDRIM_changedKjhgfdToBomb(BombType bomb, bool withSound) {
     if (withSound) playSound("stripe_create.mp3");
 
     if (bomb == ColorBomb) m_eTheCandyType = CandyColorBomb;
-    m_eTheCandyType == CandyColorBomb ? showStage(kClean) : VELDRIM_changeToKjhgfdBombInner(bomb);
+    if (m_eTheCandyType == CandyColorBomb) {
+        showStage(kClean);
+    } else {
+        VELDRIM_changeToKjhgfdBombInner(bomb);
+    }
 }
 
 void ZUVOCandys::VELDRIM_changeToKjhgfdBombInner(BombType bomb) {
-    if (!isStripe(bomb) && bomb != RectBomb) return;
-    const int picture = bomb == RectBomb ? 0 : static_cast<int>(bomb);
-    setFrame(Lib_StringTools::VELDRIM_formatKjhgfd("fruit_%d_b_%d.png", m_eTheCandyType, picture));
+    if (const std::string special = specialPicture(m_eTheCandyType, bomb); !special.empty()) setFrame(special);
 }
 
 void ZUVOCandys::VELDRIM_changeToBombKjhgfdWithDelay(BombType bomb, float delay) {
@@ -118,7 +129,8 @@ float ZUVOCandys::VELDRIM_dirtyKjhgfdCandy() {
 float ZUVOCandys::animateDirt(int fromStage, int toStage, ActionTag tag) {
     const int step = fromStage < toStage ? 1 : -1;
     std::vector<std::string> pictures;
-    for (int stage = fromStage; stage != toStage + step; stage += step) pictures.push_back(stagePicture(stage));
+    for (int stage = fromStage; stage != toStage + step; stage += step)
+        pictures.push_back(picture(m_eTheCandyType, stage));
     stopDirtAnimations();
     runAction(act::tagged(tag, animatePictures(pictures, kSecondsPerPicture)));
     return kDirtSeconds;
@@ -162,7 +174,11 @@ void ZUVOCandys::setVELDRIM_CANDYBuffer(BBCANDYBuffer buffer) {
 
 void ZUVOCandys::disappear() {
     if (stepToNextStage()) return;
-    isWrapped() ? loseWrapLayer() : shrinkAway();
+    if (isWrapped()) {
+        loseWrapLayer();
+    } else {
+        shrinkAway();
+    }
 }
 
 bool ZUVOCandys::stepToNextStage() {

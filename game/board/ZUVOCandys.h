@@ -22,6 +22,13 @@ public:
     static engine::Ref<ZUVOCandys> create(CandyType type, BombType bomb, bool dirty);
     virtual bool init(CandyType type, BombType bomb, bool dirty);
 
+    // Pictures.
+
+    /// The frame of a piece, or of a goal's icon. Dirt has stages from 0, which is clean.
+    static std::string picture(CandyType type, int dirtStage = 0);
+    /// The frame of a stripe or an area bomb; empty for the other specials, which have no colour.
+    static std::string specialPicture(CandyType colour, BombType bomb);
+
     // Kind.
 
     bool VELDRIM_getIsKjhgfdMatchable() const { return isMatchable(m_eTheCandyType); }
@@ -89,6 +96,7 @@ public:
     /// How many more than one the piece counts for; shown on a badge.
     virtual int getVELDRIM_CandyAdds() const { return m_nCandyAdds; }
     virtual void setVELDRIM_CandyAdds(int count);
+    void countOneMore() { setVELDRIM_CandyAdds(m_nCandyAdds + 1); }
     virtual BBCANDYBuffer getVELDRIM_CANDYBuffer() const { return m_eCANDYBuffer; }
     /// Only a matchable piece takes an overlay.
     virtual void setVELDRIM_CANDYBuffer(BBCANDYBuffer buffer);
@@ -99,7 +107,6 @@ public:
     virtual void setVELDRIM_SpecialCounts(int count) { m_nSpecialCounts = count; }
 
 private:
-    std::string stagePicture(int dirtStage) const;
     void showStage(int dirtStage);
     void stopDirtAnimations();
     float animateDirt(int fromStage, int toStage, ActionTag tag);

@@ -15,6 +15,8 @@ namespace {
 constexpr float kShrinkSeconds = 0.12f;
 constexpr float kFlashSeconds = 0.15f;
 constexpr float kSecondsPerTurn = 5;
+constexpr int kLastPuffPicture = 14;
+constexpr int kLastBlastPicture = 20;
 
 // The angles of a line effect, whose picture stands upright.
 constexpr float kColumnAngle = 0;
@@ -29,7 +31,7 @@ Ref<Action> pulse(float halfSeconds) {
 void ZUVOCandys::shrinkAway() {
     m_bIsLeaving = true;
     addParticles(parent(), "disappear.plist", position(), kZUnderPiece, 2);
-    addPictureEffect("candy_explode0.png", "candy_explode", 14, kZUnderPiece, 2);
+    addPictureEffect("candy_explode0.png", "candy_explode", kLastPuffPicture, kZUnderPiece, 2);
     if (isPlainColour(m_eTheCandyType)) {
         addParticles(parent(), "aObjectCrush_" + std::to_string(m_eTheCandyType) + ".plist", position(), kZCrumbs);
     }
@@ -48,10 +50,10 @@ void ZUVOCandys::explode() {
     const BombType bomb = std::exchange(m_eTheBombType, BombNone);
     if (bomb == RectBomb || bomb == BigRectBomb) {
         playSound("bomb_active.mp3");
-        addPictureEffect("area_bomb0.png", "area_bomb", 20, kZBlast, bomb == RectBomb ? 2 : 4);
+        addPictureEffect("area_bomb0.png", "area_bomb", kLastBlastPicture, kZBlast, bomb == RectBomb ? 2 : 4);
     } else if (bomb == ColorBomb || bomb == BigColorBomb) {
         playSound("colorful_destroy.mp3");
-        addPictureEffect("x_explode0.png", "color_explode1", 2, kZBlast, 2);
+        addPictureEffect("x_explode0.png", "color_explode1", kLastBurstPicture, kZBlast, 2);
     } else if (isStripe(bomb) || bomb == CrossBomb || bomb == BigCrossBomb) {
         playSound("stripe_active.mp3");
         const int reach = bomb == BigCrossBomb ? 1 : 0;

@@ -20,6 +20,7 @@ constexpr float kTickSeconds = 1.0f / 16;
 constexpr int kMostTicks = 1000;
 constexpr float kShortCutSeconds = 0.25f;
 constexpr float kLandingCheckDelay = 0.01f;
+constexpr float kAfterCountdownSeconds = 0.15f;
 constexpr const char* kLandingCheck = "landingCheck";
 constexpr const char* kCountdownCheck = "countdownCheck";
 
@@ -129,9 +130,8 @@ void ZUVOChestRepairParts::VELDRIM_checkKjhgfdOnGrasses() {
     for (Tile* tile : m_pGameChest->tilesByColumn()) {
         if (!tile->holdsCandy() || tile->getVELDRIM_TheCoverType() != CoverGrass) continue;
         ZUVOCandys* piece = tile->getVELDRIM_TheCandy();
-        if (m_landedPieces.contains(piece) && ZUVOGameChest::VELDRIM_isCandyInKjhgfdTargets(piece)) {
-            ZUVOGameChest::VELDRIM_onKjhgfdNewCandyAddedV2(piece);
-        }
+        if (m_landedPieces.contains(piece) && ZUVOGameChest::VELDRIM_isCandyInKjhgfdTargets(piece))
+            piece->countOneMore();
     }
     m_landedPieces.clear();
 }
@@ -141,7 +141,7 @@ void ZUVOChestRepairParts::VELDRIM_checkKjhgfdOnGrasses() {
 void ZUVOChestRepairParts::VELDRIM_getTilesKjhgfdWaitToFall() {
     m_waitingTiles.clear();
     for (Tile* tile : m_pGameChest->tiles()) {
-        if (tile->holdsPiece() && !tile->hasObstacle()) m_waitingTiles.push_back(tile);
+        if (tile->holdsMovablePiece()) m_waitingTiles.push_back(tile);
     }
 }
 
@@ -261,7 +261,7 @@ void ZUVOChestRepairParts::VELDRIM_startCheckKjhgfdCanRepair() {
     schedule(kCountdownCheck, 0, [this](float) {
         if (m_fDelayToRepair > 0) return;
         unschedule(kCountdownCheck);
-        runAction(act::after(0.15f, [this] { VELDRIM_onCheckKjhgfdRepairEnds(); }));
+        runAction(act::after(kAfterCountdownSeconds, [this] { VELDRIM_onCheckKjhgfdRepairEnds(); }));
     });
 }
 

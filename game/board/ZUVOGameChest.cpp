@@ -89,7 +89,6 @@ Tile* ZUVOGameChest::neighbourOf(const Tile* tile, Step step, int distance) cons
     return VELDRIM_getKjhgfdTile(tile->getX() + step.dx * distance, tile->getY() + step.dy * distance);
 }
 
-/// The first random cell that suits; null when none of the draws does.
 Tile* ZUVOGameChest::drawTile(int mostDraws, const TileTest& suits) const {
     for (int draw = 0; draw < mostDraws; ++draw) {
         Tile* tile = m_pContent->at(randomBelow(m_pContent->count()));

@@ -33,6 +33,7 @@ class ZUVOGUISCENEPlay;
 class ZUVOGameChest : public engine::Node {
 public:
     using Tile = ZUVOMyGameTiles;
+    using TileTest = std::function<bool(const Tile&)>;
 
     /// Builds the current level's board and adds its picture to `layer`. `rect` holds the cells, without the frame.
     static engine::Ref<ZUVOGameChest> create(const engine::Rect& rect, engine::Layer* layer, int, float scale);
@@ -48,6 +49,8 @@ public:
     const TileArray& tiles() const { return *m_pContent; }
     /// Every cell, left column first and bottom to top.
     const TileList& tilesByColumn() const { return m_tilesByColumn; }
+    /// The first random cell that suits; null when none of the draws does.
+    Tile* drawTile(int mostDraws, const TileTest& suits) const;
     /// A cell's centre on the board picture.
     static engine::Vec2 VELDRIM_convertKjhgfdToPosition(int x, int y) { return board::cellCentre(x, y); }
     engine::Sprite* VELDRIM_getChestKjhgfdBg() const { return m_pChestBg; }
@@ -321,7 +324,7 @@ public:
     float VELDRIM_checkTheKjhgfdFirecracks();
     void VELDRIM_onKjhgfdAffectFlowers(Tile* tile);
 
-    // LineClears: clears and effects that scripts can use apart from the move cycle.
+    // LineClears: clears and effects that stand apart from the move cycle.
 
     void VELDRIM_clearsKjhgfdRowTile(int row, float delay);
     void VELDRIM_clearsKjhgfdColTiles(int column, float delay);
@@ -372,8 +375,6 @@ public:
     static void VELDRIM_onKjhgfdNewCandyAddedV3(engine::Node*) {}
 
 private:
-    using TileTest = std::function<bool(const Tile&)>;
-
     struct QueuedSpecial {
         Tile* tile;
         BombType bomb;
@@ -393,7 +394,6 @@ private:
     void afterBeforeRefill(float seconds, std::function<void()> hit);
     ZUVOGUISCENEPlay* playScreen() const;
     bool addPicture();
-    Tile* drawTile(int mostDraws, const TileTest& suits) const;
     TileList tilesWhere(const TileTest& test) const;
     TileList tilesByColumnWhere(const TileTest& test) const;
     TileList tilesWith(ObstructType type) const;

@@ -20,6 +20,7 @@ constexpr CandyType kBasketColour = Candy5;
 
 constexpr int kFireworksPerCracker = 3;
 constexpr float kFireworkSpeed = 490;
+constexpr float kFireworkEaseRate = 1.2f;
 constexpr float kAfterFireworks = 0.1f;
 /// The rocket's picture points up.
 constexpr float kRocketOffset = 90;
@@ -63,8 +64,9 @@ float ZUVOGameChest::VELDRIM_checkTheKjhgfdAnimalAction() {
             hasLaunched = true;
         } else if (animal == CandyBasket) {
             const auto differs = [](const Tile& target) { return target.candyType() != kBasketColour; };
-            for (Tile* target : drawLaunchTargets(kBasketCandies, chosen, differs))
+            for (Tile* target : drawLaunchTargets(kBasketCandies, chosen, differs)) {
                 throwPaint(tile, target, kBasketColour);
+            }
         }
         if (animal != CandyAnimal) seconds = kThrowSeconds;
         tile->clear();
@@ -116,8 +118,7 @@ TileList ZUVOGameChest::fireworkTargets(const TileSet& targeted) const {
     const TileList worthwhile =
         tilesByColumnWhere([&](const Tile& tile) { return isWorthAFirework(tile) && isOpen(tile); });
     if (!worthwhile.empty()) return worthwhile;
-    return tilesByColumnWhere(
-        [&](const Tile& tile) { return tile.holdsFreeCandy() && isMatchable(tile.candyType()) && isOpen(tile); });
+    return tilesByColumnWhere([&](const Tile& tile) { return tile.holdsLooseCandy() && isOpen(tile); });
 }
 
 /// Returns the flight time.
@@ -133,7 +134,7 @@ float ZUVOGameChest::sendFirework(Vec2 from, Tile* target) {
     const Vec2 bend = from + half + Vec2(-half.y, half.x);
     const float seconds = from.distance(to) / kFireworkSpeed;
     rocket->setRotation(kRocketOffset - toDegrees(half.angle()));
-    rocket->runAction(act::sequence(act::together(act::easeIn(act::bezierTo(seconds, bend, to, to), 1.2f),
+    rocket->runAction(act::sequence(act::together(act::easeIn(act::bezierTo(seconds, bend, to, to), kFireworkEaseRate),
                                                   ZUVORotateFlyToTarget::create(seconds, kRocketOffset)),
                                     act::removeSelf()));
 

@@ -77,7 +77,7 @@ float ZUVOGameChest::VELDRIM_repairSingleKjhgfdRow(int row) {
     float longest = 0;
     for (int x = 0; x < m_nBoxWidth; ++x) {
         Tile* tile = VELDRIM_getKjhgfdTile(x, row);
-        if (!tile || !tile->holdsPiece() || tile->hasObstacle()) continue;
+        if (!tile || !tile->holdsMovablePiece()) continue;
         const TileList path = VELDRIM_dropPathKjhgfdForTile(tile);
         if (path.size() > 1) longest = std::max(longest, dropAlong(path));
     }
@@ -108,9 +108,9 @@ void ZUVOGameChest::VELDRIM_playLandSFXKjhgfd() {
 }
 
 void ZUVOGameChest::VELDRIM_onKjhgfdLastTileDropAnimEndV1(Tile* tile) {
-    if (tile->holdsCandy()) VELDRIM_onKjhgfdNewCandyAddedV2(tile->getVELDRIM_TheCandy());
+    if (tile->holdsCandy()) tile->getVELDRIM_TheCandy()->countOneMore();
 }
 
 void ZUVOGameChest::VELDRIM_onKjhgfdNewCandyAddedV2(ZUVOCandys* piece) {
-    piece->setVELDRIM_CandyAdds(piece->getVELDRIM_CandyAdds() + 1);
+    piece->countOneMore();
 }

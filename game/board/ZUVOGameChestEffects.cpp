@@ -75,7 +75,7 @@ void ZUVOGameChest::VELDRIM_explodeKjhgfdAtTile(Tile* tile, BombType bomb) {
 }
 
 void ZUVOGameChest::VELDRIM_explodeKjhgfdEffect(Tile* tile, const Tile* source, BombType kind) {
-    if (tile && source && tile->holdsPiece() && !tile->hasObstacle()) tile->rippleFromExplosion(source, kind);
+    if (tile && source && tile->holdsMovablePiece()) tile->rippleFromExplosion(source, kind);
 }
 
 void ZUVOGameChest::VELDRIM_shakeChestKjhgfd() {
@@ -120,9 +120,9 @@ void ZUVOGameChest::addBurst(const Tile* target, int index) {
     burst->setVisible(false);
     burst->setScale(1.5f);
     burst->setBlend(Blend::Additive);
-    burst->runAction(act::sequence(act::delay(strikeTime(index) + kBoltGrowSeconds),
-                                   act::callWithNode(VELDRIM_onKjhgfdAddColorEffectsV2),
-                                   animatePictures(pictures, 0, 2), act::fadeOut(0.3f), act::removeSelf()));
+    burst->runAction(act::sequence(
+        act::delay(strikeTime(index) + kBoltGrowSeconds), act::callWithNode(VELDRIM_onKjhgfdAddColorEffectsV2),
+        animatePictures(pictures, 0, kLastBurstPicture), act::fadeOut(0.3f), act::removeSelf()));
 }
 
 void ZUVOGameChest::VELDRIM_onKjhgfdAddColorEffects() {

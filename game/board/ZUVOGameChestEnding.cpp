@@ -25,6 +25,7 @@ namespace {
 constexpr int kRefillsBeforePraise = 3;
 constexpr int kPraiseSounds = 4;
 constexpr float kLastBlastDelay = 0.25f;
+constexpr float kResumeDelay = 0.1f;
 constexpr float kResultDelay = 0.5f;
 constexpr int kWonDialogTag = 109;
 
@@ -35,6 +36,10 @@ constexpr int kZWinBanner = 1000;
 constexpr int kBonusDraws = 1000;
 constexpr float kBonusStepSeconds = 0.22f;
 constexpr float kStarFlightSeconds = 0.275f;
+// These three let the last star land before the specials fire.
+constexpr float kNoTargetDelay = 0.2f;
+constexpr float kFinaleDelay = 0.33f;
+constexpr float kBatchDelay = 0.55f;
 /// So many specials fire as a batch of their own, unless the moves are nearly used up anyway.
 constexpr int kBonusBatch = 50;
 constexpr int kMovesWorthABatch = 3;
@@ -103,7 +108,7 @@ void ZUVOGameChest::decideResult() {
     if ((play->isTimed() ? play->getTimeLimit() : play->getMoveLimit()) <= 0) return endLevel();
     if (VELDRIM_checkTheKjhgfdCompleteLevel()) return enterBonusMode();
     m_eGameState = GameStatePlaying;
-    after(0.1f, [this] { VELDRIM_chestBecomeKjhgfdStable(); });
+    after(kResumeDelay, [this] { VELDRIM_chestBecomeKjhgfdStable(); });
 }
 
 // The bonus mode
@@ -136,14 +141,14 @@ void ZUVOGameChest::VELDRIM_crazyKjhgfdMode(float) {
     ZUVOGUISCENEPlay* play = playScreen();
     if (play->isTimed() || play->getMoveLimit() <= 0) {
         if (std::exchange(m_nCrazyModeBombCount, 0) == 0) return endLevel();
-        return after(0.33f, [this] { VELDRIM_clearsKjhgfdBombsInBox(); });
+        return after(kFinaleDelay, [this] { VELDRIM_clearsKjhgfdBombsInBox(); });
     }
 
     Tile* target = drawBonusTile();
     play->setMoveLimit(target ? play->getMoveLimit() - 1 : 0);
     play->VELDRIM_updateTheKjhgfdMoveSteps();
     if (!target) {
-        if (m_nCrazyModeBombCount > 0) return after(0.2f, [this] { VELDRIM_onKjhgfdonCrazyModeEnd(); });
+        if (m_nCrazyModeBombCount > 0) return after(kNoTargetDelay, [this] { VELDRIM_onKjhgfdonCrazyModeEnd(); });
         m_eGameState = GameStateEnding;
         return VELDRIM_completeKjhgfdLevel();
     }
@@ -156,7 +161,7 @@ void ZUVOGameChest::VELDRIM_crazyKjhgfdMode(float) {
     }
     m_nCrazyModeBombCount = 0;
     m_nMatchSoundCount = 1;
-    after(0.55f, [this] { VELDRIM_clearsKjhgfdBombse(); });
+    after(kBatchDelay, [this] { VELDRIM_clearsKjhgfdBombse(); });
 }
 
 Tile* ZUVOGameChest::drawBonusTile() const {
@@ -180,7 +185,7 @@ void ZUVOGameChest::sendBonusStar(Tile* target) {
 }
 
 void ZUVOGameChest::VELDRIM_onKjhgfdonCrazyModeChangeBomb(ZUVOCandys* piece) {
-    piece->VELDRIM_changedKjhgfdToBomb(BombType{HornBomb + randomBelow(RectBomb)}, true);
+    piece->VELDRIM_changedKjhgfdToBomb(randomOf<BombType>({HornBomb, VertBomb, RectBomb}), true);
 }
 
 // The end of the level

@@ -23,8 +23,11 @@ constexpr Timing kCrossBlast{0.2f, 0.25f};
 constexpr Timing kBigRectBlast{0.4f, 0.5f};
 /// A special clears its own cell after this share of the time for which the chain waits.
 constexpr float kOwnClearShare = 0.6f;
+/// How long the chain waits for a cell that has nothing to fire.
+constexpr float kDudSeconds = 0.25f;
 constexpr float kChainEndSeconds = 0.125f;
 constexpr float kSweepSecondsPerCell = 0.08f;
+constexpr int kBigColourScore = 2 * Tile::kSpecialScore;
 
 bool isJellySource(const Tile* tile) {
     return tile && tile->hasOpenJelly() && ZUVOGameChest::VELDRIM_checkTheKjhgfdCanSpeadJelly(tile);
@@ -79,7 +82,7 @@ float ZUVOGameChest::fireSpecial(Tile* tile, BombType bomb) {
         case BigRectBomb: return VELDRIM_clearsKjhgfdBigRectBomb(tile);
         case BigCrossBomb: return VELDRIM_clearsKjhgfdBigCrossBomb(tile);
         case BigColorBomb: return VELDRIM_clearsKjhgfdBigColorBomb(tile);
-        default: return kCrossBlast.next;
+        default: return kDudSeconds;
     }
 }
 
@@ -250,7 +253,7 @@ void ZUVOGameChest::appendBosses(TileList& list) const {
 // The whole board
 
 float ZUVOGameChest::VELDRIM_clearsKjhgfdBigColorBomb(Tile* tile) {
-    VELDRIM_showScoresKjhgfdTips(2 * Tile::kSpecialScore, tile);
+    VELDRIM_showScoresKjhgfdTips(kBigColourScore, tile);
     if (tile->getVELDRIM_IsCreaseJelly()) {
         for (Tile* hit : tiles()) {
             if (VELDRIM_checkTheKjhgfdCanSpeadJelly(hit)) hit->setVELDRIM_IsCreaseJelly(true);

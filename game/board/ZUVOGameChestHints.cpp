@@ -28,13 +28,6 @@ constexpr float kShuffleDelay = 2.5f;
 constexpr float kShrinkSeconds = 0.5f;
 constexpr float kShuffleSeconds = 1.1f;
 
-bool canShuffle(const Tile& tile) {
-    return tile.holdsFreeCandy() && isMatchable(tile.candyType());
-}
-bool canSwap(const Tile* tile) {
-    return tile->holdsPiece() && !tile->hasObstacle();
-}
-
 }  // namespace
 
 // The move search
@@ -63,7 +56,7 @@ bool ZUVOGameChest::VELDRIM_simulateHaveKjhgfdAnyMatched() {
 bool ZUVOGameChest::findPair(const std::function<bool(Tile*, Tile*)>& isMove) const {
     const auto isMoveTowards = [&](Tile* tile, Step side) {
         Tile* partner = neighbourOf(tile, side);
-        return partner && canSwap(tile) && canSwap(partner) && isMove(tile, partner);
+        return partner && tile->holdsMovablePiece() && partner->holdsMovablePiece() && isMove(tile, partner);
     };
     return std::ranges::any_of(tiles(), [&](Tile* tile) { return isMoveTowards(tile, kRight); }) ||
            std::ranges::any_of(m_tilesByColumn, [&](Tile* tile) { return isMoveTowards(tile, kUp); });
@@ -124,7 +117,7 @@ void ZUVOGameChest::VELDRIM_onKjhgfdTimerTick(float) {
 // The shuffle
 
 void ZUVOGameChest::VELDRIM_resortKjhgfdTiles(float) {
-    const TileList shuffled = tilesWhere(canShuffle);
+    const TileList shuffled = tilesWhere(&Tile::holdsLooseCandy);
     bool isPlayable = false;
     while (!isPlayable && !isLostToShuffling()) isPlayable = tryShuffle(shuffled);
     showShuffle(shuffled);

@@ -107,9 +107,7 @@ float ZUVOGameChest::VELDRIM_dealWithKjhgfdMonsterGen() {
 
 TileList ZUVOGameChest::preyOf(const Tile* monster) const {
     TileList prey = VELDRIM_getKjhgfdSurroundings(monster);
-    std::erase_if(prey, [](const Tile* tile) {
-        return !tile->holdsFreeCandy() || !isMatchable(tile->candyType()) || tile->holdsSpecial();
-    });
+    std::erase_if(prey, [](const Tile* tile) { return !tile->holdsLooseCandy() || tile->holdsSpecial(); });
     return prey;
 }
 

@@ -266,7 +266,7 @@ void ZUVOGameChest::VELDRIM_initTheKjhgfdCandyValue() {
     for (Tile* tile : tilesWhere(&Tile::holdsCandy)) {
         ZUVOCandys* piece = tile->getVELDRIM_TheCandy();
         const CoverType cover = tile->getVELDRIM_TheCoverType();
-        if (cover == CoverGrass && VELDRIM_isCandyInKjhgfdTargets(piece)) VELDRIM_onKjhgfdNewCandyAddedV2(piece);
+        if (cover == CoverGrass && VELDRIM_isCandyInKjhgfdTargets(piece)) piece->countOneMore();
         if (cover == CoverDust) piece->VELDRIM_dirtyKjhgfdCandy();
     }
     VELDRIM_repairsKjhgfd();

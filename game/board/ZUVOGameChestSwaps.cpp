@@ -55,13 +55,19 @@ void ZUVOGameChest::findSwapRuns(Tile* first, Tile* second) {
     int firstCount = 0;
     int secondCount = 0;
     if (first->getY() == second->getY()) {
-        first->getX() < second->getX() ? VELDRIM_checkTheKjhgfdMatchedWithRight(first, second, firstCount, secondCount)
-                                       : VELDRIM_checkTheKjhgfdMatchedWithRight(second, first, secondCount, firstCount);
+        if (first->getX() < second->getX()) {
+            VELDRIM_checkTheKjhgfdMatchedWithRight(first, second, firstCount, secondCount);
+        } else {
+            VELDRIM_checkTheKjhgfdMatchedWithRight(second, first, secondCount, firstCount);
+        }
         VELDRIM_analyzeKjhgfdColMatch(first, firstCount);
         VELDRIM_analyzeKjhgfdColMatch(second, secondCount);
     } else if (first->getX() == second->getX()) {
-        first->getY() < second->getY() ? VELDRIM_checkTheKjhgfdMatchedWithUP(first, second, firstCount, secondCount)
-                                       : VELDRIM_checkTheKjhgfdMatchedWithUP(second, first, secondCount, firstCount);
+        if (first->getY() < second->getY()) {
+            VELDRIM_checkTheKjhgfdMatchedWithUP(first, second, firstCount, secondCount);
+        } else {
+            VELDRIM_checkTheKjhgfdMatchedWithUP(second, first, secondCount, firstCount);
+        }
         VELDRIM_analyzeKjhgfdRowMatch(second, secondCount);
         VELDRIM_analyzeKjhgfdRowMatch(first, firstCount);
     }

@@ -57,9 +57,11 @@ void ZUVOGameChest::VELDRIM_checkTheKjhgfdIsDirtyCandy(float) {
     const auto isDirty = [](const Tile* tile) {
         return tile->holdsCandy() && tile->getVELDRIM_TheCandy()->getVELDRIM_IsDirty();
     };
+    TileList seeds;
+    std::ranges::copy_if(*m_pReadyToRemoveTiles, std::back_inserter(seeds), isDirty);
+
     float seconds = 0;
-    for (Tile* seed : *m_pReadyToRemoveTiles) {
-        if (!isDirty(seed)) continue;
+    for (Tile* seed : seeds) {
         const Ref<TileSet> cluster = VELDRIM_getMatchedKjhgfdTileByTile(seed);
         for (const Tile* tile : *cluster) {
             if (!isDirty(tile)) seconds = tile->getVELDRIM_TheCandy()->VELDRIM_dirtyKjhgfdCandy();

@@ -158,7 +158,11 @@ void ZUVOMyGameTiles::collectBottomPiece() {
 
 void ZUVOMyGameTiles::VELDRIM_genKjhgfdBomb(BombType bomb) {
     if (!holdsCandy()) return;
-    hasObstacle() ? wearDownObstacle() : hitCover();
+    if (hasObstacle()) {
+        wearDownObstacle();
+    } else {
+        hitCover();
+    }
     VELDRIM_updateTheKjhgfdCandySum(m_pTheCandy);
     m_pTheCandy->setVELDRIM_CANDYBuffer(BufferNone);
     m_pTheCandy->VELDRIM_changedKjhgfdToBomb(bomb, true);
@@ -253,8 +257,7 @@ bool ZUVOMyGameTiles::holdsLiveSpecial() const {
 }
 
 bool ZUVOMyGameTiles::holdsBareCandy() const {
-    return holdsFreeCandy() && isMatchable(candyType()) && !holdsSpecial() &&
-           m_pTheCandy->getVELDRIM_CANDYBuffer() == BufferNone;
+    return holdsLooseCandy() && !holdsSpecial() && m_pTheCandy->getVELDRIM_CANDYBuffer() == BufferNone;
 }
 
 Ref<ZUVOConveyBelts> ZUVOMyGameTiles::VELDRIM_getTileKjhgfdSpecialSprite() {

@@ -74,9 +74,13 @@ public:
     bool holdsSpecial() const { return bombType() != BombNone; }
     bool hasObstacle() const { return m_eTheObstructType != ObstructNone; }
     bool holdsFreeCandy() const { return holdsCandy() && !hasObstacle(); }
+    /// A free candy that is no drop item: one that a shuffle moves.
+    bool holdsLooseCandy() const { return holdsFreeCandy() && isMatchable(candyType()); }
+    /// A piece that can be swapped, and can fall.
+    bool holdsMovablePiece() const { return holdsPiece() && !hasObstacle(); }
     /// A special that neither an obstacle nor a wrap keeps from firing.
     bool holdsLiveSpecial() const;
-    /// A free, matchable candy without special or overlay: what machines and animals aim at.
+    /// A loose candy without special or overlay: what machines and animals aim at.
     bool holdsBareCandy() const;
     /// Whether a piece can fall into the cell.
     bool isFree() const { return m_eTheTileType != TileNone && !holdsPiece() && !hasObstacle(); }

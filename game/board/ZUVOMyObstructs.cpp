@@ -153,13 +153,16 @@ void ZUVOMyObstructs::VELDRIM_influencedByKjhgfdSurrounds() {
         case ObstructBubbleMachine:
             if (m_pArmature) m_pArmature->playIndex(std::min(m_nTheInfluencedCounts, kLastBubbleMovement));
             return;
-        case ObstructFlower1: VELDRIM_changedToKjhgfdSecondShape(); break;
-        case ObstructFlower2: VELDRIM_changedToKjhgfdThirdShape(); break;
-        case ObstructFlower3: VELDRIM_changedToKjhgfdLastShape(); break;
+        case ObstructFlower1:
+        case ObstructFlower2:
+        case ObstructFlower3: return growFlower();
         default:
             if (showsHitCounter(m_eTheBlockType)) setFrame(counterPicture(m_eTheBlockType, m_nTheInfluencedCounts));
-            return;
     }
+}
+
+void ZUVOMyObstructs::growFlower() {
+    growFrom(m_eTheBlockType);
     countHit();
     m_eTheBlockType = ObstructType{m_eTheBlockType + 1};
 }

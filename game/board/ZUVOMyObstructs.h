@@ -56,6 +56,7 @@ private:
     void playBreakEffect();
     void report(CandyType code);
     void vanish();
+    void growFlower();
     void growFrom(ObstructType stage);
 
     ObstructType m_eTheBlockType = ObstructNone;

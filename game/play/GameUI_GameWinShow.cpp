@@ -14,6 +14,7 @@
 #include "game/board/BoardSupport.h"
 #include "game/play/LevelDialogParts.h"
 #include "game/play/LevelExits.h"
+#include "game/play/LevelGoals.h"
 #include "game/state/CommonData.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
@@ -37,6 +38,8 @@ constexpr int kStarKey = Brelith::KeyF1 + 7;
 constexpr int kShowerKey = Brelith::KeyF1 + 8;
 constexpr int kThrowKey = Brelith::KeyF1 + 9;
 constexpr Rect kPreviewArea{1024, 628, 200, 0};
+constexpr int kPreviewCoins = 100;
+constexpr float kPreviewJumpHeight = 700;
 
 /// A flight whose path is bent by the two rises, a third and two thirds of the way along.
 Ref<Action> arc(float seconds, Vec2 from, Vec2 to, float firstRise, float secondRise) {
@@ -71,7 +74,7 @@ void GameUI_GameWin::popStars() {
 
 void GameUI_GameWin::starParticle_lambda(Node* star, float seconds) {
     Node* sparks = board::addParticles(star->parent(), "plist/starAppear.plist", star->position(), star->zOrder() - 1);
-    sparks->runAction(act::sequence(act::delay(seconds), act::removeSelf()));
+    if (sparks) sparks->runAction(act::sequence(act::delay(seconds), act::removeSelf()));
 }
 
 void GameUI_GameWin::VELDRIM_setKjhgfdInfos(int step) {
@@ -138,15 +141,13 @@ float GameUI_GameWin::VELDRIM_playCoinKjhgfdToMainCoinAnimation(Vec2 from, int c
         const float secondRise = Lib_MathTools::VELDRIM_randKjhgfdFloatNum(50, 250);
         longest = std::max(longest, seconds);
 
-        Ref<Sprite> coin = Sprite::createWithFrame("play_gold_small.png");
-        coin->setPosition(from);
+        Sprite* coin = board::addSprite(this, "play_gold_small.png", from, kEffectDepth);
         coin->setScale(0.1f);
         coin->setOpacity(0);
         const Ref<Action> flight =
             act::together(act::rotate3DTo(seconds, {720, 0, 0}), act::fadeIn(0.5f), act::scaleTo(0.5f, 1),
                           act::sineIn(arc(seconds, from, to, firstRise, secondRise)));
         coin->runAction(act::sequence(act::delay(delay), flight, act::removeSelf()));
-        addChild(coin, kEffectDepth);
     }
     runAction(act::sequence(act::delay(delay), soundById(SoundCoins)));
     return longest;
@@ -194,8 +195,8 @@ void GameUI_GameWin::VELDRIM_keyKjhgfdOnRelease(Brelith::KEY_CODE key) {
     } else if (key == kShowerKey) {
         board::addParticles(this, "plist/dropCoins.plist", kPreviewArea.origin(), kEffectDepth);
     } else if (key == kThrowKey) {
-        GameUI_UITools::VELDRIM_playKjhgfdThrowAnimation(this, GameUI_UITools::AddType::Coin, kPreviewArea, 100, 700,
-                                                         0);
+        GameUI_UITools::VELDRIM_playKjhgfdThrowAnimation(this, GameUI_UITools::AddType::Coin, kPreviewArea,
+                                                         kPreviewCoins, kPreviewJumpHeight, 0);
     }
     nextButton_lambda();
 }

@@ -9,7 +9,6 @@
 
 enum PaymentKind : int { PaidWithCoins, PaidWithTicket };
 
-constexpr int kMostStars = 3;
 /// Between the parts of a price.
 constexpr float kPriceGap = 10;
 

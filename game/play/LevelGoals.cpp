@@ -1,6 +1,7 @@
 #include "game/play/LevelGoals.h"
 
 #include "framework/core/JsonDictConverter.h"
+#include "game/board/ZUVOCandys.h"
 #include "game/state/ZUVODataManagers.h"
 
 using namespace engine;
@@ -20,7 +21,7 @@ Ref<Dictionary> nothingGathered(CandyType code) {
 }  // namespace
 
 std::string LevelGoal::frame() const {
-    return code == GoalIce ? "cover_ice.png" : "fruit_" + std::to_string(code) + "_0.png";
+    return code == GoalIce ? "cover_ice.png" : ZUVOCandys::picture(code);
 }
 
 void resetLevelGoals() {
@@ -52,7 +53,7 @@ std::vector<LevelGoal> levelGoals() {
 int starsForScore() {
     const ZUVODataManagers& data = *ZUVODataManagers::getInstance();
     const unsigned score = data.getCurrentLevelScore();
-    if (score >= data.getCurrentLevelScoreGoal_3()) return 3;
+    if (score >= data.getCurrentLevelScoreGoal_3()) return kMostStars;
     return score >= data.getCurrentLevelScoreGoal_2() ? 2 : 1;
 }
 

@@ -5,6 +5,8 @@
 
 #include "game/state/BoardTypes.h"
 
+constexpr int kMostStars = 3;
+
 /// One thing that the selected level asks for.
 struct LevelGoal {
     CandyType code = Candy0;

@@ -7,6 +7,7 @@
 #include "engine/core/Containers.h"
 #include "engine/core/Notifications.h"
 #include "framework/ui/Lib_UILayer.h"
+#include "game/play/LevelGoals.h"
 #include "game/state/BoardTypes.h"
 #include "game/state/ProgressTypes.h"
 
@@ -23,7 +24,6 @@ class Sprite;
 
 class ZUVOGameChest;
 class ZUVOMyGameTiles;
-struct LevelGoal;
 
 /// The screen on which the selected level is played: the board, the sign with the moves, goals and stars on its left,
 /// and the boosters on its right. It lives as long as its scene.
@@ -171,7 +171,6 @@ private:
         engine::Label* count = nullptr;
     };
 
-    static constexpr int kStarCount = 3;
     static constexpr uint8_t kShadeInPlay = 50;
     static constexpr uint8_t kShadeInFocus = 200;
 
@@ -204,13 +203,13 @@ private:
     static void startShining(ZUVOMyGameTiles* tile);
     static void stopShining(ZUVOMyGameTiles* tile);
     void dropChoice();
+    void swapWith(ZUVOMyGameTiles* neighbour);
     void exchangePieces();
 
     void collectExtraMoves(engine::Vec2 from);
     void collectBottomPiece(CandyType code, int count, engine::Vec2 from);
     void collectSpecial(CandyType colour, BombType bomb, int count, engine::Vec2 from);
     void collectPlain(CandyType code, int count, engine::Vec2 from);
-    engine::Sprite* addFlyingPicture(const std::string& frame, engine::Vec2 from);
     void sendToGoal(const engine::Node& icon, int count, engine::Node* picture, float delay);
     void flyFlower(engine::Node* picture, engine::String* code, engine::Vec2 from, engine::Vec2 to);
     engine::Ref<engine::Action> landOnGoal(engine::String* code);
@@ -260,7 +259,7 @@ private:
     engine::Label* m_pCoinLabel = nullptr;
     engine::Label* m_pScoreLabel = nullptr;
     std::vector<engine::Sprite*> m_goalIcons;
-    std::array<StarSegment, kStarCount> m_starSegments;
+    std::array<StarSegment, kMostStars> m_starSegments;
     engine::Button* m_pPauseButton = nullptr;
     engine::Button* m_pHelpButton = nullptr;
 

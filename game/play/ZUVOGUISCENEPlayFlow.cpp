@@ -60,18 +60,13 @@ void ZUVOGUISCENEPlay::VELDRIM_initTheKjhgfdPets(bool isPetSure) {
 }
 
 void ZUVOGUISCENEPlay::showPetCard(int pet) {
-    Ref<Sprite> card = Sprite::createWithFrame(petCardFrame(pet));
-    Ref<Sprite> portrait = Sprite::createWithFrame(petFrame(pet));
-    portrait->setPosition(card->contentSize().center());
-    card->addChild(portrait);
-
     const Vec2 start = m_visible.center();
+    Sprite* card = board::addSprite(this, petCardFrame(pet), start, DepthPetCard);
+    const Sprite* portrait = board::addSprite(card, petFrame(pet), card->contentSize().center());
     card->setName("PetCard");
-    card->setPosition(start);
     card->setScale(0.5f);
     card->setCascadeOpacity(true);
     card->setOpacity(0);
-    addChild(card, DepthPetCard);
 
     const float drop = m_pGoalBg->contentSize().height / 2 + 0.6f * portrait->contentSize().height;
     const Vec2 underSign = m_pGoalBg->position() - Vec2(0, drop);
@@ -156,13 +151,10 @@ void ZUVOGUISCENEPlay::handOverToBoard() {
 
 void ZUVOGUISCENEPlay::VELDRIM_shineRandomKjhgfdCandy(float) {
     if (m_pChest->getIsLocked()) return;
-    const TileArray& tiles = m_pChest->tiles();
-    for (int draw = 0; draw < kShineDraws; ++draw) {
-        const ZUVOMyGameTiles* tile = tiles.at(board::randomBelow(tiles.count()));
-        if (!tile->holdsFreeCandy() || tile->holdsSpecial()) continue;
+    const auto isPlain = [](const ZUVOMyGameTiles& tile) { return tile.holdsFreeCandy() && !tile.holdsSpecial(); };
+    if (const ZUVOMyGameTiles* tile = m_pChest->drawTile(kShineDraws, isPlain)) {
         ZUVOCandys* candy = tile->getVELDRIM_TheCandy();
         board::addParticles(candy, "randomStar.plist", candy->contentSize().center(), 0, 2);
-        return;
     }
 }
 

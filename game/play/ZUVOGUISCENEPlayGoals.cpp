@@ -8,12 +8,14 @@
 #include "engine/scene/Sprite.h"
 #include "game/board/BoardSupport.h"
 #include "game/board/ZUVOBottomTiles.h"
+#include "game/board/ZUVOCandys.h"
 #include "game/board/ZUVOGameChest.h"
 #include "game/play/LevelGoals.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVO_TasksManager.h"
 
 using namespace engine;
+using board::addSprite;
 
 namespace {
 
@@ -44,14 +46,8 @@ Ref<Action> spinAfter(float delay, float seconds) {
 }
 
 std::string specialFrame(CandyType colour, BombType bomb) {
-    const std::string stem = "fruit_" + std::to_string(colour) + "_b_";
-    switch (bomb) {
-        case HornBomb: return stem + "1.png";
-        case VertBomb: return stem + "2.png";
-        case RectBomb: return stem + "0.png";
-        case ColorBomb: return LevelGoal{CandyColorBomb}.frame();
-        default: return LevelGoal{GoalSpecials}.frame();
-    }
+    const std::string coloured = ZUVOCandys::specialPicture(colour, bomb);
+    return coloured.empty() ? ZUVOCandys::picture(bomb == ColorBomb ? CandyColorBomb : GoalSpecials) : coloured;
 }
 
 }  // namespace
@@ -77,8 +73,7 @@ void ZUVOGUISCENEPlay::VELDRIM_updateTheKjhgfdCandySum(Payload report) {
 
 void ZUVOGUISCENEPlay::collectExtraMoves(Vec2 from) {
     m_nMoveLimit += kMovesPerBox;
-    Sprite* label = addFlyingPicture("play_add_move_label.png", from);
-    label->setZOrder(DepthControls);
+    Sprite* label = addSprite(this, "play_add_move_label.png", from, DepthControls);
     label->setScale(0);
     label->runAction(act::sequence(act::together(act::moveBy(0.3f, {0, 100}), act::scaleTo(0.3f, 1.5f)),
                                    act::delay(0.5f), swoop(0.8f, from, VELDRIM_getCrazyKjhgfdPoint()),
@@ -111,23 +106,15 @@ void ZUVOGUISCENEPlay::collectSpecial(CandyType colour, BombType bomb, int count
     VELDRIM_flyingCoinsKjhgfdOfBombsRewards(from, board::worldPositionOf(m_pPiggy) + kCoinSlot);
 
     if (Node* icon = m_pGoalPanel->childByTag(GoalSpecials)) {
-        sendToGoal(*icon, count, addFlyingPicture(specialFrame(colour, bomb), from), 0);
+        sendToGoal(*icon, count, addSprite(this, specialFrame(colour, bomb), from, DepthFlight), 0);
     }
 }
 
 void ZUVOGUISCENEPlay::collectPlain(CandyType code, int count, Vec2 from) {
     ZUVO_TasksManager::getInstance()->VELDRIM_removeKjhgfdCard(TaskBoxPiece, code, count);
     if (Node* icon = m_pGoalPanel->childByTag(code)) {
-        sendToGoal(*icon, count, addFlyingPicture(LevelGoal{code}.frame(), from), 0);
+        sendToGoal(*icon, count, addSprite(this, LevelGoal{code}.frame(), from, DepthFlight), 0);
     }
-}
-
-Sprite* ZUVOGUISCENEPlay::addFlyingPicture(const std::string& frame, Vec2 from) {
-    Ref<Sprite> picture = Sprite::create();
-    picture->setFrame(frame);
-    picture->setPosition(from);
-    addChild(picture, DepthFlight);
-    return picture;
 }
 
 void ZUVOGUISCENEPlay::sendToGoal(const Node& icon, int count, Node* picture, float delay) {
@@ -174,7 +161,7 @@ Ref<Action> ZUVOGUISCENEPlay::landOnGoal(String* code) {
 
 void ZUVOGUISCENEPlay::VELDRIM_flyingCoinsKjhgfdOfBombsRewards(Vec2 from, Vec2 to) {
     constexpr float kPause = 0.1f;
-    Sprite* coins = addFlyingPicture("pack_gold.png", from);
+    Sprite* coins = addSprite(this, "pack_gold.png", from, DepthFlight);
     const float seconds = flightSeconds(from, to, kFlightSpeed);
     coins->runAction(act::sequence(act::delay(kPause), swoop(seconds, from, to), act::scaleTo(0.125f, 0.7f),
                                    act::callWithNode([this](Node* node) { VELDRIM_updateCoinsKjhgfdLabel(node); }),

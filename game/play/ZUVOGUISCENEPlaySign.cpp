@@ -13,6 +13,7 @@
 #include "framework/core/Utilities.h"
 #include "game/board/BoardSupport.h"
 #include "game/play/LevelGoals.h"
+#include "game/state/LevelView.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/uikit/ZUVONumbersChange.h"
 
@@ -67,7 +68,7 @@ void ZUVOGUISCENEPlay::addSign() {
     addChild(m_pGoalBg, DepthSign);
     m_pGoalPanel = addSprite(m_pGoalBg, "topBtnBgInner.png", sign.at(0.5f, 0.45f));
 
-    const int limit = data.getCurrentLevelConfig()->find<JsonDictNumber>("Limit")->intValue();
+    const int limit = LevelView(data.getCurrentLevelConfig()).number("Limit");
     (isTimed() ? m_nTimeLimit : m_nMoveLimit) = limit;
     m_pLimitLabel = addNumber(*m_pGoalBg, "Label_Limit", limit, 40, kInkBrown, sign.at(0.5f, 0.95f));
     m_pLimitLabel->setScale(0.9f);
@@ -181,9 +182,9 @@ void ZUVOGUISCENEPlay::showGoalCount(CandyType code, int remaining) {
 
 void ZUVOGUISCENEPlay::VELDRIM_initLevelKjhgfdProgress() {
     const Size sign = m_pGoalBg->contentSize();
-    for (int index = 0; index < kStarCount; ++index) {
+    for (int index = 0; index < kMostStars; ++index) {
         // The bars fill from the bottom up, and their frames are numbered from the top down.
-        const std::string suffix = std::to_string(kStarCount - index) + ".png";
+        const std::string suffix = std::to_string(kMostStars - index) + ".png";
         const Vec2 start = sign.at(0.2f, 0.13f + 0.04f * static_cast<float>(index));
         Sprite* groove = addSprite(m_pGoalBg, "progressbar_gray_" + suffix, start);
         groove->setAnchor({0, 0.5f});

@@ -20,10 +20,6 @@ constexpr float kAnalyseAtOnce = 0.00125f;
 constexpr float kAnalyseAfterSlide = 0.155f;
 constexpr float kRenewSeconds = 0.3425f;
 
-bool canBeSwapped(const ZUVOMyGameTiles& tile) {
-    return tile.getVELDRIM_TheTileType() != TileNone && tile.holdsPiece() && !tile.hasObstacle();
-}
-
 void slide(ZUVOCandys& piece, Vec2 to, float swell) {
     const Ref<Action> pulse = act::sequence(act::scaleTo(kSlideSeconds / 2, swell), act::scaleTo(kSlideSeconds / 2, 1));
     piece.runAction(act::together(act::moveTo(kSlideSeconds, to), pulse));
@@ -54,13 +50,12 @@ bool ZUVOGUISCENEPlay::onTouchBegan(const Touch& touch) {
         aimAt(tile);
         return true;
     }
-    if (!canBeSwapped(*tile)) return false;
+    if (!tile->holdsMovablePiece()) return false;
 
     if (tile == m_pFirstTile) {
         dropChoice();
     } else if (tile->VELDRIM_isNearToKjhgfdTile(m_pFirstTile)) {
-        m_pSecondTile = tile;
-        VELDRIM_changeTileKjhgfdWithAnimation();
+        swapWith(tile);
     } else {
         dropChoice();
         m_pFirstTile = tile;
@@ -75,11 +70,10 @@ void ZUVOGUISCENEPlay::onTouchMoved(const Touch& touch) {
     ZUVOMyGameTiles* tile = VELDRIM_tileAtKjhgfdLocation(touch.location);
     if (m_bIsItemMode) return dragAimTo(tile);
     if (!tile) return dropChoice();
-    if (!canBeSwapped(*tile)) return;
+    if (!tile->holdsMovablePiece()) return;
 
     if (tile->VELDRIM_isNearToKjhgfdTile(m_pFirstTile)) {
-        m_pSecondTile = tile;
-        VELDRIM_changeTileKjhgfdWithAnimation();
+        swapWith(tile);
     } else if (!m_pFirstTile && tile->holdsCandy()) {
         m_pFirstTile = tile;
     }
@@ -102,6 +96,11 @@ void ZUVOGUISCENEPlay::dropChoice() {
     stopShining(std::exchange(m_pFirstTile, nullptr));
     stopShining(std::exchange(m_pSecondTile, nullptr));
     m_bIsSwapping = false;
+}
+
+void ZUVOGUISCENEPlay::swapWith(ZUVOMyGameTiles* neighbour) {
+    m_pSecondTile = neighbour;
+    VELDRIM_changeTileKjhgfdWithAnimation();
 }
 
 void ZUVOGUISCENEPlay::exchangePieces() {
