@@ -123,11 +123,10 @@ void ZUVOGUISCENEPlay::fadeShade(uint8_t opacity) {
 }
 
 Sprite* ZUVOGUISCENEPlay::addBoosterBar() {
-    Ref<Sprite> bar = Sprite::createWithFrame("btnBgOrange.png");
+    Sprite* bar = board::addSprite(this, "btnBgOrange.png", {});
     const float inset = kBoosterBarMargin + ZUVODataManagers::getInstance()->VELDRIM_getSafeAreaKjhgfdWidth();
     bar->setPosition(m_visible.right() - bar->contentSize().width / 2 - inset,
                      Director::instance().windowSize().height / 2);
-    addChild(bar);
     VELDRIM_initTheKjhgfdBoosters(bar);
     return bar;
 }

@@ -87,7 +87,7 @@ public:
     void VELDRIM_playOnKjhgfdGame(engine::Payload video);
     void VELDRIM_shineRandomKjhgfdCandy(float dt);
     void VELDRIM_onKjhgfdHelp(engine::Object* sender);
-    void VELDRIM_onKjhgfdHelpLayerClosed();
+    void VELDRIM_onKjhgfdHelpLayerClosed() { releaseClock(); }
     void VELDRIM_onKjhgfdPause(engine::Object* sender);
     void VELDRIM_keyKjhgfdOnRelease(Brelith::KEY_CODE key) override;
     void VELDRIM_onKjhgfdKeyBackClickedEnd() { m_bIsBackKeyLocked = false; }
@@ -196,6 +196,8 @@ private:
     void showPetCard(int pet);
     void startClock();
     void stopClock();
+    void holdClock();
+    void releaseClock();
     void endPlay();
     void handOverToBoard();
     bool hasOverlay() const;
@@ -237,7 +239,7 @@ private:
     int m_nGameMode = 0;
     bool m_bIsFirstClick = false;
     bool m_bIsBackKeyLocked = false;
-    /// The clock waits for the manual to close.
+    /// The clock waits for the manual or the shop to close.
     bool m_bIsClockHeld = false;
 
     engine::Rect m_visible;

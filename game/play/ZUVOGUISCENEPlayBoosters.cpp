@@ -137,6 +137,8 @@ void ZUVOGUISCENEPlay::VELDRIM_showCoinKjhgfdPurchase() {
     if (kit::isAnyDialogShown()) return;
     ZUVO_Analytics::triggerAnEvent(E_LackOfCoins);
     exits::openShop();
+    // Otherwise the level could be lost in the middle of a purchase, and Retry is dead over an open shop.
+    holdClock();
 }
 
 void ZUVOGUISCENEPlay::VELDRIM_onKjhgfdBoosterTips(Object*) {

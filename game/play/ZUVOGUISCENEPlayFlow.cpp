@@ -125,6 +125,17 @@ void ZUVOGUISCENEPlay::stopClock() {
     unschedule(kClockKey);
 }
 
+/// For as long as the dialog that has just opened stays.
+void ZUVOGUISCENEPlay::holdClock() {
+    if (!isScheduled(kClockKey) || !kit::isAnyDialogShown()) return;
+    m_bIsClockHeld = true;
+    stopClock();
+}
+
+void ZUVOGUISCENEPlay::releaseClock() {
+    if (std::exchange(m_bIsClockHeld, false)) startClock();
+}
+
 void ZUVOGUISCENEPlay::VELDRIM_updateTheKjhgfdTime(float) {
     if (m_nTimeLimit > 0) showLimit(--m_nTimeLimit);
     if (m_nTimeLimit > 0) return;
@@ -167,12 +178,7 @@ void ZUVOGUISCENEPlay::VELDRIM_onKjhgfdHelp(Object*) {
     if (kit::isAnyDialogShown()) return;
 
     exits::openManual();
-    m_bIsClockHeld = isScheduled(kClockKey);
-    stopClock();
-}
-
-void ZUVOGUISCENEPlay::VELDRIM_onKjhgfdHelpLayerClosed() {
-    if (std::exchange(m_bIsClockHeld, false)) startClock();
+    holdClock();
 }
 
 void ZUVOGUISCENEPlay::VELDRIM_onKjhgfdPause(Object*) {
@@ -200,6 +206,10 @@ bool ZUVOGUISCENEPlay::hasOverlay() const {
 void ZUVOGUISCENEPlay::VELDRIM_onKjhgfdDialogClose(Payload dialog) {
     const auto* closed = dialog.object<Brelith::Lib_UIDialog>();
     if (!closed) return;
-    if (closed->uiName() == CommonData::m_sUIShopName) VELDRIM_updateTheKjhgfdBoosterCountLabel();
-    if (closed->uiName() == CommonData::m_sUIGameHelpName) VELDRIM_onKjhgfdHelpLayerClosed();
+    if (closed->uiName() == CommonData::m_sUIShopName) {
+        VELDRIM_updateTheKjhgfdBoosterCountLabel();
+        releaseClock();
+    } else if (closed->uiName() == CommonData::m_sUIGameHelpName) {
+        VELDRIM_onKjhgfdHelpLayerClosed();
+    }
 }

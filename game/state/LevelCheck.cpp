@@ -111,8 +111,9 @@ private:
     void requireKnown(const char* key, const char* what, bool (*isKnown)(int)) {
         forEachCell([&](int x, int y) {
             const int value = m_level.cell(key, x, y);
-            if (value != 0 && !isKnown(value))
+            if (value != 0 && !isKnown(value)) {
                 fail(key, cellName(x, y) + ": " + std::to_string(value) + " is no " + what);
+            }
         });
     }
 
@@ -157,10 +158,12 @@ private:
 
     void checkSpecial(int x, int y, int bomb) {
         const int code = m_level.cell("tile_candy", x, y);
-        if (!hasPiece(x, y) || (!isFixedColourCode(code) && code != ItemCandy))
+        if (!hasPiece(x, y) || (!isFixedColourCode(code) && code != ItemCandy)) {
             fail("bomb", cellName(x, y) + " holds no candy");
-        if (bomb < HornBomb || bomb > ColorBomb)
+        }
+        if (bomb < HornBomb || bomb > ColorBomb) {
             fail("bomb", cellName(x, y) + ": " + std::to_string(bomb) + " is no special");
+        }
     }
 
     void checkBlocks() {
@@ -171,8 +174,9 @@ private:
             if (type == ObstructMonsterBoss) requireNumber("bloodOfMonster", 1);
             for (const auto& [px, py] : {std::pair{x, y}, {x, y + 1}, {x + 1, y}, {x + 1, y + 1}}) {
                 const bool isPart = isSolid(px, py) && m_level.cell("tile_lock", px, py) == type;
-                if (!isPart || !claimed.emplace(px, py).second)
+                if (!isPart || !claimed.emplace(px, py).second) {
                     fail("tile_lock", cellName(x, y) + " starts an incomplete 2x2 block");
+                }
                 if (isBeltDirection(m_level.cell<TileState>("tile_special", px, py))) {
                     fail("tile_special", cellName(px, py) + ": a belt would tear a 2x2 block apart");
                 }
