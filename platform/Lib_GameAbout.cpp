@@ -89,6 +89,7 @@ void Lib_GameAbout::update(float dt) {
         resynchronise();
         return;
     }
+    m_saveAlerts.update();
     announceAccountAnswers();
     countDownToCloudFetch(dt);
     deliverPurchases();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "platform/PlatformMessages.h"
+#include "platform/SaveAlerts.h"
 
 #include <deque>
 #include <memory>
@@ -96,6 +97,7 @@ public:
     void queueNetData(std::string record) { m_dequeNetData.push_back(std::move(record)); }
     void VELDRIM_addKjhgfdSavaDataListener(Lib_SavaDataListener* listener);
     void VELDRIM_removeKjhgfdSavaDataListener(Lib_SavaDataListener* listener);
+    SaveAlerts& saveAlerts() { return m_saveAlerts; }
 
     void VELDRIM_gameKjhgfdExit();
 
@@ -139,6 +141,7 @@ private:
     float m_fSubsExpireRemainTime = 0;
     std::unique_ptr<Lib_PayInterface> m_pPayInterface;
     std::optional<long long> m_fixedSeed;
+    SaveAlerts m_saveAlerts;
 };
 
 }  // namespace Brelith

@@ -79,11 +79,15 @@ void Lib_SavaDataListener::initSavaData() {
 
 void Lib_SavaDataListener::VELDRIM_loadKjhgfdData() {
     initSavaData();
-    if (m_local.version > m_cloud.version && restoreFromLocal()) {
+    const bool prefersLocal = m_local.version > m_cloud.version;
+    const bool hasLocal = !m_local.text.empty();
+    const bool isRestored = prefersLocal && restoreFromLocal();
+    if (isRestored) {
         VELDRIM_savaKjhgfdNetData(m_local.version, m_local.text);
     } else {
         restoreFromCloud();
     }
+    Lib_GameAbout::getInstance()->saveAlerts().noteLoad(prefersLocal && hasLocal && !isRestored);
 }
 
 bool Lib_SavaDataListener::restoreFromLocal() {

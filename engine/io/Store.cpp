@@ -50,6 +50,11 @@ void Store::close() {
     m_file.reset();
     m_values.clear();
     m_changedKeys.clear();
+    m_isFailing = false;
+}
+
+bool Store::wasDamaged() const {
+    return m_file && m_file->replacesDamagedFile();
 }
 
 std::string Store::getString(const std::string& key, const std::string& fallback) const {
@@ -99,7 +104,8 @@ void Store::remove(const std::string& key) {
 }
 
 bool Store::flush() {
-    if (m_file && !m_changedKeys.empty() && !m_file->commit(m_values, m_changedKeys)) {
+    m_isFailing = m_file && !m_changedKeys.empty() && !m_file->commit(m_values, m_changedKeys);
+    if (m_isFailing) {
         m_framesUntilRetry = kRetryFrames;
         return false;
     }

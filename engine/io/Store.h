@@ -43,6 +43,11 @@ public:
     /// Commits every change now. After a failure, which is logged, the changes are kept and tried again.
     bool flush();
 
+    /// Whether the last `open` found a damaged file, and began empty.
+    bool wasDamaged() const;
+    /// Whether changes are waiting for a disk that refused them.
+    bool isFailing() const { return m_isFailing; }
+
 private:
     Store();
     ~Store();
@@ -53,6 +58,7 @@ private:
     std::set<std::string> m_changedKeys;
     std::unique_ptr<StoreFile> m_file;
     int m_framesUntilRetry = 0;
+    bool m_isFailing = false;
 };
 
 }  // namespace engine

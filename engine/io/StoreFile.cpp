@@ -39,9 +39,9 @@ std::string columnBytes(const Statement& statement, int column) {
     return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), column))) : "";
 }
 
-/// These say nothing about the file, which may well hold good progress.
-bool isPassingTrouble(int result) {
-    return result == SQLITE_BUSY || result == SQLITE_FULL || result == SQLITE_NOMEM || result == SQLITE_IOERR;
+/// Any other trouble, such as a full disk or a missing right, says nothing about the progress in the file.
+bool isDamage(int result) {
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ std::unique_ptr<StoreFile> StoreFile::open(const std::string& folder, Values& va
     }
 
     int result = file->load(values);
-    if (result != SQLITE_OK && !isPassingTrouble(result) && file->setAside()) result = file->load(values);
+    if (isDamage(result) && file->setAside()) result = file->load(values);
     if (result != SQLITE_OK) {
         error = "Can't open " + file->m_path + ": " + sqlite3_errstr(result);
         return nullptr;
@@ -99,6 +99,7 @@ bool StoreFile::setAside() {
     if (std::rename(m_path.c_str(), aside.c_str()) != 0) return false;
     std::rename((m_path + "-wal").c_str(), (aside + "-wal").c_str());
     log::error("%s can't be read; it was set aside as %s", m_path.c_str(), aside.c_str());
+    m_replacesDamagedFile = true;
     return true;
 }
 

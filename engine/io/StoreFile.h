@@ -24,6 +24,8 @@ public:
 
     /// Writes the given keys in one transaction; those that `values` lacks are deleted. Logs a failure.
     bool commit(const Values& values, const std::set<std::string>& keys);
+    /// Whether `open` had to set a file aside and begin anew.
+    bool replacesDamagedFile() const { return m_replacesDamagedFile; }
 
 private:
     StoreFile(std::string path, int lock) : m_path(std::move(path)), m_lock(lock) {}
@@ -37,6 +39,7 @@ private:
     std::string m_path;
     int m_lock;
     sqlite3* m_database = nullptr;
+    bool m_replacesDamagedFile = false;
 };
 
 }  // namespace engine

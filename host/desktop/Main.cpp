@@ -1,5 +1,8 @@
+#include "engine/io/Desktop.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/Options.h"
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +13,8 @@ int play(const host::Options& options) {
     host::DesktopHost desktop;
     if (const auto error = desktop.start(options)) {
         std::fprintf(stderr, "tressival: %s\n", error->c_str());
+        // Whoever started the game from an icon has no terminal to read that in.
+        if (!isatty(STDERR_FILENO)) engine::showErrorBox("Tressival", *error);
         return EXIT_FAILURE;
     }
     desktop.run();

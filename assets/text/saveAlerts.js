@@ -1,0 +1,16 @@
+// What the player is told when the disk lets the game down.
+export default (out) => {
+    out.texts({
+        save_alert_ok: { en: 'OK', scn: '好的' },
+        save_damaged_title: { en: 'Damaged Save', scn: '存档损坏' },
+        save_damaged: {
+            en: 'Your saved game could not be read.\nA copy is kept in the data folder.',
+            scn: '无法读取你的存档。\n数据文件夹里保留了一份副本。',
+        },
+        save_failed_title: { en: "Can't Save", scn: '无法保存' },
+        save_failed: {
+            en: 'The disk is full or read-only. Free some space\nbefore you quit, or new progress is lost.',
+            scn: '磁盘已满或只读。请在退出前腾出空间，\n否则新的进度会丢失。',
+        },
+    });
+};

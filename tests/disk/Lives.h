@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/state/ZUVOUsersManager.h"
+#include "tools/drive/runner/GameRunner.h"
+#include "tools/harness/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+
+/// Runs the game again and again on one data folder, each time in a process of its own that ends without warning.
+class Lives : public testing::Test {
+protected:
+    using Life = std::function<void(drive::GameRunner&)>;
+
+    static ZUVOUsersManager& profile() { return *ZUVOUsersManager::getInstance(); }
+    static int coins() { return profile().VELDRIM_getCurrentKjhgfdCoin(); }
+    static void saveCoins(int coins) {
+        profile().VELDRIM_setCurrentKjhgfdCoin(coins);
+        profile().VELDRIM_savaKjhgfdData();
+    }
+
+    /// `life` gets a game that has not yet opened its folder.
+    static pid_t spawn(const Life& life) {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child != 0) return child;
+        drive::GameRunner game;
+        try {
+            life(game);
+        } catch (const std::exception& fault) {
+            ADD_FAILURE() << fault.what();
+        }
+        _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+
+    /// The status, as `waitpid` gives it.
+    static int await(pid_t child) {
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status;
+    }
+
+    void launch(drive::GameRunner& game) const {
+        game.useDataFolder(folder.path());
+        game.boot();
+    }
+
+    /// Launches the game, and lets `life` go on from there.
+    void play(const Life& life) const {
+        const auto whole = [&](drive::GameRunner& game) {
+            launch(game);
+            life(game);
+        };
+        EXPECT_EQ(await(spawn(whole)), 0);
+    }
+
+    harness::TempFolder folder;
+};
