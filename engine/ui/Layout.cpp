@@ -29,7 +29,9 @@ template <class Enum>
 Enum readAlignment(const Value& value, Enum fallback) {
     if (value.isNull()) return fallback;
     const std::string word = value.asString();
-    return static_cast<Enum>(word == "center" ? 1 : word == "right" || word == "bottom" || word == "end" ? 2 : 0);
+    enum { Start, Centre, End };
+    if (word == "center") return static_cast<Enum>(Centre);
+    return static_cast<Enum>(word == "right" || word == "bottom" || word == "end" ? End : Start);
 }
 
 std::optional<Slice> readSlice(const Value& value) {

@@ -1,4 +1,5 @@
 #include "engine/ui/Menu.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 
@@ -95,7 +96,7 @@ void Menu::align(Vec2 direction, float padding) {
 MenuItem* Menu::itemAt(Vec2 point) const {
     for (auto child = children().rbegin(); child != children().rend(); ++child) {
         auto* item = as<MenuItem>(*child);
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(point)) return item;
+        if (item && item->isEnabled() && Widget::isHit(*item, point)) return item;
     }
     return nullptr;
 }
@@ -107,7 +108,7 @@ void Menu::select(MenuItem* item) {
 }
 
 bool Menu::onTouchBegan(const Touch& touch) {
-    select(m_isEnabled && isShown() ? itemAt(touch.location) : nullptr);
+    select(m_isEnabled ? itemAt(touch.location) : nullptr);
     return m_selected != nullptr;
 }
 

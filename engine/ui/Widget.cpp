@@ -86,9 +86,9 @@ void Widget::setPressed(bool pressed) {
     if (std::exchange(m_isPressed, pressed) != pressed) showState();
 }
 
-bool Widget::isHit(Vec2 point) const {
-    if (!containsWorldPoint(point) || !isShown()) return false;
-    for (const Node* node = this; node; node = node->parent()) {
+bool Widget::isHit(const Node& target, Vec2 point) {
+    if (!target.containsWorldPoint(point) || !target.isShown()) return false;
+    for (const Node* node = &target; node; node = node->parent()) {
         const auto* widget = dynamic_cast<const Widget*>(node);
         if (widget && (!widget->m_isEnabled || (widget->clipsChildren() && !widget->containsWorldPoint(point)))) {
             return false;

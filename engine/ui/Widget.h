@@ -66,7 +66,9 @@ public:
     void setOnTouch(TouchHandler handler) { m_onTouch = std::move(handler); }
     void setOnClick(ClickHandler handler) { m_onClick = std::move(handler); }
     /// Whether a touch at this world point would land on the widget: it is shown, enabled and not clipped away there.
-    bool isHit(Vec2 point) const;
+    bool isHit(Vec2 point) const { return isHit(*this, point); }
+    /// The same for any node that may lie within widgets.
+    static bool isHit(const Node& target, Vec2 point);
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;

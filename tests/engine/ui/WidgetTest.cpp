@@ -127,4 +127,14 @@ TEST_F(Widgets, AMenuActivatesTheItemUnderTheFingerWhenItLifts) {
     EXPECT_FALSE(gesture({menu}, items[1]->worldBox().center(), {}));
 }
 
+TEST_F(Widgets, AMenuItemThatIsClippedAwayTakesNoTouch) {
+    const Ref<Widget> panel = load(R"({"type": "panel", "clip": true, "size": [10, 10]})");
+    const Ref<MenuItem> item = MenuItem::create(Label::create("Choice"), MenuItem::Handler());
+    const Ref<Menu> menu = Menu::create({item});
+    panel->addChild(menu);
+    EXPECT_FALSE(gesture({menu}, item->worldBox().center(), {}));
+    panel->setContentSize(menu->contentSize());
+    EXPECT_TRUE(gesture({menu}, item->worldBox().center(), {}));
+}
+
 }  // namespace
