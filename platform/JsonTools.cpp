@@ -3,9 +3,9 @@
 #include <json/json.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
-#include <memory>
+
+#include "engine/io/JsonFile.h"
 
 namespace json {
 
@@ -30,16 +30,9 @@ bool takeInteger(const Json::Value& number, Integer& value) {
 }  // namespace
 
 bool parseObject(const std::string& text, Json::Value& root) {
-    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    Json::Value parsed;
-    try {
-        if (!reader->parse(text.data(), text.data() + text.size(), &parsed, nullptr)) return false;
-    } catch (const Json::Exception&) {
-        // The reader throws on a text that is nested too deeply.
-        return false;
-    }
-    if (!parsed.isObject()) return false;
-    root = std::move(parsed);
+    std::optional<Json::Value> parsed = engine::json::parse(text);
+    if (!parsed || !parsed->isObject()) return false;
+    root = std::move(*parsed);
     return true;
 }
 
@@ -48,8 +41,7 @@ std::string compact(const Json::Value& value) {
 }
 
 const Json::Value& member(const Json::Value& object, const char* key) {
-    const Json::Value* found = object.isObject() ? object.find(key, key + std::strlen(key)) : nullptr;
-    return found ? *found : Json::Value::nullSingleton();
+    return engine::json::member(object, key);
 }
 
 bool read(const Json::Value& object, const char* key, int& value) {

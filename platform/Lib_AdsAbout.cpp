@@ -44,7 +44,7 @@ bool Lib_AdsAbout::init() {
 }
 
 void Lib_AdsAbout::update(float dt) {
-    if (m_nNextRequestID > kLastRequestID) m_nNextRequestID = 1;
+    if (m_nextRequestId > kLastRequestID) m_nextRequestId = 1;
     Node::update(dt);
     if (m_requests.empty()) return;
 
@@ -59,13 +59,13 @@ void Lib_AdsAbout::update(float dt) {
 }
 
 int Lib_AdsAbout::enqueue(Lib_AdHandleInfo request) {
-    request.id = m_nNextRequestID++;
+    request.id = m_nextRequestId++;
     m_requests.push_back(request);
     return request.id;
 }
 
 int Lib_AdsAbout::VELDRIM_showKjhgfdAd(AdType type, void* data) {
-    return m_bIsRemoveADS ? kNoRequest : enqueue({.type = type, .kind = Kind::Show, .data = data});
+    return m_isRemoveADS ? kNoRequest : enqueue({.type = type, .kind = Kind::Show, .data = data});
 }
 
 void Lib_AdsAbout::VELDRIM_hideKjhgfdAd(AdType type) {
@@ -82,7 +82,7 @@ void Lib_AdsAbout::VELDRIM_gameKjhgfdExit() {
 }
 
 void Lib_AdsAbout::setIsRemoveADS(bool remove) {
-    m_bIsRemoveADS = remove;
+    m_isRemoveADS = remove;
     if (VELDRIM_getKjhgfdIsHasAD(AdTypeBanner)) VELDRIM_hideKjhgfdAd(AdTypeBanner);
 }
 

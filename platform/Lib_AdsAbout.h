@@ -42,7 +42,7 @@ public:
 
     /// Also takes down the banner, if there is one.
     void setIsRemoveADS(bool remove);
-    bool getIsRemoveADS() const { return m_bIsRemoveADS; }
+    bool getIsRemoveADS() const { return m_isRemoveADS; }
 
     // Straight to the Java side. Lengths are in design units.
     bool VELDRIM_getKjhgfdIsHasAD(AdType type);
@@ -67,8 +67,8 @@ private:
     /// Keeps the one instance for good.
     engine::Ref<engine::Node> m_self;
     std::deque<Lib_AdHandleInfo> m_requests;
-    int m_nNextRequestID = 1;
-    bool m_bIsRemoveADS = false;
+    int m_nextRequestId = 1;
+    bool m_isRemoveADS = false;
 };
 
 }  // namespace Brelith

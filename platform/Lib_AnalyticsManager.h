@@ -22,7 +22,7 @@ public:
 private:
     static inline Lib_AnalyticsManager* g_pAnalyticsManager = nullptr;
 
-    std::unique_ptr<Lib_AnalyticsInterface> m_pInterface = Lib_AnalyticsInterface::create();
+    std::unique_ptr<Lib_AnalyticsInterface> m_interface = Lib_AnalyticsInterface::create();
 };
 
 }  // namespace Brelith

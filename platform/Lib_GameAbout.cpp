@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/render/TextureCache.h"
 #include "framework/core/Lib_MathTools.h"
 #include "framework/core/Lib_NetRequest.h"
 #include "framework/core/Lib_TimeTools.h"
@@ -262,6 +263,8 @@ void Lib_GameAbout::VELDRIM_loadKjhgfdUserHeadCallback(Lib_NetRespond* respond) 
     const std::string& user = request->m_sUserText;
     const std::string path = Lib_CommonInfo::headPicturePath(user);
     if (respond->VELDRIM_getKjhgfdIsSuccess() && Files::write(path, respond->VELDRIM_getKjhgfdContents())) {
+        // The file keeps its name when the player changes their picture.
+        TextureCache::instance().invalidate(path);
         Store& store = Store::instance();
         store.setString(user + "_headPath", path);
         store.setString(user + "_headUrl", request->VELDRIM_getKjhgfdHttpUrl());

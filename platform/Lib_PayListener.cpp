@@ -17,7 +17,7 @@ void Lib_PayListener::pay(int goodId) {
 }
 
 void Lib_PayListener::VELDRIM_setKjhgfdUserManager(Lib_PayListenerUserManager* record) {
-    m_pUserManager = record;
+    m_userManager = record;
     record->released = false;
     record->listener = this;
 }

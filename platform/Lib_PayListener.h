@@ -25,10 +25,10 @@ public:
     virtual void payResult(int goodId, bool success) = 0;
 
     void VELDRIM_setKjhgfdUserManager(Lib_PayListenerUserManager* record);
-    Lib_PayListenerUserManager* userManager() const { return m_pUserManager; }
+    Lib_PayListenerUserManager* userManager() const { return m_userManager; }
 
 private:
-    Lib_PayListenerUserManager* m_pUserManager = nullptr;
+    Lib_PayListenerUserManager* m_userManager = nullptr;
 };
 
 /// The purchase client of a script binding, which takes its answers by overriding `payResult`.

@@ -29,8 +29,8 @@ public:
     void VELDRIM_removeKjhgfdPayListener(Lib_PayListener* listener);
 
     /// Null unless a script binding has set one.
-    virtual Lib_PayLuaListener* VELDRIM_getKjhgfdPayLuaListener() { return m_pPayLuaListener.get(); }
-    void setPayLuaListener(std::unique_ptr<Lib_PayLuaListener> listener) { m_pPayLuaListener = std::move(listener); }
+    virtual Lib_PayLuaListener* VELDRIM_getKjhgfdPayLuaListener() { return m_payLuaListener.get(); }
+    void setPayLuaListener(std::unique_ptr<Lib_PayLuaListener> listener) { m_payLuaListener = std::move(listener); }
 
 private:
     bool tellClients(int goodId, bool success, int requestId);
@@ -40,7 +40,7 @@ private:
     std::vector<Lib_PayListener*> m_listeners;
     /// By request id, for the clients that are still there.
     std::map<int, Lib_PayListenerUserManager*> m_requests;
-    std::unique_ptr<Lib_PayLuaListener> m_pPayLuaListener;
+    std::unique_ptr<Lib_PayLuaListener> m_payLuaListener;
     std::function<void(int)> m_fallbackReceiver;
     std::vector<int> m_unclaimedGoods;
 };

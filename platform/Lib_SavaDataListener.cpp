@@ -6,10 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Store.h"
+#include "framework/core/Saturate.h"
 #include "platform/JsonTools.h"
 #include "platform/Lib_CommonInfo.h"
 #include "platform/Lib_GameAbout.h"
-#include "platform/Saturate.h"
 
 namespace Brelith {
 
@@ -63,7 +63,8 @@ const std::string& Lib_SavaDataListener::ownerId() const {
 
 void Lib_SavaDataListener::initSavaData() {
     Lib_CommonInfo::VELDRIM_setKjhgfdCommonInfo(Lib_GameAbout::getInstance()->VELDRIM_getKjhgfdCommonInfo());
-    if (Lib_CommonInfo::isGuest()) {
+    m_isCloudUnseen = Lib_CommonInfo::isGuest();
+    if (m_isCloudUnseen) {
         // An account that could not log in this time still finds its progress on the device.
         Lib_CommonInfo::m_sUserId =
             Store::instance().getString(Lib_CommonInfo::kLastLoginUserKey, Lib_CommonInfo::m_sDefaultUserID);
@@ -91,12 +92,12 @@ void Lib_SavaDataListener::VELDRIM_loadKjhgfdData() {
 }
 
 bool Lib_SavaDataListener::restoreFromLocal() {
-    const bool isDamagedRecord = m_bIsLocalUnread && hasRecordMembers(m_local.text);
+    const bool isDamagedRecord = m_isLocalUnread && hasRecordMembers(m_local.text);
     const bool restored = !isDamagedRecord && VELDRIM_setKjhgfdDataWithJson(m_local.text);
-    m_bIsLocalUnread = !restored;
+    m_isLocalUnread = !restored;
     // What can't be read has no version either, or the fresh start after it would outrank a good cloud record.
     if (!restored) m_local = {};
-    m_nVersion = m_local.version;
+    m_version = m_local.version;
     return restored;
 }
 
@@ -107,14 +108,14 @@ void Lib_SavaDataListener::restoreFromCloud() {
         // Older progress is better than none.
         restoreFromLocal();
     }
-    m_nVersion = std::max(m_cloud.version, m_local.version);
+    m_version = std::max(m_cloud.version, m_local.version);
 }
 
 void Lib_SavaDataListener::VELDRIM_savaKjhgfdData(int add) {
-    m_nVersion = saturatedSum(m_nVersion, add);
+    m_version = saturatedSum(m_version, add);
     const std::string text = VELDRIM_getKjhgfdJsonData();
-    if (m_nVersion > m_local.version) VELDRIM_savaKjhgfdLocalData(m_nVersion, text);
-    if (m_nVersion >= saturatedSum(m_cloud.version, kVersionsPerUpload)) VELDRIM_savaKjhgfdNetData(m_nVersion, text);
+    if (m_version > m_local.version) VELDRIM_savaKjhgfdLocalData(m_version, text);
+    if (m_version >= saturatedSum(m_cloud.version, kVersionsPerUpload)) VELDRIM_savaKjhgfdNetData(m_version, text);
 }
 
 bool Lib_SavaDataListener::VELDRIM_setKjhgfdDataWithJson(std::string /*text*/) {
@@ -122,7 +123,7 @@ bool Lib_SavaDataListener::VELDRIM_setKjhgfdDataWithJson(std::string /*text*/) {
 }
 
 void Lib_SavaDataListener::VELDRIM_savaKjhgfdJsonDataFromLua(std::string text) {
-    m_sJsonData = std::move(text);
+    m_jsonData = std::move(text);
     VELDRIM_savaKjhgfdData();
 }
 
@@ -130,7 +131,7 @@ bool Lib_SavaDataListener::VELDRIM_getKjhgfdLocalData() {
     const std::string stored = Store::instance().getString(ownerId());
     const std::optional<Record> record = Record::parse(stored);
     m_local = record.value_or(Record{stored.empty() ? 0 : kBareTextVersion, stored});
-    m_bIsLocalUnread = !record;
+    m_isLocalUnread = !record;
     return record.has_value();
 }
 
@@ -141,7 +142,7 @@ void Lib_SavaDataListener::VELDRIM_setKjhgfdLocalToDefault() {
 }
 
 bool Lib_SavaDataListener::VELDRIM_savaKjhgfdLocalData(int version, const std::string& text) {
-    if (std::exchange(m_bIsLocalUnread, false)) setLocalValueAside();
+    if (std::exchange(m_isLocalUnread, false)) setLocalValueAside();
     m_local = {version, text};
 
     Store& store = Store::instance();
@@ -179,6 +180,8 @@ void Lib_SavaDataListener::VELDRIM_setKjhgfdNetData(std::string record) {
 bool Lib_SavaDataListener::VELDRIM_savaKjhgfdNetData(int version, const std::string& text) {
     // The platform files a record under whoever is logged in now.
     if (Lib_CommonInfo::isGuest() || ownerId() != Lib_CommonInfo::m_sUserId) return false;
+    // After a late login the cloud may hold newer progress. The reload that follows it compares the two.
+    if (m_isCloudUnseen) return false;
     m_cloud = {version, text};
     return Lib_GameAbout::getInstance()->VELDRIM_savaKjhgfdData(m_cloud.serialise(), version);
 }

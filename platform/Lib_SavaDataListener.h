@@ -24,7 +24,7 @@ public:
 
     /// Reads the user's identity and both records.
     virtual void initSavaData();
-    virtual std::string VELDRIM_getKjhgfdJsonData() { return m_sJsonData; }
+    virtual std::string VELDRIM_getKjhgfdJsonData() { return m_jsonData; }
     /// False when the text can't be restored from.
     virtual bool VELDRIM_setKjhgfdDataWithJson(std::string text);
 
@@ -43,7 +43,8 @@ public:
     virtual bool VELDRIM_getKjhgfdLocalData();
     /// Takes the guest's local record as this user's.
     virtual void VELDRIM_setKjhgfdLocalToDefault();
-    /// Sends nothing, and answers false, for a guest or while another user than the loaded one is logged in.
+    /// Sends nothing, and answers false, for a guest, after a load without a login, and while another user than the
+    /// loaded one is logged in.
     virtual bool VELDRIM_savaKjhgfdNetData(int version, const std::string& text);
     /// Fetches the cloud record; true when it is valid.
     virtual bool VELDRIM_getKjhgfdNetData();
@@ -63,14 +64,16 @@ private:
     void restoreFromCloud();
     void setLocalValueAside();
 
-    std::string m_sJsonData;
-    int m_nVersion = 0;
+    std::string m_jsonData;
+    int m_version = 0;
     Record m_cloud{-1, {}};
     Record m_local{-1, {}};
     /// The user whom the state in memory belongs to. A login changes the current user some frames before the reload.
     std::optional<std::string> m_loadedUserId;
     /// The stored value could not be read, so it is copied before a save replaces it.
-    bool m_bIsLocalUnread = false;
+    bool m_isLocalUnread = false;
+    /// Nobody was logged in at the last load, so it could not look at the cloud's record.
+    bool m_isCloudUnseen = false;
 };
 
 }  // namespace Brelith

@@ -17,6 +17,11 @@ struct HttpResponse {
     std::string headers;
     std::string body;
     std::string error;
+
+    bool isOk() const {
+        constexpr int kStatusOk = 200;
+        return status == kStatusOk;
+    }
 };
 
 struct HttpRequest {

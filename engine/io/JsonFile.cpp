@@ -21,19 +21,24 @@ uint8_t channel(const Json::Value& value) {
 
 }  // namespace
 
+std::optional<Json::Value> parse(const std::string& text, std::string* problem) {
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    Json::Value root;
+    try {
+        if (reader->parse(text.data(), text.data() + text.size(), &root, problem)) return root;
+    } catch (const Json::Exception& tooDeep) {
+        if (problem) *problem = tooDeep.what();
+    }
+    return std::nullopt;
+}
+
 std::optional<Json::Value> readFile(const std::string& name) {
     const auto bytes = Files::instance().read(name);
     if (!bytes) return std::nullopt;
-    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    Json::Value root;
     std::string problem;
-    try {
-        if (reader->parse(bytes->data(), bytes->data() + bytes->size(), &root, &problem)) return root;
-    } catch (const Json::Exception& tooDeep) {
-        problem = tooDeep.what();
-    }
-    log::error("%s is malformed: %s", name.c_str(), problem.c_str());
-    return std::nullopt;
+    std::optional<Json::Value> root = parse(*bytes, &problem);
+    if (!root) log::error("%s is malformed: %s", name.c_str(), problem.c_str());
+    return root;
 }
 
 const Json::Value& member(const Json::Value& object, const char* key) {

@@ -9,8 +9,11 @@
 #include "engine/core/Math.h"
 
 /// Reads the baked formats. A value of the wrong kind gives the fallback, so a malformed file never throws.
-/// For the engine's .cpp files only.
+/// For .cpp files only.
 namespace engine::json {
+
+/// Nothing when the text is malformed or nested too deeply; `problem` then says why.
+std::optional<Json::Value> parse(const std::string& text, std::string* problem = nullptr);
 
 /// Nothing when the file is missing; nothing and a log line when it is malformed.
 std::optional<Json::Value> readFile(const std::string& name);

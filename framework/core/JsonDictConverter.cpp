@@ -2,11 +2,11 @@
 
 #include <cjson/cJSON.h>
 
-#include <climits>
 #include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "framework/core/Saturate.h"
 
 using namespace engine;
 
@@ -20,8 +20,7 @@ void reportUnrecognisedType() {
 
 }  // namespace
 
-JsonDictNumber::JsonDictNumber(double value)
-    : m_nValue(static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX))), m_fValue(value) {}
+JsonDictNumber::JsonDictNumber(double value) : m_intValue(saturatedInt(value)), m_doubleValue(value) {}
 
 JsonDictConverter* JsonDictConverter::sharedConverter() {
     static JsonDictConverter converter;

@@ -13,12 +13,12 @@ public:
     explicit JsonDictNumber(double value);
 
     /// Cut towards zero, and held within the range of an int.
-    int intValue() const { return m_nValue; }
-    double doubleValue() const { return m_fValue; }
+    int intValue() const { return m_intValue; }
+    double doubleValue() const { return m_doubleValue; }
 
 private:
-    int m_nValue;
-    double m_fValue;
+    int m_intValue;
+    double m_doubleValue;
 };
 
 /// A JSON null.

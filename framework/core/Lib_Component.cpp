@@ -13,7 +13,7 @@ engine::Ref<Lib_Component> Lib_Component::VELDRIM_newKjhgfdInstance(const std::s
 }
 
 Lib_GameActor* Lib_Component::VELDRIM_getKjhgfdGameActor() const {
-    return m_pManager ? m_pManager->VELDRIM_getKjhgfdGameActor() : nullptr;
+    return m_manager ? m_manager->VELDRIM_getKjhgfdGameActor() : nullptr;
 }
 
 }  // namespace Brelith

@@ -34,21 +34,21 @@ public:
     /// Null without a manager.
     virtual Lib_GameActor* VELDRIM_getKjhgfdGameActor() const;
     /// It goes in the manager's next update.
-    virtual void VELDRIM_removeKjhgfdSelf() { m_bIsNeedRemove = true; }
+    virtual void VELDRIM_removeKjhgfdSelf() { m_isNeedRemove = true; }
 
-    const std::string& VELDRIM_getKjhgfdName() const { return m_sName; }
-    void VELDRIM_setKjhgfdName(std::string name) { m_sName = std::move(name); }
-    Lib_ComponentManager* VELDRIM_getKjhgfdComponentManager() const { return m_pManager; }
-    void VELDRIM_setKjhgfdComponentManager(Lib_ComponentManager* manager) { m_pManager = manager; }
-    bool VELDRIM_getKjhgfdComponentIsNeedRemove() const { return m_bIsNeedRemove; }
-    void VELDRIM_setKjhgfdComponentIsNeedRemove(bool needRemove) { m_bIsNeedRemove = needRemove; }
+    const std::string& VELDRIM_getKjhgfdName() const { return m_name; }
+    void VELDRIM_setKjhgfdName(std::string name) { m_name = std::move(name); }
+    Lib_ComponentManager* VELDRIM_getKjhgfdComponentManager() const { return m_manager; }
+    void VELDRIM_setKjhgfdComponentManager(Lib_ComponentManager* manager) { m_manager = manager; }
+    bool VELDRIM_getKjhgfdComponentIsNeedRemove() const { return m_isNeedRemove; }
+    void VELDRIM_setKjhgfdComponentIsNeedRemove(bool needRemove) { m_isNeedRemove = needRemove; }
 
 private:
     static inline Lib_Registry<Lib_ComponentInfo>* g_pMapComponentInfo = nullptr;
 
-    bool m_bIsNeedRemove = false;
-    Lib_ComponentManager* m_pManager = nullptr;
-    std::string m_sName;
+    bool m_isNeedRemove = false;
+    Lib_ComponentManager* m_manager = nullptr;
+    std::string m_name;
 };
 
 }  // namespace Brelith

@@ -14,7 +14,7 @@ class Lib_ComponentManager {
 public:
     using Components = std::vector<Lib_Component*>;
 
-    explicit Lib_ComponentManager(Lib_GameActor* actor) : m_pActor(actor) {}
+    explicit Lib_ComponentManager(Lib_GameActor* actor) : m_actor(actor) {}
     Lib_ComponentManager(const Lib_ComponentManager&) = delete;
     Lib_ComponentManager& operator=(const Lib_ComponentManager&) = delete;
     virtual ~Lib_ComponentManager() { Lib_ComponentManager::clear(); }
@@ -23,7 +23,7 @@ public:
     virtual void update(float dt);
     /// Removes every component at once.
     virtual void clear();
-    virtual Lib_GameActor* VELDRIM_getKjhgfdGameActor() const { return m_pActor; }
+    virtual Lib_GameActor* VELDRIM_getKjhgfdGameActor() const { return m_actor; }
 
     /// False for null, and for a component that is here already; that one is only renamed.
     bool VELDRIM_addKjhgfdComponent(const std::string& name, Lib_Component* component);
@@ -42,7 +42,7 @@ private:
     }
     void drop(Lib_Component* component);
 
-    Lib_GameActor* m_pActor;
+    Lib_GameActor* m_actor;
     engine::SetOf<Lib_Component> m_active;
     engine::SetOf<Lib_Component> m_pending;
 };

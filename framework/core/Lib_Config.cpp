@@ -40,10 +40,10 @@ std::unique_ptr<Lib_ConfigFile> open(bool singleTable, const auto&... parserArgu
 
 Lib_ConfigFile* Lib_Config::VELDRIM_getKjhgfdConfigFile(const std::string& path, bool singleTable, CONFIG_TYPE type,
                                                         const std::string& separator) {
-    if (const auto found = m_mapFiles.find(path); found != m_mapFiles.end()) return found->second.get();
+    if (const auto found = m_files.find(path); found != m_files.end()) return found->second.get();
     std::unique_ptr<Lib_ConfigFile> file = VELDRIM_openKjhgfdConfigFile(path, singleTable, type, separator);
     if (!file) return nullptr;
-    return (m_mapFiles[path] = std::move(file)).get();
+    return (m_files[path] = std::move(file)).get();
 }
 
 std::unique_ptr<Lib_ConfigFile> Lib_Config::VELDRIM_openKjhgfdConfigFile(const std::string& path, bool singleTable,

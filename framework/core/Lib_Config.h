@@ -19,7 +19,7 @@ public:
     Lib_ConfigFile* VELDRIM_getKjhgfdConfigFile(const std::string& path, bool singleTable, CONFIG_TYPE type = Excel,
                                                 const std::string& separator = {});
     /// The number of files kept.
-    std::size_t size() const { return m_mapFiles.size(); }
+    std::size_t size() const { return m_files.size(); }
 
     // These open a file without keeping it. Null when it can't be read.
     virtual std::unique_ptr<Lib_ConfigFile> VELDRIM_openKjhgfdConfigFile(const std::string& path, bool singleTable,
@@ -52,7 +52,7 @@ public:
 private:
     Lib_ConfigFile* fileAt(const std::string& path) { return VELDRIM_getKjhgfdConfigFile(path, false); }
 
-    std::map<std::string, std::unique_ptr<Lib_ConfigFile>> m_mapFiles;
+    std::map<std::string, std::unique_ptr<Lib_ConfigFile>> m_files;
 };
 
 }  // namespace Brelith

@@ -3,8 +3,8 @@
 namespace Brelith {
 
 Lib_ConfigTable* Lib_ConfigFile::VELDRIM_getKjhgfdTable(const Name& table) const {
-    const auto found = m_mapTables.find(table.text);
-    return found == m_mapTables.end() ? nullptr : found->second.get();
+    const auto found = m_tables.find(table.text);
+    return found == m_tables.end() ? nullptr : found->second.get();
 }
 
 int Lib_ConfigFile::VELDRIM_getKjhgfdInt(const Name& table, const Name& field, int fallback) const {
@@ -40,17 +40,17 @@ void Lib_ConfigFile::VELDRIM_deleteKjhgfdField(const Name& table, const Name& fi
 }
 
 void Lib_ConfigFile::setTable(const Name& name, std::unique_ptr<Lib_ConfigTable> table) {
-    if (table) m_mapTables[name.text] = std::move(table);
+    if (table) m_tables[name.text] = std::move(table);
 }
 
 std::unique_ptr<Lib_ConfigFile> Lib_ConfigFile::copy() const {
     auto file = std::make_unique<Lib_ConfigFile>();
-    for (const auto& [name, table] : m_mapTables) file->setTable(name, table->copy());
+    for (const auto& [name, table] : m_tables) file->setTable(name, table->copy());
     return file;
 }
 
 Lib_ConfigTable& Lib_ConfigFile::ensureTable(const Name& table) {
-    std::unique_ptr<Lib_ConfigTable>& entry = m_mapTables[table.text];
+    std::unique_ptr<Lib_ConfigTable>& entry = m_tables[table.text];
     if (!entry) entry = std::make_unique<Lib_ConfigTable>();
     return *entry;
 }

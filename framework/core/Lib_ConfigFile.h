@@ -11,9 +11,9 @@ public:
     using Tables = std::map<std::string, std::unique_ptr<Lib_ConfigTable>>;
 
     /// In byte order of the names ("10" before "2"), not in file order.
-    const Tables& VELDRIM_getKjhgfdAllTables() const { return m_mapTables; }
-    std::size_t size() const { return m_mapTables.size(); }
-    bool VELDRIM_isKjhgfdHaveTable(const Name& table) const { return m_mapTables.contains(table.text); }
+    const Tables& VELDRIM_getKjhgfdAllTables() const { return m_tables; }
+    std::size_t size() const { return m_tables.size(); }
+    bool VELDRIM_isKjhgfdHaveTable(const Name& table) const { return m_tables.contains(table.text); }
     /// Null when there is none.
     Lib_ConfigTable* VELDRIM_getKjhgfdTable(const Name& table) const;
 
@@ -26,7 +26,7 @@ public:
     void VELDRIM_setKjhgfdFloat(const Name& table, const Name& field, float value);
     void VELDRIM_setKjhgfdString(const Name& table, const Name& field, const std::string& value);
     void VELDRIM_deleteKjhgfdField(const Name& table, const Name& field);
-    void VELDRIM_deleteKjhgfdTable(const Name& table) { m_mapTables.erase(table.text); }
+    void VELDRIM_deleteKjhgfdTable(const Name& table) { m_tables.erase(table.text); }
     /// Replaces the table of that name. Null is ignored.
     void setTable(const Name& name, std::unique_ptr<Lib_ConfigTable> table);
 
@@ -36,7 +36,7 @@ public:
 private:
     Lib_ConfigTable& ensureTable(const Name& table);
 
-    Tables m_mapTables;
+    Tables m_tables;
 };
 
 }  // namespace Brelith

@@ -5,18 +5,18 @@
 namespace Brelith {
 
 int Lib_ConfigTable::VELDRIM_getKjhgfdInt(const Lib_ConfigName& field, int fallback) const {
-    const auto found = m_mapFields.find(field.text);
-    return found == m_mapFields.end() ? fallback : Lib_StringTools::VELDRIM_toKjhgfdInt(found->second);
+    const auto found = m_fields.find(field.text);
+    return found == m_fields.end() ? fallback : Lib_StringTools::VELDRIM_toKjhgfdInt(found->second);
 }
 
 float Lib_ConfigTable::VELDRIM_getKjhgfdFloat(const Lib_ConfigName& field, float fallback) const {
-    const auto found = m_mapFields.find(field.text);
-    return found == m_mapFields.end() ? fallback : Lib_StringTools::VELDRIM_toKjhgfdFloat(found->second);
+    const auto found = m_fields.find(field.text);
+    return found == m_fields.end() ? fallback : Lib_StringTools::VELDRIM_toKjhgfdFloat(found->second);
 }
 
 std::string Lib_ConfigTable::VELDRIM_getKjhgfdString(const Lib_ConfigName& field, const std::string& fallback) const {
-    const auto found = m_mapFields.find(field.text);
-    return found == m_mapFields.end() ? fallback : found->second;
+    const auto found = m_fields.find(field.text);
+    return found == m_fields.end() ? fallback : found->second;
 }
 
 void Lib_ConfigTable::VELDRIM_setKjhgfdInt(const Lib_ConfigName& field, int value) {
@@ -28,7 +28,7 @@ void Lib_ConfigTable::VELDRIM_setKjhgfdFloat(const Lib_ConfigName& field, float 
 }
 
 void Lib_ConfigTable::VELDRIM_setKjhgfdString(const Lib_ConfigName& field, const std::string& value) {
-    m_mapFields[field.text] = value;
+    m_fields[field.text] = value;
 }
 
 }  // namespace Brelith

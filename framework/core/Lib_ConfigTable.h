@@ -23,9 +23,9 @@ public:
     static constexpr const char* kNoField = "HAVE_NO_FIELD";
 
     /// In byte order of the names.
-    const std::map<std::string, std::string>& iteratorField() const { return m_mapFields; }
-    std::size_t size() const { return m_mapFields.size(); }
-    bool VELDRIM_isKjhgfdHaveField(const Lib_ConfigName& field) const { return m_mapFields.contains(field.text); }
+    const std::map<std::string, std::string>& iteratorField() const { return m_fields; }
+    std::size_t size() const { return m_fields.size(); }
+    bool VELDRIM_isKjhgfdHaveField(const Lib_ConfigName& field) const { return m_fields.contains(field.text); }
 
     int VELDRIM_getKjhgfdInt(const Lib_ConfigName& field, int fallback = 0) const;
     float VELDRIM_getKjhgfdFloat(const Lib_ConfigName& field, float fallback = 0) const;
@@ -34,12 +34,12 @@ public:
     void VELDRIM_setKjhgfdInt(const Lib_ConfigName& field, int value);
     void VELDRIM_setKjhgfdFloat(const Lib_ConfigName& field, float value);
     void VELDRIM_setKjhgfdString(const Lib_ConfigName& field, const std::string& value);
-    void VELDRIM_deleteKjhgfdField(const Lib_ConfigName& field) { m_mapFields.erase(field.text); }
+    void VELDRIM_deleteKjhgfdField(const Lib_ConfigName& field) { m_fields.erase(field.text); }
 
     std::unique_ptr<Lib_ConfigTable> copy() const { return std::make_unique<Lib_ConfigTable>(*this); }
 
 private:
-    std::map<std::string, std::string> m_mapFields;
+    std::map<std::string, std::string> m_fields;
 };
 
 }  // namespace Brelith

@@ -12,7 +12,7 @@ engine::Ref<Lib_GameActor> Lib_GameActor::create(const std::string& className) {
 
 bool Lib_GameActor::init() {
     if (!Lib_GameActorBase::init()) return false;
-    m_pSelfActor = this;
+    m_selfActor = this;
     return true;
 }
 

@@ -15,13 +15,13 @@ public:
     bool init() override;
 
     /// Null before `init`.
-    Lib_GameActor* VELDRIM_getKjhgfdSelfActor() const { return m_pSelfActor; }
+    Lib_GameActor* VELDRIM_getKjhgfdSelfActor() const { return m_selfActor; }
     virtual void VELDRIM_removeKjhgfdActorSelf() { removeFromParent(); }
     /// A hook for subclasses, which the actor's owner calls every frame.
     virtual void VELDRIM_upKjhgfdActor(float /*dt*/) {}
 
 private:
-    Lib_GameActor* m_pSelfActor = nullptr;
+    Lib_GameActor* m_selfActor = nullptr;
 };
 
 /// An actor whose behaviour is all in its components.

@@ -13,14 +13,14 @@ engine::Ref<Lib_GameActorBase> Lib_GameActorBase::VELDRIM_createKjhgfdGameActorB
 }
 
 void Lib_GameActorBase::VELDRIM_setKjhgfdIsCanRemove(bool canRemove) {
-    m_bIsCanRemove = canRemove;
-    m_bIsDead = true;
-    m_bIsWillDead = true;
+    m_isCanRemove = canRemove;
+    m_isDead = true;
+    m_isWillDead = true;
 }
 
 void Lib_GameActorBase::VELDRIM_setKjhgfdIsDead(bool dead) {
-    m_bIsDead = dead;
-    if (dead) m_bIsWillDead = true;
+    m_isDead = dead;
+    if (dead) m_isWillDead = true;
 }
 
 }  // namespace Brelith

@@ -29,24 +29,24 @@ public:
         return &info;
     }
 
-    virtual void VELDRIM_setKjhgfdClassName(const std::string& name) { m_sClassName = name; }
-    virtual const std::string& VELDRIM_getKjhgfdClassName() const { return m_sClassName; }
-    virtual bool VELDRIM_getKjhgfdIsCanRemove() const { return m_bIsCanRemove; }
+    virtual void VELDRIM_setKjhgfdClassName(const std::string& name) { m_className = name; }
+    virtual const std::string& VELDRIM_getKjhgfdClassName() const { return m_className; }
+    virtual bool VELDRIM_getKjhgfdIsCanRemove() const { return m_isCanRemove; }
     /// Only a dead actor is asked this, so it is dead afterwards either way.
     virtual void VELDRIM_setKjhgfdIsCanRemove(bool canRemove);
-    virtual bool VELDRIM_getKjhgfdIsDead() const { return m_bIsDead; }
+    virtual bool VELDRIM_getKjhgfdIsDead() const { return m_isDead; }
     /// A dead actor also counts as one that will die.
     virtual void VELDRIM_setKjhgfdIsDead(bool dead);
-    virtual bool VELDRIM_getKjhgfdIsWillDead() const { return m_bIsWillDead; }
-    virtual void VELDRIM_setKjhgfdIsWillDead(bool willDie) { m_bIsWillDead = willDie; }
+    virtual bool VELDRIM_getKjhgfdIsWillDead() const { return m_isWillDead; }
+    virtual void VELDRIM_setKjhgfdIsWillDead(bool willDie) { m_isWillDead = willDie; }
 
 private:
     static inline Lib_Registry<Lib_GameActorInfo>* g_pMapGameActorInfo = nullptr;
 
-    bool m_bIsCanRemove = false;
-    bool m_bIsDead = false;
-    bool m_bIsWillDead = false;
-    std::string m_sClassName;
+    bool m_isCanRemove = false;
+    bool m_isDead = false;
+    bool m_isWillDead = false;
+    std::string m_className;
 };
 
 }  // namespace Brelith

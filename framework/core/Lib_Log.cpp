@@ -31,8 +31,8 @@ void Lib_Log::VELDRIM_doKjhgfdLog(Level level, const char* format, ...) {
         writer.VELDRIM_doKjhgfdLog(level, format, copy);
         va_end(copy);
     };
-    if (m_eOutput == Output::File || m_eOutput == Output::Both) writeTo(m_cFile);
-    if (m_eOutput == Output::Console || m_eOutput == Output::Both) writeTo(m_cConsole);
+    if (m_output == Output::File || m_output == Output::Both) writeTo(m_file);
+    if (m_output == Output::Console || m_output == Output::Both) writeTo(m_console);
     va_end(arguments);
 }
 

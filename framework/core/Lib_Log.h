@@ -20,15 +20,15 @@ public:
     [[gnu::format(printf, 3, 4)]] void VELDRIM_doKjhgfdLog(Level level, const char* format, ...);
 
     /// For callers to go by. The log itself holds no message back.
-    virtual Level VELDRIM_getKjhgfdLevel() const { return m_eLevel; }
-    virtual void VELDRIM_setKjhgfdLevel(Level level) { m_eLevel = level; }
-    void setOutput(Output output) { m_eOutput = output; }
+    virtual Level VELDRIM_getKjhgfdLevel() const { return m_level; }
+    virtual void VELDRIM_setKjhgfdLevel(Level level) { m_level = level; }
+    void setOutput(Output output) { m_output = output; }
 
 private:
-    Lib_LogFile m_cFile;
-    Lib_LogConsole m_cConsole;
-    Level m_eLevel = Lib_BaseLog::Debug;
-    Output m_eOutput = Output::Both;
+    Lib_LogFile m_file;
+    Lib_LogConsole m_console;
+    Level m_level = Lib_BaseLog::Debug;
+    Output m_output = Output::Both;
 };
 
 }  // namespace Brelith

@@ -15,7 +15,7 @@ protected:
     void VELDRIM___logKjhgfd(Level level, const std::string& text) override;
 
 private:
-    std::string m_sPath;
+    std::string m_path;
 };
 
 }  // namespace Brelith

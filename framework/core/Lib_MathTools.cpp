@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include "framework/core/Saturate.h"
 
 namespace Brelith {
 
@@ -64,10 +65,6 @@ Real normalBetween(Real a, Real b) {
     return a == b ? a : normal<Real>((a + b) / 2, std::abs(b - a) / 4);
 }
 
-int truncate(double value) {
-    return static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
-}
-
 }  // namespace
 
 void Lib_MathTools::VELDRIM_setKjhgfdTimeSeed(long long seed) {
@@ -100,13 +97,13 @@ float Lib_MathTools::VELDRIM_randKjhgfdFloatNum() {
 }
 
 int Lib_MathTools::VELDRIM_randKjhgfdIntWithGND(int a, int b) {
-    return truncate(normalBetween<double>(a, b));
+    return saturatedInt(normalBetween<double>(a, b));
 }
 int Lib_MathTools::VELDRIM_randKjhgfdIntWithGND(int b) {
-    return truncate(normal<double>(b * 0.5, 1));
+    return saturatedInt(normal<double>(b * 0.5, 1));
 }
 int Lib_MathTools::VELDRIM_randKjhgfdIntWithGND() {
-    return truncate(normal<double>(0, 1));
+    return saturatedInt(normal<double>(0, 1));
 }
 float Lib_MathTools::VELDRIM_randKjhgfdFloatWithGND(float a, float b) {
     return normalBetween(a, b);

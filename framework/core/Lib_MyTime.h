@@ -18,6 +18,7 @@ public:
     /// Reads that form, up to the first incomplete piece. Fields that are not read keep their values.
     void VELDRIM_setKjhgfdTime(const std::string& text);
 
+    bool operator==(const Lib_MyTime&) const = default;
     int millisecondOfDay() const { return ((m_nHour * 60 + m_nMinute) * 60 + m_nSecond) * 1000 + m_nMillisecond; }
 
     int m_nYear = 0;

@@ -9,7 +9,6 @@ namespace Brelith {
 namespace {
 
 constexpr int kTimeoutSeconds = 10;
-constexpr int kStatusOk = 200;
 
 std::string addressOf(Lib_NetRequest& request) {
     std::string address = request.VELDRIM_getKjhgfdHttpUrl();
@@ -24,11 +23,11 @@ std::string addressOf(Lib_NetRequest& request) {
 }  // namespace
 
 bool Lib_NetCenter::VELDRIM_addKjhgfdNetRequest(Lib_NetRequest* request) {
-    return request && m_mapRequests.emplace(request->VELDRIM_getKjhgfdID(), request).second;
+    return request && m_requests.emplace(request->VELDRIM_getKjhgfdID(), request).second;
 }
 
 bool Lib_NetCenter::VELDRIM_removeKjhgfdNetRequest(Lib_NetRequest* request) {
-    return request && m_mapRequests.erase(request->VELDRIM_getKjhgfdID()) > 0;
+    return request && m_requests.erase(request->VELDRIM_getKjhgfdID()) > 0;
 }
 
 void Lib_NetCenter::VELDRIM_sendKjhgfdNet(Lib_NetRequest* request) {
@@ -43,14 +42,14 @@ void Lib_NetCenter::VELDRIM_sendKjhgfdNet(Lib_NetRequest* request) {
 }
 
 void Lib_NetCenter::VELDRIM_httpKjhgfdCallback(const engine::HttpResponse& response) {
-    const auto found = m_mapRequests.find(Lib_StringTools::VELDRIM_toKjhgfdInt(response.tag));
-    if (found == m_mapRequests.end()) return;
+    const auto found = m_requests.find(Lib_StringTools::VELDRIM_toKjhgfdInt(response.tag));
+    if (found == m_requests.end()) return;
     Lib_NetRequest* request = found->second;
     Lib_NetRespond* respond = request->VELDRIM_getKjhgfdNetRespond();
     if (!response.answered) {
         respond->VELDRIM_setKjhgfdFalseRespond(Lib_NetRespond::kNoCode, response.error);
-    } else if (response.status == kStatusOk) {
-        respond->VELDRIM_setKjhgfdSucRespond(kStatusOk, response.body.data(),
+    } else if (response.isOk()) {
+        respond->VELDRIM_setKjhgfdSucRespond(response.status, response.body.data(),
                                              static_cast<unsigned>(response.body.size()));
     } else {
         respond->VELDRIM_setKjhgfdFalseRespond(response.status, response.body);

@@ -24,7 +24,7 @@ public:
     void VELDRIM_httpKjhgfdCallback(const engine::HttpResponse& response);
 
 private:
-    std::map<int, Lib_NetRequest*> m_mapRequests;
+    std::map<int, Lib_NetRequest*> m_requests;
 };
 
 }  // namespace Brelith

@@ -13,7 +13,7 @@ Lib_NetRequest::~Lib_NetRequest() {
 }
 
 void Lib_NetRequest::VELDRIM_sendKjhgfd(const std::string& url) {
-    m_sUrl = url;
+    m_url = url;
     Lib_NetCenter::getInstance()->VELDRIM_sendKjhgfdNet(this);
 }
 
@@ -36,12 +36,12 @@ std::unique_ptr<Lib_NetRespond> Lib_NetRequest::VELDRIM_createKjhgfdNetRespond()
 }
 
 Lib_NetRespond* Lib_NetRequest::VELDRIM_getKjhgfdNetRespond() {
-    if (!m_pRespond) {
-        m_pRespond = VELDRIM_createKjhgfdNetRespond();
-        m_pRespond->m_nRequestID = m_nID;
-        m_pRespond->m_pRequest = this;
+    if (!m_respond) {
+        m_respond = VELDRIM_createKjhgfdNetRespond();
+        m_respond->m_requestId = m_id;
+        m_respond->m_request = this;
     }
-    return m_pRespond.get();
+    return m_respond.get();
 }
 
 }  // namespace Brelith

@@ -23,7 +23,7 @@ public:
     /// A subclass's query parameters. They go into the address as they are, so they must be encoded already.
     virtual Params getParams() { return {}; }
     /// The address without parameters.
-    virtual std::string VELDRIM_getKjhgfdHttpUrl() { return m_sUrl; }
+    virtual std::string VELDRIM_getKjhgfdHttpUrl() { return m_url; }
     virtual void VELDRIM_sendKjhgfd(const std::string& url);
     virtual void VELDRIM_sendKjhgfd();
     virtual void VELDRIM_sendKjhgfd(Callback callback);
@@ -31,7 +31,7 @@ public:
     virtual void VELDRIM_callKjhgfdHttpback();
     virtual std::unique_ptr<Lib_NetRespond> VELDRIM_createKjhgfdNetRespond();
 
-    int VELDRIM_getKjhgfdID() const { return m_nID; }
+    int VELDRIM_getKjhgfdID() const { return m_id; }
     /// Made on first use, when a subclass can already supply its own kind.
     Lib_NetRespond* VELDRIM_getKjhgfdNetRespond();
 
@@ -41,10 +41,10 @@ public:
 private:
     static inline int g_nNetRequestID = 0;
 
-    int m_nID = g_nNetRequestID++;
+    int m_id = g_nNetRequestID++;
     Callback m_callback;
-    std::unique_ptr<Lib_NetRespond> m_pRespond;
-    std::string m_sUrl;
+    std::unique_ptr<Lib_NetRespond> m_respond;
+    std::string m_url;
 };
 
 }  // namespace Brelith

@@ -14,8 +14,8 @@ void Lib_State::VELDRIM_upKjhgfdState(float interval) {
 
 void Lib_State::VELDRIM_endKjhgfdState() {
     if (m_endHook) m_endHook(this);
-    m_pBefore = nullptr;
-    m_cUserData.clear();
+    m_before = nullptr;
+    m_userData.clear();
 }
 
 void Lib_State::VELDRIM_delayKjhgfdState(float interval, const Lib_StateDelay* delay) {
@@ -30,14 +30,14 @@ void Lib_State::VELDRIM_processKjhgfdEvent(const std::string& event, void* data)
 }
 
 void Lib_State::enter(Lib_State* before, const Lib_StateUserdata& data) {
-    m_eRunState = RunState::Running;
-    m_pBefore = before;
-    m_cUserData = data;
+    m_runState = RunState::Running;
+    m_before = before;
+    m_userData = data;
     VELDRIM_startKjhgfdState();
 }
 
 void Lib_State::leave() {
-    m_eRunState = RunState::Ending;
+    m_runState = RunState::Ending;
     VELDRIM_endKjhgfdState();
 }
 

@@ -14,16 +14,16 @@ class Lib_StateTime {
 public:
     Lib_StateTime() = default;
     Lib_StateTime(float interval, float delay, float remainder)
-        : m_fInterval(interval), m_fDelayTime(delay), m_fRemainderTime(remainder) {}
+        : m_interval(interval), m_delayTime(delay), m_remainderTime(remainder) {}
 
-    float VELDRIM_getKjhgfdInterval() const { return m_fInterval; }
-    float VELDRIM_getKjhgfdDelayTime() const { return m_fDelayTime; }
-    float VELDRIM_getKjhgfdRemainderTime() const { return m_fRemainderTime; }
+    float VELDRIM_getKjhgfdInterval() const { return m_interval; }
+    float VELDRIM_getKjhgfdDelayTime() const { return m_delayTime; }
+    float VELDRIM_getKjhgfdRemainderTime() const { return m_remainderTime; }
 
 private:
-    float m_fInterval = 0;
-    float m_fDelayTime = 0;
-    float m_fRemainderTime = 0;
+    float m_interval = 0;
+    float m_delayTime = 0;
+    float m_remainderTime = 0;
 };
 
 /// One named state of a Lib_StateManager, which owns it. A hook that is not set is skipped.
@@ -37,7 +37,7 @@ public:
     using DelayHook = std::function<void(Lib_State*, Lib_State* target, const Lib_StateTime&)>;
     using EventHook = std::function<void(Lib_State*, std::string event, void* data)>;
 
-    explicit Lib_State(std::string name) : m_sName(std::move(name)) {}
+    explicit Lib_State(std::string name) : m_name(std::move(name)) {}
 
     void VELDRIM_setKjhgfdStartState(Hook hook) { m_startHook = std::move(hook); }
     void VELDRIM_setKjhgfdEndState(Hook hook) { m_endHook = std::move(hook); }
@@ -64,40 +64,40 @@ public:
     void enter(Lib_State* before, const Lib_StateUserdata& data);
     void leave();
 
-    const std::string& VELDRIM_getKjhgfdStateName() const { return m_sName; }
-    const Lib_StateUserdata& VELDRIM_getKjhgfdUserDate() const { return m_cUserData; }
-    void VELDRIM_setKjhgfdUserDate(const Lib_StateUserdata& data) { m_cUserData = data; }
+    const std::string& VELDRIM_getKjhgfdStateName() const { return m_name; }
+    const Lib_StateUserdata& VELDRIM_getKjhgfdUserDate() const { return m_userData; }
+    void VELDRIM_setKjhgfdUserDate(const Lib_StateUserdata& data) { m_userData = data; }
     /// The state that was current when this one was entered.
-    Lib_State* VELDRIM_getKjhgfdBeforState() const { return m_pBefore; }
-    void VELDRIM_setKjhgfdBeforState(Lib_State* state) { m_pBefore = state; }
+    Lib_State* VELDRIM_getKjhgfdBeforState() const { return m_before; }
+    void VELDRIM_setKjhgfdBeforState(Lib_State* state) { m_before = state; }
     /// The same, not counting this state's own re-entries.
-    Lib_State* VELDRIM_getKjhgfdBeforDifState() const { return m_pBeforeDifferent; }
-    void VELDRIM_setKjhgfdBeforDifState(Lib_State* state) { m_pBeforeDifferent = state; }
+    Lib_State* VELDRIM_getKjhgfdBeforDifState() const { return m_beforeDifferent; }
+    void VELDRIM_setKjhgfdBeforDifState(Lib_State* state) { m_beforeDifferent = state; }
     /// A final state is never left.
-    bool VELDRIM_getKjhgfdIsFinalState() const { return m_bIsFinal; }
-    void VELDRIM_setKjhgfdIsFinalState(bool isFinal) { m_bIsFinal = isFinal; }
+    bool VELDRIM_getKjhgfdIsFinalState() const { return m_isFinal; }
+    void VELDRIM_setKjhgfdIsFinalState(bool isFinal) { m_isFinal = isFinal; }
     /// A single state, the default, ignores a change to itself.
-    bool VELDRIM_getKjhgfdIsSingleState() const { return m_bIsSingle; }
-    void VELDRIM_setKjhgfdIsSingleState(bool isSingle) { m_bIsSingle = isSingle; }
-    RunState VELDRIM_getKjhgfdRunState() const { return m_eRunState; }
-    void VELDRIM_setKjhgfdRunState(RunState state) { m_eRunState = state; }
-    void* getHost() const { return m_pHost; }
-    void setHost(void* host) { m_pHost = host; }
+    bool VELDRIM_getKjhgfdIsSingleState() const { return m_isSingle; }
+    void VELDRIM_setKjhgfdIsSingleState(bool isSingle) { m_isSingle = isSingle; }
+    RunState VELDRIM_getKjhgfdRunState() const { return m_runState; }
+    void VELDRIM_setKjhgfdRunState(RunState state) { m_runState = state; }
+    void* getHost() const { return m_host; }
+    void setHost(void* host) { m_host = host; }
 
 private:
-    std::string m_sName;
+    std::string m_name;
     Hook m_startHook;
     Hook m_endHook;
     UpHook m_upHook;
     DelayHook m_delayHook;
     EventHook m_eventHook;
-    Lib_StateUserdata m_cUserData;
-    Lib_State* m_pBefore = nullptr;
-    Lib_State* m_pBeforeDifferent = nullptr;
-    bool m_bIsFinal = false;
-    void* m_pHost = nullptr;
-    bool m_bIsSingle = true;
-    RunState m_eRunState = RunState::Idle;
+    Lib_StateUserdata m_userData;
+    Lib_State* m_before = nullptr;
+    Lib_State* m_beforeDifferent = nullptr;
+    bool m_isFinal = false;
+    void* m_host = nullptr;
+    bool m_isSingle = true;
+    RunState m_runState = RunState::Idle;
 };
 
 }  // namespace Brelith

@@ -6,21 +6,21 @@ namespace Brelith {
 
 void Lib_StateDelay::VELDRIM_setKjhgfdStateUserDate(Lib_State* oldState, Lib_State* newState, float delay,
                                                     const Lib_StateUserdata& data) {
-    m_fNowTime = 0;
-    m_fDelayTime = delay;
-    m_pOldState = oldState;
-    m_pNewState = newState;
-    m_cUserData = data;
+    m_nowTime = 0;
+    m_delayTime = delay;
+    m_oldState = oldState;
+    m_newState = newState;
+    m_userData = data;
 }
 
 void Lib_StateDelay::VELDRIM_upKjhgfdState(float interval) {
-    m_fNowTime += interval;
-    if (m_pOldState) m_pOldState->VELDRIM_delayKjhgfdState(interval, this);
+    m_nowTime += interval;
+    if (m_oldState) m_oldState->VELDRIM_delayKjhgfdState(interval, this);
 }
 
 void Lib_StateDelay::VELDRIM_changelKjhgfdState() {
-    if (m_pOldState) m_pOldState->leave();
-    if (m_pNewState) m_pNewState->enter(m_pOldState, m_cUserData);
+    if (m_oldState) m_oldState->leave();
+    if (m_newState) m_newState->enter(m_oldState, m_userData);
     clear();
 }
 

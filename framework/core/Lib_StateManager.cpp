@@ -13,27 +13,27 @@ void Lib_StateManager::VELDRIM_addKjhgfdState(std::unique_ptr<Lib_State> state) 
     if (!state) return;
     VELDRIM_removeKjhgfdState(state.get());
     const std::string name = state->VELDRIM_getKjhgfdStateName();
-    m_mapStates.emplace(name, std::move(state));
+    m_states.emplace(name, std::move(state));
 }
 
 void Lib_StateManager::VELDRIM_removeKjhgfdState(Lib_State* state) {
     if (!state) return;
-    const auto filed = m_mapStates.find(state->VELDRIM_getKjhgfdStateName());
-    if (filed == m_mapStates.end()) return;
+    const auto filed = m_states.find(state->VELDRIM_getKjhgfdStateName());
+    if (filed == m_states.end()) return;
     forget(filed->second.get());
-    m_mapStates.erase(filed);
+    m_states.erase(filed);
 }
 
 Lib_State* Lib_StateManager::VELDRIM_getKjhgfdStateWithName(const std::string& name) const {
-    const auto found = m_mapStates.find(name);
-    return found == m_mapStates.end() ? nullptr : found->second.get();
+    const auto found = m_states.find(name);
+    return found == m_states.end() ? nullptr : found->second.get();
 }
 
 void Lib_StateManager::VELDRIM_changeKjhgfdState(const std::string& name, const Lib_StateUserdata& data, float delay) {
     if (isFinal()) return;
-    if (m_pNowState) {
-        if (m_pNowState->VELDRIM_getKjhgfdStateName() == name && m_pNowState->VELDRIM_getKjhgfdIsSingleState()) return;
-        m_pNowState->VELDRIM_setKjhgfdRunState(Lib_State::RunState::Ending);
+    if (m_nowState) {
+        if (m_nowState->VELDRIM_getKjhgfdStateName() == name && m_nowState->VELDRIM_getKjhgfdIsSingleState()) return;
+        m_nowState->VELDRIM_setKjhgfdRunState(Lib_State::RunState::Ending);
     }
     m_requests.emplace_back(name, data, delay);
 }
@@ -52,10 +52,10 @@ void Lib_StateManager::VELDRIM_startKjhgfdState(const std::string& name, float d
 }
 
 void Lib_StateManager::VELDRIM_upKjhgfdState(float interval) {
-    if (m_cDelay.VELDRIM_getKjhgfdIsNeedDelayTime()) {
-        if (!m_cDelay.VELDRIM_getKjhgfdCanChangelState()) return m_cDelay.VELDRIM_upKjhgfdState(interval);
-        makeCurrent(m_cDelay.VELDRIM_getKjhgfdNewState());
-        return m_cDelay.VELDRIM_changelKjhgfdState();
+    if (m_delay.VELDRIM_getKjhgfdIsNeedDelayTime()) {
+        if (!m_delay.VELDRIM_getKjhgfdCanChangelState()) return m_delay.VELDRIM_upKjhgfdState(interval);
+        makeCurrent(m_delay.VELDRIM_getKjhgfdNewState());
+        return m_delay.VELDRIM_changelKjhgfdState();
     }
     if (!m_requests.empty()) {
         // Off the queue first: a hook that starts a state empties it.
@@ -63,8 +63,8 @@ void Lib_StateManager::VELDRIM_upKjhgfdState(float interval) {
         m_requests.pop_front();
         VELDRIM_changeKjhgfdStateHandle(request);
     }
-    if (m_pNowState && m_pNowState->VELDRIM_getKjhgfdRunState() == Lib_State::RunState::Running) {
-        m_pNowState->VELDRIM_upKjhgfdState(interval);
+    if (m_nowState && m_nowState->VELDRIM_getKjhgfdRunState() == Lib_State::RunState::Running) {
+        m_nowState->VELDRIM_upKjhgfdState(interval);
     }
 }
 
@@ -74,11 +74,11 @@ void Lib_StateManager::VELDRIM_changeKjhgfdStateHandle(const Lib_StateData& requ
     const Lib_StateUserdata& data = request.VELDRIM_getKjhgfdUserData();
     if (const float delay = request.VELDRIM_getKjhgfdDelayTime(); delay > 0) {
         if (Lib_State* next = VELDRIM_getKjhgfdStateWithName(name)) {
-            m_cDelay.VELDRIM_setKjhgfdStateUserDate(m_pNowState, next, delay, data);
+            m_delay.VELDRIM_setKjhgfdStateUserDate(m_nowState, next, delay, data);
         }
         return;
     }
-    Lib_State* before = m_pNowState;
+    Lib_State* before = m_nowState;
     if (before) before->leave();
     if (Lib_State* next = VELDRIM_getKjhgfdStateWithName(name)) {
         makeCurrent(next);
@@ -87,25 +87,25 @@ void Lib_StateManager::VELDRIM_changeKjhgfdStateHandle(const Lib_StateData& requ
 }
 
 void Lib_StateManager::VELDRIM_processKjhgfdEvent(const std::string& event, void* data) {
-    if (m_pNowState) m_pNowState->VELDRIM_processKjhgfdEvent(event, data);
+    if (m_nowState) m_nowState->VELDRIM_processKjhgfdEvent(event, data);
 }
 
 void Lib_StateManager::makeCurrent(Lib_State* state) {
-    m_pNowState = state;
-    if (m_pLastDifferent == state) return;
-    state->VELDRIM_setKjhgfdBeforDifState(m_pLastDifferent);
-    m_pLastDifferent = state;
+    m_nowState = state;
+    if (m_lastDifferent == state) return;
+    state->VELDRIM_setKjhgfdBeforDifState(m_lastDifferent);
+    m_lastDifferent = state;
 }
 
 void Lib_StateManager::forget(const Lib_State* state) {
-    for (const auto& [name, other] : m_mapStates) {
+    for (const auto& [name, other] : m_states) {
         if (other->VELDRIM_getKjhgfdBeforState() == state) other->VELDRIM_setKjhgfdBeforState(nullptr);
         if (other->VELDRIM_getKjhgfdBeforDifState() == state) other->VELDRIM_setKjhgfdBeforDifState(nullptr);
     }
-    if (m_pNowState == state) m_pNowState = nullptr;
-    if (m_pLastDifferent == state) m_pLastDifferent = nullptr;
-    if (m_cDelay.VELDRIM_getKjhgfdOldState() == state || m_cDelay.VELDRIM_getKjhgfdNewState() == state) {
-        m_cDelay.clear();
+    if (m_nowState == state) m_nowState = nullptr;
+    if (m_lastDifferent == state) m_lastDifferent = nullptr;
+    if (m_delay.VELDRIM_getKjhgfdOldState() == state || m_delay.VELDRIM_getKjhgfdNewState() == state) {
+        m_delay.clear();
     }
 }
 

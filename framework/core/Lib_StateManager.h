@@ -13,16 +13,16 @@ namespace Brelith {
 class Lib_StateData {
 public:
     Lib_StateData(std::string name, Lib_StateUserdata data, float delay)
-        : m_sName(std::move(name)), m_cUserData(std::move(data)), m_fDelayTime(delay) {}
+        : m_name(std::move(name)), m_userData(std::move(data)), m_delayTime(delay) {}
 
-    const std::string& VELDRIM_getKjhgfdStateName() const { return m_sName; }
-    const Lib_StateUserdata& VELDRIM_getKjhgfdUserData() const { return m_cUserData; }
-    float VELDRIM_getKjhgfdDelayTime() const { return m_fDelayTime; }
+    const std::string& VELDRIM_getKjhgfdStateName() const { return m_name; }
+    const Lib_StateUserdata& VELDRIM_getKjhgfdUserData() const { return m_userData; }
+    float VELDRIM_getKjhgfdDelayTime() const { return m_delayTime; }
 
 private:
-    std::string m_sName;
-    Lib_StateUserdata m_cUserData;
-    float m_fDelayTime;
+    std::string m_name;
+    Lib_StateUserdata m_userData;
+    float m_delayTime;
 };
 
 /// A machine of named states, driven once a frame by its owner. Changes are queued and made one a frame, so asking
@@ -35,7 +35,7 @@ public:
     /// Destroys the state filed under this one's name. Not from one of its own hooks.
     void VELDRIM_removeKjhgfdState(Lib_State* state);
     Lib_State* VELDRIM_getKjhgfdStateWithName(const std::string& name) const;
-    Lib_State* VELDRIM_getKjhgfdNowState() const { return m_pNowState; }
+    Lib_State* VELDRIM_getKjhgfdNowState() const { return m_nowState; }
 
     /// Queues a change. The current state gets no more up calls from now on.
     void VELDRIM_changeKjhgfdState(const std::string& name, const Lib_StateUserdata& data, float delay = 0);
@@ -50,14 +50,14 @@ public:
     void VELDRIM_processKjhgfdEvent(const std::string& event, void* data);
 
 private:
-    bool isFinal() const { return m_pNowState && m_pNowState->VELDRIM_getKjhgfdIsFinalState(); }
+    bool isFinal() const { return m_nowState && m_nowState->VELDRIM_getKjhgfdIsFinalState(); }
     void makeCurrent(Lib_State* state);
     void forget(const Lib_State* state);
 
-    std::map<std::string, std::unique_ptr<Lib_State>> m_mapStates;
-    Lib_State* m_pNowState = nullptr;
-    Lib_State* m_pLastDifferent = nullptr;
-    Lib_StateDelay m_cDelay;
+    std::map<std::string, std::unique_ptr<Lib_State>> m_states;
+    Lib_State* m_nowState = nullptr;
+    Lib_State* m_lastDifferent = nullptr;
+    Lib_StateDelay m_delay;
     std::deque<Lib_StateData> m_requests;
 };
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
 #include "framework/core/Lib_StringTools.h"
+#include "framework/core/Saturate.h"
 
 namespace Brelith {
 
@@ -122,7 +122,7 @@ char Lib_StringTools::VELDRIM_charKjhgfdToHex(unsigned char value) {
 }
 
 int Lib_StringTools::VELDRIM_toKjhgfdInt(const std::string& text) {
-    return static_cast<int>(std::clamp<long long>(VELDRIM_toKjhgfdLongLong(text), INT_MIN, INT_MAX));
+    return saturatedInt(static_cast<double>(VELDRIM_toKjhgfdLongLong(text)));
 }
 
 long Lib_StringTools::VELDRIM_toKjhgfdLong(const std::string& text) {

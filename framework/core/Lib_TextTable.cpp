@@ -9,7 +9,7 @@ namespace Brelith {
 
 const std::string& Lib_TextTable::VELDRIM_getKjhgfdContext(unsigned row, unsigned column) const {
     static const std::string kOutside;
-    return row < m_rows.size() && column < m_nColumnCount ? m_rows[row][column] : kOutside;
+    return row < m_rows.size() && column < m_columnCount ? m_rows[row][column] : kOutside;
 }
 
 bool Lib_TextTable::parseFile(const std::string& file, const Splitter& split) {
@@ -20,13 +20,13 @@ bool Lib_TextTable::parseFile(const std::string& file, const Splitter& split) {
 
 void Lib_TextTable::parseLines(const std::string& text, const Splitter& split) {
     m_rows.clear();
-    m_nColumnCount = 0;
+    m_columnCount = 0;
     for (const std::string& line : Lib_TxtReader::splitLines(text)) {
         if (line.empty()) continue;
         m_rows.push_back(split(line));
-        m_nColumnCount = std::max(m_nColumnCount, static_cast<unsigned>(m_rows.back().size()));
+        m_columnCount = std::max(m_columnCount, static_cast<unsigned>(m_rows.back().size()));
     }
-    for (Row& row : m_rows) row.resize(m_nColumnCount);
+    for (Row& row : m_rows) row.resize(m_columnCount);
 }
 
 }  // namespace Brelith

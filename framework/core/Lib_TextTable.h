@@ -12,7 +12,7 @@ public:
     using Row = std::deque<std::string>;
 
     unsigned VELDRIM_getKjhgfdRowCount() const { return static_cast<unsigned>(m_rows.size()); }
-    unsigned VELDRIM_getKjhgfdColumnCount() const { return m_nColumnCount; }
+    unsigned VELDRIM_getKjhgfdColumnCount() const { return m_columnCount; }
     /// An empty text outside the table.
     const std::string& VELDRIM_getKjhgfdContext(unsigned row, unsigned column) const;
     /// Throws std::out_of_range outside the table.
@@ -28,7 +28,7 @@ protected:
 
 private:
     std::deque<Row> m_rows;
-    unsigned m_nColumnCount = 0;
+    unsigned m_columnCount = 0;
 };
 
 }  // namespace Brelith

@@ -16,7 +16,6 @@ namespace Brelith {
 namespace {
 
 constexpr int kTimeoutSeconds = 4;
-constexpr int kStatusOk = 200;
 constexpr int kFirstYear = 1970;
 constexpr int kLastYear = 9999;
 constexpr std::array<std::string_view, 12> kMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -44,13 +43,15 @@ std::optional<Lib_MyTime> parseDate(const std::string& value) {
     Lib_MyTime date;
     date.m_nYear = Lib_StringTools::VELDRIM_toKjhgfdInt(pieces[2]);
     if (date.m_nYear < kFirstYear || date.m_nYear > kLastYear) return std::nullopt;
-    if (month == kMonthNames.end() || time.size() < 3) return std::nullopt;
+    if (month == kMonthNames.end() || time.size() < 3 || std::ranges::min(time) < 0) return std::nullopt;
 
     date.m_nMonth = static_cast<int>(month - kMonthNames.begin()) + 1;
     date.m_nDay = Lib_StringTools::VELDRIM_toKjhgfdInt(pieces[0]);
     date.m_nHour = time[0];
     date.m_nMinute = time[1];
     date.m_nSecond = time[2];
+    // A day 99 or an hour 5000 would carry over into another date, and move the game's days.
+    if (Lib_MyTime(date.VELDRIM_toKjhgfdTimestamp()) != date) return std::nullopt;
     return date;
 }
 
@@ -91,8 +92,7 @@ void Lib_TimeTools::VELDRIM_getKjhgfdNetTimeCallback(const engine::HttpResponse&
     // A copy, because the call-back may ask again and so replace itself.
     const NetTimeCallback callback = g_pGetNetCallback;
     const std::string& fallbackSite = engine::Settings::instance().fallbackTimeSite;
-    const std::optional<Lib_MyTime> date =
-        response.status == kStatusOk ? parseDate(dateHeader(response.headers)) : std::nullopt;
+    const std::optional<Lib_MyTime> date = response.isOk() ? parseDate(dateHeader(response.headers)) : std::nullopt;
 
     if (!date && response.url != fallbackSite) return VELDRIM_sendKjhgfdAsynNetTime(fallbackSite, callback);
     if (date) g_nTimeDiffent = date->VELDRIM_toKjhgfdTimestamp() - VELDRIM_getKjhgfdLocalTimestamp();

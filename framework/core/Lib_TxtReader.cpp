@@ -14,7 +14,7 @@ std::deque<std::string> Lib_TxtReader::splitLines(const std::string& text) {
 bool Lib_TxtReader::VELDRIM_readKjhgfd(const std::string& file, bool clear) {
     if (clear) *this = {};
     const std::string text = engine::Files::instance().read(file).value_or("");
-    m_sText += text;
+    m_text += text;
     for (std::string& line : splitLines(text)) m_lines.push_back(std::move(line));
     return true;
 }

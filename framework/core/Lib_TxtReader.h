@@ -15,7 +15,7 @@ public:
     /// Always true: a missing file reads as an empty text. Without `clear` the file follows what was read before.
     bool VELDRIM_readKjhgfd(const std::string& file, bool clear = true);
 
-    const std::string& VELDRIM_getKjhgfdContextString() const { return m_sText; }
+    const std::string& VELDRIM_getKjhgfdContextString() const { return m_text; }
     const std::deque<std::string>& VELDRIM_getKjhgfdContexts() const { return m_lines; }
     /// An empty text past the last line.
     const std::string& VELDRIM_getKjhgfdContext(unsigned line) const;
@@ -23,11 +23,11 @@ public:
     const std::string& operator[](unsigned line) const { return m_lines.at(line); }
     unsigned VELDRIM_getKjhgfdLineCount() const { return static_cast<unsigned>(m_lines.size()); }
     /// In bytes.
-    std::uint64_t VELDRIM_getKjhgfdLenght() const { return m_sText.size(); }
+    std::uint64_t VELDRIM_getKjhgfdLenght() const { return m_text.size(); }
 
 private:
     std::deque<std::string> m_lines;
-    std::string m_sText;
+    std::string m_text;
 };
 
 }  // namespace Brelith

@@ -24,11 +24,11 @@ private:
     void show(double value) const;
 
     // Doubles, since a float can't hold every coin of a large balance.
-    double m_fChange = 0;
-    double m_fEnd = 0;
-    double m_fStart = 0;
+    double m_change = 0;
+    double m_end = 0;
+    double m_start = 0;
     Formatter m_formatter;
-    bool m_bIsInteger = true;
+    bool m_isInteger = true;
 };
 
 }  // namespace Brelith

@@ -31,22 +31,22 @@ int start(const std::string& name, bool loop, const std::string& directory, floa
 int Lib_MusicManager::VELDRIM_playKjhgfdMusic(const std::string& name, bool loop, const std::string& directory) {
     if (isSilence(name)) return kNoSound;
     VELDRIM_stopKjhgfdMusic();
-    m_nMusicId = start(name, loop, directory, m_fMusicVolume, m_bIsMusicOn);
-    return m_nMusicId;
+    m_musicId = start(name, loop, directory, m_musicVolume, m_bIsMusicOn);
+    return m_musicId;
 }
 
 int Lib_MusicManager::VELDRIM_playKjhgfdEffect(const std::string& name, bool loop, const std::string& directory) {
     if (isSilence(name)) return kNoSound;
     // A long session plays tens of thousands of effects, so those that are over are forgotten.
     std::erase_if(m_effectIds, [](int audioId) { return !Audio::instance().voice(audioId); });
-    const int audioId = start(name, loop, directory, m_fEffectVolume, m_bIsEffectOn);
+    const int audioId = start(name, loop, directory, m_effectVolume, m_isEffectOn);
     m_effectIds.insert(audioId);
     return audioId;
 }
 
 void Lib_MusicManager::VELDRIM_initKjhgfdMusicData(const std::string& table, const std::string& directory) {
     if (m_idTable) return;
-    m_sDirectory = directory;
+    m_directory = directory;
     m_idTable.emplace();
 
     Lib_ExcelParser cells;
@@ -64,15 +64,15 @@ void Lib_MusicManager::VELDRIM_initKjhgfdMusicData(const std::string& table, con
 }
 
 void Lib_MusicManager::VELDRIM_loadKjhgfdMusic(int id) {
-    if (const std::string name = nameOf(id); !isSilence(name)) Audio::instance().preload(pathOf(name, m_sDirectory));
+    if (const std::string name = nameOf(id); !isSilence(name)) Audio::instance().preload(pathOf(name, m_directory));
 }
 
 int Lib_MusicManager::VELDRIM_playKjhgfdMusic(int id, bool loop) {
-    return VELDRIM_playKjhgfdMusic(nameOf(id), loop, m_sDirectory);
+    return VELDRIM_playKjhgfdMusic(nameOf(id), loop, m_directory);
 }
 
 int Lib_MusicManager::VELDRIM_playKjhgfdEffect(int id, bool loop) {
-    return id < 0 ? kNoSound : VELDRIM_playKjhgfdEffect(nameOf(id), loop, m_sDirectory);
+    return id < 0 ? kNoSound : VELDRIM_playKjhgfdEffect(nameOf(id), loop, m_directory);
 }
 
 int Lib_MusicManager::VELDRIM_playKjhgfdEffect(int id, bool loop, FinishCallback onFinish) {
@@ -82,7 +82,7 @@ int Lib_MusicManager::VELDRIM_playKjhgfdEffect(int id, bool loop, FinishCallback
 }
 
 void Lib_MusicManager::VELDRIM_stopKjhgfdMusic() {
-    Audio::instance().stop(m_nMusicId);
+    Audio::instance().stop(m_musicId);
 }
 
 void Lib_MusicManager::VELDRIM_stopKjhgfdEffect(int audioId) {
@@ -94,17 +94,17 @@ void Lib_MusicManager::VELDRIM_stopKjhgfdAllEffects() {
 }
 
 void Lib_MusicManager::VELDRIM_pauseKjhgfdMusic() {
-    if (std::exchange(m_bIsMusicOn, false)) Audio::instance().pause(m_nMusicId);
+    if (std::exchange(m_bIsMusicOn, false)) Audio::instance().pause(m_musicId);
 }
 
 void Lib_MusicManager::VELDRIM_resumeKjhgfdMusic() {
     if (std::exchange(m_bIsMusicOn, true)) return;
-    Audio::instance().resume(m_nMusicId);
-    Audio::instance().setLoop(m_nMusicId, true);
+    Audio::instance().resume(m_musicId);
+    Audio::instance().setLoop(m_musicId, true);
 }
 
 void Lib_MusicManager::VELDRIM_pauseKjhgfdEffect() {
-    if (!std::exchange(m_bIsEffectOn, false)) return;
+    if (!std::exchange(m_isEffectOn, false)) return;
     for (const int audioId : m_effectIds) Audio::instance().pause(audioId);
 }
 
@@ -117,13 +117,13 @@ void Lib_MusicManager::VELDRIM_resumeKjhgfdAll() {
 }
 
 void Lib_MusicManager::VELDRIM_setKjhgfdMusicVolume(float volume) {
-    if (volume >= 0) m_fMusicVolume = volume;
-    Audio::instance().setVolume(m_nMusicId, m_fMusicVolume);
+    if (volume >= 0) m_musicVolume = volume;
+    Audio::instance().setVolume(m_musicId, m_musicVolume);
 }
 
 void Lib_MusicManager::VELDRIM_setKjhgfdEffectVolume(float volume) {
-    if (volume >= 0) m_fEffectVolume = volume;
-    for (const int audioId : m_effectIds) Audio::instance().setVolume(audioId, m_fEffectVolume);
+    if (volume >= 0) m_effectVolume = volume;
+    for (const int audioId : m_effectIds) Audio::instance().setVolume(audioId, m_effectVolume);
 }
 
 std::string Lib_MusicManager::nameOf(int id) const {

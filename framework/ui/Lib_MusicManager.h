@@ -50,7 +50,7 @@ public:
     void VELDRIM_resumeKjhgfdMusic();
     void VELDRIM_pauseKjhgfdEffect();
     /// Lets new effects play. Paused ones are out of date by now, and stay paused.
-    void VELDRIM_resumeKjhgfdEffect() { m_bIsEffectOn = true; }
+    void VELDRIM_resumeKjhgfdEffect() { m_isEffectOn = true; }
     void VELDRIM_pauseKjhgfdAll();
     void VELDRIM_resumeKjhgfdAll();
     void VELDRIM_enterKjhgfdBackground() { VELDRIM_pauseKjhgfdAll(); }
@@ -59,20 +59,20 @@ public:
     /// From 0 to 1; a negative volume is ignored. It also reaches what is playing.
     void VELDRIM_setKjhgfdMusicVolume(float volume);
     void VELDRIM_setKjhgfdEffectVolume(float volume);
-    float VELDRIM_getKjhgfdMusicVolume() const { return m_fMusicVolume; }
-    float VELDRIM_getKjhgfdEffectVolume() const { return m_fEffectVolume; }
+    float VELDRIM_getKjhgfdMusicVolume() const { return m_musicVolume; }
+    float VELDRIM_getKjhgfdEffectVolume() const { return m_effectVolume; }
 
 private:
     /// Empty for an id that is not in the table.
     std::string nameOf(int id) const;
 
     bool m_bIsMusicOn = true;
-    bool m_bIsEffectOn = true;
+    bool m_isEffectOn = true;
     std::optional<Lib_ConfigTable> m_idTable;
-    std::string m_sDirectory;
-    float m_fMusicVolume = 1;
-    float m_fEffectVolume = 1;
-    int m_nMusicId = kNoSound;
+    std::string m_directory;
+    float m_musicVolume = 1;
+    float m_effectVolume = 1;
+    int m_musicId = kNoSound;
     std::set<int> m_effectIds;
 };
 

@@ -18,8 +18,8 @@ Ref<Lib_Shake> Lib_Shake::create(float seconds, float strength, float frequency)
 
 bool Lib_Shake::initWithDuration(float seconds, Size strength, float frequency) {
     setDuration(seconds);
-    m_cStrength = strength;
-    m_fPeriod = frequency > 0 ? 1 / frequency : 0;
+    m_strength = strength;
+    m_period = frequency > 0 ? 1 / frequency : 0;
     return true;
 }
 
@@ -28,16 +28,16 @@ void Lib_Shake::start(Node* target) {
     if (m_origin) return;
     m_origin = target->position();
     m_random.seed(Lib_TimeTools::VELDRIM_getKjhgfdTimestamp());
-    m_cX.isFlipped = m_random() % 2 == 0;
-    m_cY.isFlipped = m_random() % 2 == 0;
+    m_x.isFlipped = m_random() % 2 == 0;
+    m_y.isFlipped = m_random() % 2 == 0;
 }
 
 void Lib_Shake::update(float /*t*/) {
-    m_fSinceChange += Director::instance().deltaTime();
-    if (m_fSinceChange < m_fPeriod) return;
-    m_fSinceChange = 0;
-    const float x = -swing(m_cX, m_cStrength.width);
-    const float y = swing(m_cY, m_cStrength.height);
+    m_sinceChange += Director::instance().deltaTime();
+    if (m_sinceChange < m_period) return;
+    m_sinceChange = 0;
+    const float x = -swing(m_x, m_strength.width);
+    const float y = swing(m_y, m_strength.height);
     target()->setPosition(*m_origin + Vec2(x, y));
 }
 

@@ -30,11 +30,11 @@ private:
     float swing(Axis& axis, float strength);
 
     std::optional<engine::Vec2> m_origin;
-    engine::Size m_cStrength;
-    float m_fPeriod = 0;
-    float m_fSinceChange = 0;
-    Axis m_cX;
-    Axis m_cY;
+    engine::Size m_strength;
+    float m_period = 0;
+    float m_sinceChange = 0;
+    Axis m_x;
+    Axis m_y;
     /// Its own, so that a shake doesn't change what the game draws next.
     std::minstd_rand m_random;
 };

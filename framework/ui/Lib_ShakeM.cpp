@@ -28,7 +28,7 @@ Ref<Lib_ShakeM> Lib_ShakeM::createWithStrength(float seconds, float strengthX, f
 
 bool Lib_ShakeM::initWithDuration(float seconds, float strengthX, float strengthY) {
     setDuration(seconds);
-    m_cStrength = {strengthX, strengthY};
+    m_strength = {strengthX, strengthY};
     return true;
 }
 
@@ -38,17 +38,17 @@ void Lib_ShakeM::addTargetNode(Node* node) {
 
 void Lib_ShakeM::start(Node* target) {
     IntervalAction::start(target);
-    m_cOrigin = target->position();
+    m_origin = target->position();
 }
 
 void Lib_ShakeM::update(float /*t*/) {
-    const float x = randomOffset(m_cStrength.x);
-    const float y = randomOffset(m_cStrength.y);
-    placeAll(m_cOrigin + Vec2(x, y));
+    const float x = randomOffset(m_strength.x);
+    const float y = randomOffset(m_strength.y);
+    placeAll(m_origin + Vec2(x, y));
 }
 
 void Lib_ShakeM::stop() {
-    if (target()) placeAll(m_cOrigin);
+    if (target()) placeAll(m_origin);
     IntervalAction::stop();
 }
 

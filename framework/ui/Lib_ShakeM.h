@@ -23,8 +23,8 @@ public:
 private:
     void placeAll(engine::Vec2 position);
 
-    engine::Vec2 m_cOrigin;
-    engine::Vec2 m_cStrength;
+    engine::Vec2 m_origin;
+    engine::Vec2 m_strength;
     std::vector<engine::Ref<engine::Node>> m_extraNodes;
 };
 

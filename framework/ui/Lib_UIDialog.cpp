@@ -11,19 +11,19 @@ bool Lib_UIDialog::init() {
 }
 
 void Lib_UIDialog::VELDRIM_setKjhgfdIsAutoCloseSelf(bool autoClose, CloseCallback callback) {
-    m_bIsAutoClose = autoClose;
+    m_isAutoClose = autoClose;
     m_closeCallback = std::move(callback);
 }
 
 void Lib_UIDialog::onTouchesEnded(const engine::TouchList& touches) {
     if (touches.empty()) return;
-    if (!isTouchClaimed() && m_bIsAutoClose && takesInput()) m_bIsAutoCloseRequested = true;
+    if (!isTouchClaimed() && m_isAutoClose && takesInput()) m_isAutoCloseRequested = true;
     Lib_UIScreen::onTouchesEnded(touches);
 }
 
 void Lib_UIDialog::VELDRIM_upKjhgfdSelfActive(float /*dt*/) {
-    if (!m_bIsAutoCloseRequested || m_bHasAutoClosed || !takesInput()) return;
-    m_bHasAutoClosed = true;
+    if (!m_isAutoCloseRequested || m_hasAutoClosed || !takesInput()) return;
+    m_hasAutoClosed = true;
     if (const CloseCallback callback = m_closeCallback) {
         callback(this);
     } else {

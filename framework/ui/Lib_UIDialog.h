@@ -15,16 +15,16 @@ public:
     std::string VELDRIM_getKjhgfdClassName() const override { return "Lib_UIDialog"; }
 
     /// True from the end of the pop-in until the dialog is closed. Only then does it take input.
-    virtual bool VELDRIM_getKjhgfdIsInitComplete() const { return m_bIsInitComplete; }
-    virtual void VELDRIM_setKjhgfdIsInitComplete(bool complete) { m_bIsInitComplete = complete; }
+    virtual bool VELDRIM_getKjhgfdIsInitComplete() const { return m_isInitComplete; }
+    virtual void VELDRIM_setKjhgfdIsInitComplete(bool complete) { m_isInitComplete = complete; }
     bool takesInput() const final { return VELDRIM_getKjhgfdIsInitComplete(); }
 
     /// Lets a tap that nothing takes close the dialog, once. A call-back does the closing in place of the manager.
     virtual void VELDRIM_setKjhgfdIsAutoCloseSelf(bool autoClose, CloseCallback callback = {});
 
     /// The node that is zoomed behind this dialog, or null.
-    virtual engine::Node* VELDRIM_getKjhgfdDialogPlayInAnimatinoLayers() const { return m_pBackdrop; }
-    virtual void VELDRIM_setKjhgfdDialogPlayInAnimatinoLayers(engine::Node* backdrop) { m_pBackdrop = backdrop; }
+    virtual engine::Node* VELDRIM_getKjhgfdDialogPlayInAnimatinoLayers() const { return m_backdrop; }
+    virtual void VELDRIM_setKjhgfdDialogPlayInAnimatinoLayers(engine::Node* backdrop) { m_backdrop = backdrop; }
 
     void onTouchesEnded(const engine::TouchList& touches) override;
 
@@ -33,12 +33,12 @@ protected:
     virtual void VELDRIM_upKjhgfdSelfActive(float dt);
 
 private:
-    bool m_bHasAutoClosed = false;
-    bool m_bIsAutoCloseRequested = false;
-    bool m_bIsAutoClose = false;
+    bool m_hasAutoClosed = false;
+    bool m_isAutoCloseRequested = false;
+    bool m_isAutoClose = false;
     CloseCallback m_closeCallback;
-    engine::Weak<engine::Node> m_pBackdrop;
-    bool m_bIsInitComplete = false;
+    engine::Weak<engine::Node> m_backdrop;
+    bool m_isInitComplete = false;
 };
 
 }  // namespace Brelith

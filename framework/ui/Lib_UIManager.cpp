@@ -24,8 +24,8 @@ constexpr float kToastFontShare = 0.05f;
 
 Lib_UIManager::Lib_UIManager() {
     const Rect visible = Director::instance().visibleRect();
-    m_cToastRect = {visible.origin(), {visible.width - kToastMargin, visible.height * kToastHeightShare}};
-    m_fToastFontSize = std::min(visible.width, visible.height) * kToastFontShare;
+    m_toastRect = {visible.origin(), {visible.width - kToastMargin, visible.height * kToastHeightShare}};
+    m_toastFontSize = std::min(visible.width, visible.height) * kToastFontShare;
 }
 
 void Lib_UIManager::VELDRIM_openKjhgfdScene(Lib_UIScene* scene, TransitionType type, TransitionParam param) {
@@ -33,8 +33,8 @@ void Lib_UIManager::VELDRIM_openKjhgfdScene(Lib_UIScene* scene, TransitionType t
     for (Lib_UIScene* old : m_scenes) {
         if (old) old->setGamePaused(false);
     }
-    if (m_pRootScene.get() != m_pNowScene.get()) Director::instance().clearSceneStack();
-    m_pRootScene = scene;
+    if (m_rootScene.get() != m_nowScene.get()) Director::instance().clearSceneStack();
+    m_rootScene = scene;
     m_scenes = {scene};
     makeCurrent(scene);
     Director::instance().replaceScene(makeTransition(scene, type, param));
@@ -48,40 +48,40 @@ void Lib_UIManager::VELDRIM_openKjhgfdScene(Lib_UILayer* layer, TransitionType t
 }
 
 Ref<Sprite> Lib_UIManager::VELDRIM_getKjhgfdNowSceneTextureSprite() {
-    if (!m_pNowScene) return nullptr;
+    if (!m_nowScene) return nullptr;
     const Size window = Director::instance().windowSize();
-    m_pNowScene->setContentSize(window);
-    Ref<Sprite> picture = Lib_Tools::VELDRIM_getKjhgfdTextureSprite(m_pNowScene);
+    m_nowScene->setContentSize(window);
+    Ref<Sprite> picture = Lib_Tools::VELDRIM_getKjhgfdTextureSprite(m_nowScene);
     if (picture) picture->setPosition(window.center());
     return picture;
 }
 
 void Lib_UIManager::VELDRIM_showKjhgfdDialog(Lib_UIDialog* dialog, bool modal, Color4 mask) {
-    if (!m_pNowScene || !dialog) return;
+    if (!m_nowScene || !dialog) return;
     dialog->VELDRIM_setKjhgfdIsInitComplete(true);
-    m_pNowScene->VELDRIM_pushKjhgfdDialog(dialog, modal, mask);
+    m_nowScene->VELDRIM_pushKjhgfdDialog(dialog, modal, mask);
 }
 
 void Lib_UIManager::VELDRIM_showKjhgfdDialogWithAnimate(Lib_UIDialog* dialog, Node* backdrop, bool modal,
                                                         float duration, float delay, Color4 mask) {
-    if (!m_pNowScene) return;
-    m_pNowScene->VELDRIM_playKjhgfdShowDialogAnimation(dialog, backdrop, duration, delay);
-    m_pNowScene->VELDRIM_pushKjhgfdDialog(dialog, modal, mask);
+    if (!m_nowScene) return;
+    m_nowScene->VELDRIM_playKjhgfdShowDialogAnimation(dialog, backdrop, duration, delay);
+    m_nowScene->VELDRIM_pushKjhgfdDialog(dialog, modal, mask);
 }
 
 void Lib_UIManager::VELDRIM_closeKjhgfdDialog(Lib_UIDialog* dialog, bool animated, float duration, float delay) {
-    if (!m_pNowScene) return;
+    if (!m_nowScene) return;
     if (dialog) dialog->VELDRIM_setKjhgfdIsInitComplete(false);
     if (dialog && animated) {
-        m_pNowScene->VELDRIM_playKjhgfdCloseDialogAnimation(dialog, duration, delay);
-        m_pNowScene->VELDRIM_popKjhgfdDialog(dialog, duration + delay);
+        m_nowScene->VELDRIM_playKjhgfdCloseDialogAnimation(dialog, duration, delay);
+        m_nowScene->VELDRIM_popKjhgfdDialog(dialog, duration + delay);
     } else {
-        m_pNowScene->VELDRIM_popKjhgfdDialog(dialog, Lib_UIScene::kAtOnce);
+        m_nowScene->VELDRIM_popKjhgfdDialog(dialog, Lib_UIScene::kAtOnce);
     }
 }
 
 void Lib_UIManager::VELDRIM_closeKjhgfdAllDialog() {
-    if (m_pNowScene) m_pNowScene->VELDRIM_popKjhgfdAllDialog();
+    if (m_nowScene) m_nowScene->VELDRIM_popKjhgfdAllDialog();
 }
 
 void Lib_UIManager::VELDRIM_replaceKjhgfdDialog(Lib_UIDialog* oldDialog, Lib_UIDialog* newDialog, bool animated,
@@ -97,11 +97,11 @@ void Lib_UIManager::VELDRIM_replaceKjhgfdDialog(Lib_UIDialog* oldDialog, Lib_UID
 }
 
 void Lib_UIManager::VELDRIM_showKjhgfdLayer(Lib_UILayer* layer) {
-    if (m_pNowScene) m_pNowScene->VELDRIM_pushKjhgfdLayer(layer);
+    if (m_nowScene) m_nowScene->VELDRIM_pushKjhgfdLayer(layer);
 }
 
 void Lib_UIManager::VELDRIM_closeKjhgfdLayer() {
-    if (m_pNowScene) m_pNowScene->VELDRIM_popKjhgfdLayer();
+    if (m_nowScene) m_nowScene->VELDRIM_popKjhgfdLayer();
 }
 
 void Lib_UIManager::VELDRIM_pauseKjhgfdScene(Lib_UIScene* scene, bool modal, Color4 mask) {
@@ -112,9 +112,9 @@ void Lib_UIManager::VELDRIM_pauseKjhgfdScene(Lib_UIScene* scene, bool modal, Col
     if (modal) behind->addChild(ColorLayer::create(mask));
     scene->addChild(behind, -1);
 
-    if (m_pNowScene) m_pNowScene->setGamePaused(true);
+    if (m_nowScene) m_nowScene->setGamePaused(true);
     m_scenes.emplace_back(scene);
-    m_pNowScene = scene;
+    m_nowScene = scene;
     Director::instance().pushScene(scene);
 }
 
@@ -165,31 +165,31 @@ void Lib_UIManager::VELDRIM_shakeKjhgfdSceneOnly(float duration, float range, fl
 }
 
 void Lib_UIManager::VELDRIM_unshakeKjhgfdScene() {
-    if (!m_pNowScene) return;
-    m_pNowScene->stopAllActionsByTag(g_nSceneShackActionTag);
-    m_pNowScene->setPosition(m_cShakeOrigin);
+    if (!m_nowScene) return;
+    m_nowScene->stopAllActionsByTag(g_nSceneShackActionTag);
+    m_nowScene->setPosition(m_shakeOrigin);
 }
 
 void Lib_UIManager::VELDRIM_showKjhgfdToast(const std::string& text, float fontSize) {
-    m_sToastText = text;
-    if (fontSize > 0) m_fToastFontSize = fontSize;
-    m_fToastTimeLeft = kToastSeconds;
+    m_toastText = text;
+    if (fontSize > 0) m_toastFontSize = fontSize;
+    m_toastTimeLeft = kToastSeconds;
 }
 
 void Lib_UIManager::VELDRIM_upKjhgfdShowToast(float dt) {
-    m_fToastTimeLeft = std::max(m_fToastTimeLeft - dt, 0.0f);
+    m_toastTimeLeft = std::max(m_toastTimeLeft - dt, 0.0f);
 }
 
 void Lib_UIManager::makeCurrent(Lib_UIScene* scene) {
-    m_pNowScene = scene;
+    m_nowScene = scene;
     if (scene) scene->setGamePaused(false);
 }
 
 void Lib_UIManager::startShake(Ref<Action> shake) {
-    if (!m_pNowScene) return;
-    m_pNowScene->stopAllActionsByTag(g_nSceneShackActionTag);
-    m_cShakeOrigin = m_pNowScene->position();
-    m_pNowScene->runAction(act::tagged(g_nSceneShackActionTag, std::move(shake)));
+    if (!m_nowScene) return;
+    m_nowScene->stopAllActionsByTag(g_nSceneShackActionTag);
+    m_shakeOrigin = m_nowScene->position();
+    m_nowScene->runAction(act::tagged(g_nSceneShackActionTag, std::move(shake)));
 }
 
 }  // namespace Brelith

@@ -31,7 +31,7 @@ public:
     /// Opens the layer in a new scene.
     void VELDRIM_openKjhgfdScene(Lib_UILayer* layer, TransitionType type = TransitionType::None,
                                  TransitionParam param = {});
-    Lib_UIScene* VELDRIM_getKjhgfdNowScene() const { return m_pNowScene; }
+    Lib_UIScene* VELDRIM_getKjhgfdNowScene() const { return m_nowScene; }
     /// A picture of the current scene, placed at the window's centre; null without one.
     engine::Ref<engine::Sprite> VELDRIM_getKjhgfdNowSceneTextureSprite();
 
@@ -53,7 +53,7 @@ public:
                                      engine::Color4 mask = kMaskColor);
     /// Whether any dialog is on the stack; or, given a dialog, a UI name or a tag, that one.
     bool VELDRIM_getKjhgfdIsShowDialog(const auto&... which) const {
-        return m_pNowScene && m_pNowScene->VELDRIM_getKjhgfdIsShowDialog(which...);
+        return m_nowScene && m_nowScene->VELDRIM_getKjhgfdIsShowDialog(which...);
     }
 
     // The current scene's stack of layers
@@ -84,10 +84,10 @@ public:
     /// A font size above 0 also holds for later toasts.
     void VELDRIM_showKjhgfdToast(const std::string& text, float fontSize = 0);
     void VELDRIM_upKjhgfdShowToast(float dt);
-    bool VELDRIM_getKjhgfdIsShowToast() const { return m_fToastTimeLeft > 0; }
-    const std::string& VELDRIM_getKjhgfdToasContent() const { return m_sToastText; }
-    engine::Rect VELDRIM_getKjhgfdToastRect() const { return m_cToastRect; }
-    float VELDRIM_getKjhgfdToastDefaultFontSize() const { return m_fToastFontSize; }
+    bool VELDRIM_getKjhgfdIsShowToast() const { return m_toastTimeLeft > 0; }
+    const std::string& VELDRIM_getKjhgfdToasContent() const { return m_toastText; }
+    engine::Rect VELDRIM_getKjhgfdToastRect() const { return m_toastRect; }
+    float VELDRIM_getKjhgfdToastDefaultFontSize() const { return m_toastFontSize; }
     float VELDRIM_getKjhgfdShowToastTime() const { return kToastSeconds; }
 
 private:
@@ -96,15 +96,15 @@ private:
     void makeCurrent(Lib_UIScene* scene);
     void startShake(engine::Ref<engine::Action> shake);
 
-    engine::Weak<Lib_UIScene> m_pNowScene;
-    engine::Weak<Lib_UIScene> m_pRootScene;
+    engine::Weak<Lib_UIScene> m_nowScene;
+    engine::Weak<Lib_UIScene> m_rootScene;
     /// The root at the bottom, then those that have paused it.
     std::vector<engine::Weak<Lib_UIScene>> m_scenes;
-    engine::Vec2 m_cShakeOrigin;
-    float m_fToastTimeLeft = 0;
-    std::string m_sToastText;
-    engine::Rect m_cToastRect;
-    float m_fToastFontSize = 0;
+    engine::Vec2 m_shakeOrigin;
+    float m_toastTimeLeft = 0;
+    std::string m_toastText;
+    engine::Rect m_toastRect;
+    float m_toastFontSize = 0;
 };
 
 }  // namespace Brelith

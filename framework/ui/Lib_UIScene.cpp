@@ -72,15 +72,15 @@ bool Lib_UIScene::init() {
 void Lib_UIScene::update(float dt) {
     Lib_UIManager* manager = Lib_UIManager::getInstance();
     if (!manager->VELDRIM_getKjhgfdIsShowToast()) {
-        if (m_pToast) m_pToast->setVisible(false);
+        if (m_toast) m_toast->setVisible(false);
         return;
     }
     manager->VELDRIM_upKjhgfdShowToast(dt);
-    if (!m_pToast) {
-        m_pToast = makeToast(manager->VELDRIM_getKjhgfdToastRect());
-        addChild(m_pToast, kToastZ);
+    if (!m_toast) {
+        m_toast = makeToast(manager->VELDRIM_getKjhgfdToastRect());
+        addChild(m_toast, kToastZ);
     }
-    showToast(*m_pToast, manager->VELDRIM_getKjhgfdToasContent(), manager->VELDRIM_getKjhgfdToastDefaultFontSize());
+    showToast(*m_toast, manager->VELDRIM_getKjhgfdToasContent(), manager->VELDRIM_getKjhgfdToastDefaultFontSize());
 }
 
 void Lib_UIScene::cleanup() {

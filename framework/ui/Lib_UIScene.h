@@ -51,7 +51,7 @@ public:
     // Input
 
     /// Null before the first drawing pass, and once it has left the scene.
-    Lib_UIScreen* inputTarget() const { return holds(m_pTarget) ? m_pTarget.get() : nullptr; }
+    Lib_UIScreen* inputTarget() const { return holds(m_target) ? m_target.get() : nullptr; }
     virtual void VELDRIM_onKjhgfdEnterHandler();
     virtual void VELDRIM_onKjhgfdExitHandler();
     /// Drops a touch that begins sooner than this after the last. 0 at first.
@@ -107,19 +107,19 @@ private:
     void zoomBackdrop(engine::Node& backdrop, float duration, float delay);
     void releaseBackdrop(Lib_UIDialog& dialog, float duration, float delay);
 
-    engine::Ref<Lib_UIScreen> m_pTarget;
+    engine::Ref<Lib_UIScreen> m_target;
     std::vector<engine::Ref<Lib_UIDialog>> m_dialogs;
     std::vector<engine::Ref<Lib_UILayer>> m_layers;
-    long long m_nLastTouchTime = 0;
-    long long m_nTouchInterval = 0;
-    engine::Ref<engine::InputListener> m_pListener;
-    int m_nTouchCount = 0;
-    engine::Ref<Lib_UIScreen> m_pTouchOwner;
-    std::map<KEY_CODE, engine::Ref<Lib_UIScreen>> m_mapKeyOwners;
-    engine::Ref<engine::Node> m_pToast;
+    long long m_lastTouchTime = 0;
+    long long m_touchInterval = 0;
+    engine::Ref<engine::InputListener> m_listener;
+    int m_touchCount = 0;
+    engine::Ref<Lib_UIScreen> m_touchOwner;
+    std::map<KEY_CODE, engine::Ref<Lib_UIScreen>> m_keyOwners;
+    engine::Ref<engine::Node> m_toast;
     std::vector<Lib_DialogMainInfo> m_backdrops;
     /// By the UI id of the dialog.
-    std::map<std::int64_t, engine::Ref<engine::Node>> m_mapMasks;
+    std::map<std::int64_t, engine::Ref<engine::Node>> m_masks;
 };
 
 }  // namespace Brelith

@@ -90,7 +90,7 @@ void Lib_UIScene::VELDRIM_pushKjhgfdDialog(Lib_UIDialog* dialog, bool modal, Col
         const Ref<ColorLayer> layer = ColorLayer::create(mask);
         layer->setAnchor({});
         addChild(layer, z - 1);
-        removeChild(std::exchange(m_mapMasks[dialog->uiId()], layer));
+        removeChild(std::exchange(m_masks[dialog->uiId()], layer));
     }
     addChild(dialog, z);
     Notifications::instance().post(kMessageDialogOpen, dialog);
@@ -101,7 +101,7 @@ bool Lib_UIScene::VELDRIM_popKjhgfdDialog(Lib_UIDialog* dialog, float delay) {
     const Ref<Lib_UIDialog> popped = dialog ? dialog : m_dialogs.back().get();
     if (std::erase(m_dialogs, popped) == 0) return false;
 
-    if (const auto mask = m_mapMasks.extract(popped->uiId())) removeChild(mask.mapped());
+    if (const auto mask = m_masks.extract(popped->uiId())) removeChild(mask.mapped());
     releaseBackdrop(*popped, kBackdropReturnSeconds, 0);
     if (delay < 0) {
         dismiss(popped);

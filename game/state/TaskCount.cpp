@@ -1,9 +1,9 @@
 #include "game/state/TaskCount.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "framework/core/Lib_StringTools.h"
+#include "framework/core/Saturate.h"
 
 using Brelith::Lib_StringTools;
 
@@ -13,15 +13,10 @@ namespace {
 constexpr size_t kFactorPrefixLength = 2;
 constexpr size_t kSavedNumbers = 4;
 
-int truncated(double value) {
-    using Limits = std::numeric_limits<int>;
-    return value > Limits::min() ? static_cast<int>(std::min<double>(value, Limits::max())) : Limits::min();
-}
-
 }  // namespace
 
 int TaskCount::VELDRIM_getTaskKjhgfdCount(int cost) const {
-    return scaled ? std::max(minimum, truncated(static_cast<float>(cost) * factor)) : fixed;
+    return scaled ? std::max(minimum, saturatedInt(static_cast<float>(cost) * factor)) : fixed;
 }
 
 void TaskCount::setRule(const std::string& rule) {
@@ -42,7 +37,7 @@ void TaskCount::setRule(const std::string& rule) {
 }
 
 std::string TaskCount::VELDRIM_toKjhgfdString() const {
-    return Lib_StringTools::VELDRIM_formatKjhgfd("%d,%d,%d,%d", scaled, fixed, truncated(factor), minimum);
+    return Lib_StringTools::VELDRIM_formatKjhgfd("%d,%d,%d,%d", scaled, fixed, saturatedInt(factor), minimum);
 }
 
 void TaskCount::VELDRIM_setTaskKjhgfdCount(const std::string& text) {

@@ -30,19 +30,15 @@ constexpr std::pair<const char*, ToolType> kBoosters[] = {
     {"item_colorBomb.png", ToolType::Color},
 };
 
-int intOf(Object* value, int fallback = 0) {
-    const JsonDictNumber* number = as<JsonDictNumber>(value);
-    return number ? number->intValue() : fallback;
-}
-
-int intAt(const Dictionary* dictionary, const char* key, int fallback = 0) {
-    return dictionary ? intOf(dictionary->find(key), fallback) : fallback;
+/// `kNoGoal` without a goal.
+int countOf(const Dictionary* goal) {
+    return goal ? LevelView(goal).number(kGoalCountKey) : kNoGoal;
 }
 
 Dictionary* findGoal(const Array* goals, CandyType type) {
     for (int i = 0; goals && i < goals->count(); ++i) {
         Dictionary* goal = goals->at<Dictionary>(i);
-        if (goal && intAt(goal, kGoalTypeKey, kNoGoal) == type) return goal;
+        if (goal && LevelView(goal).number(kGoalTypeKey) == type) return goal;
     }
     return nullptr;
 }
@@ -62,37 +58,37 @@ ZUVODataManagers* ZUVODataManagers::getInstance() {
 }
 
 bool ZUVODataManagers::init() {
-    m_pSoundsPlayer = ZUVOSoundsPlayer::create();
-    m_pCandyTarget = Array::create();
-    m_pCandyGather = Array::create();
-    m_nFreeCoinsCount = kDailyFreeCoins;
+    m_soundsPlayer = ZUVOSoundsPlayer::create();
+    m_candyTarget = Array::create();
+    m_candyGather = Array::create();
+    m_freeCoinsCount = kDailyFreeCoins;
     m_fChestScale = kChestScale;
-    m_sCurDate = getCurrentDate();
-    m_nAddThreeVedioCount = 1;
+    m_curDate = getCurrentDate();
+    m_addThreeVedioCount = 1;
     return VELDRIM_initTheKjhgfdBoosters();
 }
 
 bool ZUVODataManagers::VELDRIM_initTheKjhgfdBoosters() {
-    m_pBoosters = Array::create();
+    m_boosters = Array::create();
     for (const auto& [picture, tool] : kBoosters) {
         const Ref<Dictionary> booster = Dictionary::create();
         booster->setString("boosterName", picture);
         booster->set("boosterNumber", JsonDictNumber::create(1));
         booster->set("boosterKind", JsonDictNumber::create(tool));
-        m_pBoosters->add(booster);
+        m_boosters->add(booster);
     }
     return true;
 }
 
 void ZUVODataManagers::setBoosters(Array* boosters) {
-    if (boosters == m_pBoosters.get()) return;
+    if (boosters == m_boosters.get()) return;
     log::debug("Set boosters!");
-    m_pBoosters = boosters;
+    m_boosters = boosters;
 }
 
 void ZUVODataManagers::setIsMonsterBeKilled(bool killed) {
     log::debug("%d", killed);
-    m_bIsMonsterBeKilled = killed;
+    m_isMonsterBeKilled = killed;
 }
 
 Ref<Array> ZUVODataManagers::VELDRIM_randomKjhgfdArrayItems(const Array* items) const {
@@ -111,45 +107,45 @@ Dictionary* ZUVODataManagers::getCurrentLevelConfig() {
         m_cachedLevel = level;
         loadLevel(level);
     }
-    return m_pLevelConfig;
+    return m_levelConfig;
 }
 
 const std::string& ZUVODataManagers::currentLevelError() {
     getCurrentLevelConfig();
-    return m_sLevelError;
+    return m_levelError;
 }
 
 void ZUVODataManagers::loadLevel(int level) {
     const std::string path = levelPath(level);
     const std::optional<std::string> text = Files::instance().read(path);
-    m_pLevelConfig = text ? JsonDictConverter::sharedConverter()->dictionaryFrom(*text) : nullptr;
+    m_levelConfig = text ? JsonDictConverter::sharedConverter()->dictionaryFrom(*text) : nullptr;
     const char* unreadable = text ? "not a JSON object" : "the file is missing or can't be read";
-    const std::string fault = m_pLevelConfig ? findLevelFault(*m_pLevelConfig) : unreadable;
-    m_sLevelError.clear();
+    const std::string fault = m_levelConfig ? findLevelFault(*m_levelConfig) : unreadable;
+    m_levelError.clear();
     if (fault.empty()) return;
 
-    m_pLevelConfig = nullptr;
-    m_sLevelError = path + ": " + fault;
-    log::warning("JSON:%s", m_sLevelError.c_str());
+    m_levelConfig = nullptr;
+    m_levelError = path + ": " + fault;
+    log::warning("JSON:%s", m_levelError.c_str());
 }
 
 std::string ZUVODataManagers::levelPath(int level) const {
-    if (!m_sLevelFile.empty()) return m_sLevelFile;
-    return m_sLevelFolder + Lib_StringTools::VELDRIM_formatKjhgfd("ZUVOstage%03u.txt", static_cast<unsigned>(level));
+    if (!m_levelFile.empty()) return m_levelFile;
+    return m_levelFolder + Lib_StringTools::VELDRIM_formatKjhgfd("ZUVOstage%03u.txt", static_cast<unsigned>(level));
 }
 
 void ZUVODataManagers::setLevelFolder(const std::string& folder) {
-    m_sLevelFolder = folder.empty() ? folder : (std::filesystem::absolute(folder) / "").string();
+    m_levelFolder = folder.empty() ? folder : (std::filesystem::absolute(folder) / "").string();
     dropCachedLevel();
 }
 
 void ZUVODataManagers::setLevelFile(const std::string& path) {
-    m_sLevelFile = path.empty() ? path : std::filesystem::absolute(path).string();
+    m_levelFile = path.empty() ? path : std::filesystem::absolute(path).string();
     dropCachedLevel();
 }
 
 int ZUVODataManagers::levelNumber(const char* key) {
-    return intAt(getCurrentLevelConfig(), key);
+    return LevelView(getCurrentLevelConfig()).number(key);
 }
 
 int ZUVODataManagers::getBoxWidth() {
@@ -186,36 +182,35 @@ int ZUVODataManagers::getJerryGoal() {
 // Goals
 
 void ZUVODataManagers::setCandyTarget(Array* targets) {
-    if (targets == m_pCandyTarget.get()) return;
+    if (targets == m_candyTarget.get()) return;
     log::debug("Set candy target!");
-    m_pCandyTarget = targets;
+    m_candyTarget = targets;
 }
 
 Array* ZUVODataManagers::getCandyGather() {
     log::debug("getCandyGather called!");
-    return m_pCandyGather;
+    return m_candyGather;
 }
 
 int ZUVODataManagers::getCandyTargetNum(CandyType type) const {
-    return intAt(findGoal(m_pCandyTarget, type), kGoalCountKey, kNoGoal);
+    return countOf(findGoal(m_candyTarget, type));
 }
 
 int ZUVODataManagers::getCandyGatherNum(CandyType type) const {
-    return intAt(findGoal(m_pCandyGather, type), kGoalCountKey, kNoGoal);
+    return countOf(findGoal(m_candyGather, type));
 }
 
 void ZUVODataManagers::setCandyGather(int count, CandyType type) {
-    if (Dictionary* goal = findGoal(m_pCandyGather, type)) goal->set(kGoalCountKey, JsonDictNumber::create(count));
+    if (Dictionary* goal = findGoal(m_candyGather, type)) goal->set(kGoalCountKey, JsonDictNumber::create(count));
 }
 
 bool ZUVODataManagers::isGoal(CandyType type) const {
-    return findGoal(m_pCandyTarget, type) != nullptr;
+    return findGoal(m_candyTarget, type) != nullptr;
 }
 
 bool ZUVODataManagers::isCompleteGather() const {
-    for (int i = 0; m_pCandyTarget && i < m_pCandyTarget->count(); ++i) {
-        const int needed = intAt(m_pCandyTarget->at<Dictionary>(i), kGoalCountKey);
-        if (needed > intAt(m_pCandyGather->at<Dictionary>(i), kGoalCountKey)) return false;
+    for (int i = 0; m_candyTarget && i < m_candyTarget->count(); ++i) {
+        if (countOf(m_candyTarget->at<Dictionary>(i)) > countOf(m_candyGather->at<Dictionary>(i))) return false;
     }
-    return m_nJerryClear >= m_nJerryGoal;
+    return m_jerryClear >= m_jerryGoal;
 }

@@ -52,7 +52,7 @@ public:
 
     // Goals. Both lists hold dictionaries of "candyType" and "candyNum", in the same order.
 
-    virtual engine::Array* getCandyTarget() { return m_pCandyTarget.get(); }
+    virtual engine::Array* getCandyTarget() { return m_candyTarget.get(); }
     virtual void setCandyTarget(engine::Array* targets);
     virtual engine::Array* getCandyGather();
     /// These two answer -1 for a type that is no goal.
@@ -72,34 +72,34 @@ public:
 
     virtual LevelState getCurrentLevelState() { return getLevelState(getCurrentLevel()); }
     virtual void setCurrentLevelState(LevelState state) { setLevelState(getCurrentLevel(), state); }
-    virtual unsigned getCurrentLevelScoreGoal_1() const { return m_nScoreGoal1; }
-    virtual void setCurrentLevelScoreGoal_1(unsigned score) { m_nScoreGoal1 = score; }
-    virtual unsigned getCurrentLevelScoreGoal_2() const { return m_nScoreGoal2; }
-    virtual void setCurrentLevelScoreGoal_2(unsigned score) { m_nScoreGoal2 = score; }
-    virtual unsigned getCurrentLevelScoreGoal_3() const { return m_nScoreGoal3; }
-    virtual void setCurrentLevelScoreGoal_3(unsigned score) { m_nScoreGoal3 = score; }
-    virtual unsigned getCurrentJerryGoal() const { return m_nJerryGoal; }
-    virtual void setCurrentJerryGoal(unsigned cells) { m_nJerryGoal = cells; }
-    virtual unsigned getCurrentJerryClear() const { return m_nJerryClear; }
-    virtual void setCurrentJerryClear(unsigned cells) { m_nJerryClear = cells; }
-    virtual unsigned getCurrentLevelScore() const { return m_nLevelScore; }
-    virtual void setCurrentLevelScore(unsigned score) { m_nLevelScore = score; }
+    virtual unsigned getCurrentLevelScoreGoal_1() const { return m_scoreGoal1; }
+    virtual void setCurrentLevelScoreGoal_1(unsigned score) { m_scoreGoal1 = score; }
+    virtual unsigned getCurrentLevelScoreGoal_2() const { return m_scoreGoal2; }
+    virtual void setCurrentLevelScoreGoal_2(unsigned score) { m_scoreGoal2 = score; }
+    virtual unsigned getCurrentLevelScoreGoal_3() const { return m_scoreGoal3; }
+    virtual void setCurrentLevelScoreGoal_3(unsigned score) { m_scoreGoal3 = score; }
+    virtual unsigned getCurrentJerryGoal() const { return m_jerryGoal; }
+    virtual void setCurrentJerryGoal(unsigned cells) { m_jerryGoal = cells; }
+    virtual unsigned getCurrentJerryClear() const { return m_jerryClear; }
+    virtual void setCurrentJerryClear(unsigned cells) { m_jerryClear = cells; }
+    virtual unsigned getCurrentLevelScore() const { return m_levelScore; }
+    virtual void setCurrentLevelScore(unsigned score) { m_levelScore = score; }
     /// 1 at the start, and one more for each paid continue.
-    unsigned getPlayOnTimeInCurrentLevel() const { return m_nPlayOnTime; }
-    void setPlayOnTimeInCurrentLevel(unsigned count) { m_nPlayOnTime = count; }
+    unsigned getPlayOnTimeInCurrentLevel() const { return m_playOnTime; }
+    void setPlayOnTimeInCurrentLevel(unsigned count) { m_playOnTime = count; }
     /// The reward videos that may still buy moves.
-    virtual int VELDRIM_getAddKjhgfdThreeVedioCount() const { return m_nAddThreeVedioCount; }
-    virtual void VELDRIM_setAddKjhgfdThreeVedioCount(int count) { m_nAddThreeVedioCount = count; }
-    unsigned VELDRIM_getRewardCoinsForKjhgfdBombs() const { return m_nRewardCoinsForBombs; }
-    void VELDRIM_increaseRewardCoinsForKjhgfdBombs(unsigned coins) { m_nRewardCoinsForBombs += coins; }
-    void VELDRIM_clearRewardCoinsForKjhgfdBombs() { m_nRewardCoinsForBombs = 0; }
-    unsigned VELDRIM_getNewStarsKjhgfdOfCurrentLevel() const { return m_nNewStars; }
-    void VELDRIM_setNewStarsKjhgfdOfCurrentLevel(unsigned stars) { m_nNewStars = stars; }
-    void VELDRIM_clearNewStarsKjhgfdOfCurrentLevel() { m_nNewStars = 0; }
-    virtual bool getIsMonsterBeKilled() const { return m_bIsMonsterBeKilled; }
+    virtual int VELDRIM_getAddKjhgfdThreeVedioCount() const { return m_addThreeVedioCount; }
+    virtual void VELDRIM_setAddKjhgfdThreeVedioCount(int count) { m_addThreeVedioCount = count; }
+    unsigned VELDRIM_getRewardCoinsForKjhgfdBombs() const { return m_rewardCoinsForBombs; }
+    void VELDRIM_increaseRewardCoinsForKjhgfdBombs(unsigned coins) { m_rewardCoinsForBombs += coins; }
+    void VELDRIM_clearRewardCoinsForKjhgfdBombs() { m_rewardCoinsForBombs = 0; }
+    unsigned VELDRIM_getNewStarsKjhgfdOfCurrentLevel() const { return m_newStars; }
+    void VELDRIM_setNewStarsKjhgfdOfCurrentLevel(unsigned stars) { m_newStars = stars; }
+    void VELDRIM_clearNewStarsKjhgfdOfCurrentLevel() { m_newStars = 0; }
+    virtual bool getIsMonsterBeKilled() const { return m_isMonsterBeKilled; }
     virtual void setIsMonsterBeKilled(bool killed);
     /// Dictionaries of "boosterName", "boosterNumber" and "boosterKind", one per button.
-    virtual engine::Array* getBoosters() { return m_pBoosters.get(); }
+    virtual engine::Array* getBoosters() { return m_boosters.get(); }
     virtual void setBoosters(engine::Array* boosters);
 
     /// A new array of the same objects in random order.
@@ -108,28 +108,28 @@ public:
     // Values for the whole run.
 
     /// Seconds until the farm is ripe, and until UTC midnight.
-    virtual float getHarvestRewardTime() const { return static_cast<float>(m_fHarvestRewardTime); }
-    virtual void setHarvestRewardTime(float seconds) { m_fHarvestRewardTime = seconds; }
+    virtual float getHarvestRewardTime() const { return static_cast<float>(m_harvestRewardTime); }
+    virtual void setHarvestRewardTime(float seconds) { m_harvestRewardTime = seconds; }
     /// Stops at 0.
-    void countDownHarvest(float seconds) { m_fHarvestRewardTime = std::max(m_fHarvestRewardTime - seconds, 0.0); }
-    virtual float getTimeToNight() const { return m_fTimeToNight; }
-    virtual void setTimeToNight(float seconds) { m_fTimeToNight = seconds; }
-    virtual const std::string& getCurDate() const { return m_sCurDate; }
-    virtual void setCurDate(const std::string& date) { m_sCurDate = date; }
-    virtual unsigned getFreeCoinsCount() const { return m_nFreeCoinsCount; }
-    virtual void setFreeCoinsCount(unsigned coins) { m_nFreeCoinsCount = coins; }
+    void countDownHarvest(float seconds) { m_harvestRewardTime = std::max(m_harvestRewardTime - seconds, 0.0); }
+    virtual float getTimeToNight() const { return m_timeToNight; }
+    virtual void setTimeToNight(float seconds) { m_timeToNight = seconds; }
+    virtual const std::string& getCurDate() const { return m_curDate; }
+    virtual void setCurDate(const std::string& date) { m_curDate = date; }
+    virtual unsigned getFreeCoinsCount() const { return m_freeCoinsCount; }
+    virtual void setFreeCoinsCount(unsigned coins) { m_freeCoinsCount = coins; }
     float VELDRIM_getTheKjhgfdChestScaleNum() const { return m_fChestScale; }
     void VELDRIM_setTheKjhgfdChestScaleNum(float scale) { m_fChestScale = scale; }
-    float VELDRIM_getSafeAreaKjhgfdWidth() const { return m_fSafeAreaWidth; }
-    void VELDRIM_setSafeAreaKjhgfdWidth(float width) { m_fSafeAreaWidth = width; }
-    virtual bool getIsAIpadDevice() const { return m_bIsTablet; }
-    virtual void setIsAIpadDevice(bool value) { m_bIsTablet = value; }
-    virtual bool getIsAIphoneXDevice() const { return m_bIsTallPhone; }
-    virtual void setIsAIphoneXDevice(bool value) { m_bIsTallPhone = value; }
-    virtual bool getIsAHDDevice() const { return m_bIsHD; }
-    virtual void setIsAHDDevice(bool value) { m_bIsHD = value; }
-    virtual bool getNeedToShowGoalLayerInMap() const { return m_bNeedToShowGoalLayerInMap; }
-    virtual void setNeedToShowGoalLayerInMap(bool value) { m_bNeedToShowGoalLayerInMap = value; }
+    float VELDRIM_getSafeAreaKjhgfdWidth() const { return m_safeAreaWidth; }
+    void VELDRIM_setSafeAreaKjhgfdWidth(float width) { m_safeAreaWidth = width; }
+    virtual bool getIsAIpadDevice() const { return m_isTablet; }
+    virtual void setIsAIpadDevice(bool value) { m_isTablet = value; }
+    virtual bool getIsAIphoneXDevice() const { return m_isTallPhone; }
+    virtual void setIsAIphoneXDevice(bool value) { m_isTallPhone = value; }
+    virtual bool getIsAHDDevice() const { return m_isHD; }
+    virtual void setIsAHDDevice(bool value) { m_isHD = value; }
+    virtual bool getNeedToShowGoalLayerInMap() const { return m_needToShowGoalLayerInMap; }
+    virtual void setNeedToShowGoalLayerInMap(bool value) { m_needToShowGoalLayerInMap = value; }
 
     // Money.
 
@@ -237,36 +237,36 @@ private:
     void loadLevel(int level);
     int levelNumber(const char* key);
 
-    unsigned m_nRewardCoinsForBombs = 0;
-    unsigned m_nNewStars = 0;
-    float m_fSafeAreaWidth = 0;
-    unsigned m_nPlayOnTime = 0;
-    unsigned m_nScoreGoal1 = 0;
-    unsigned m_nScoreGoal2 = 0;
-    unsigned m_nScoreGoal3 = 0;
-    engine::Ref<engine::Array> m_pCandyTarget;
-    engine::Ref<engine::Array> m_pCandyGather;
-    unsigned m_nJerryGoal = 0;
-    unsigned m_nJerryClear = 0;
-    unsigned m_nLevelScore = 0;
-    std::string m_sCurDate;
-    unsigned m_nFreeCoinsCount = 0;
-    engine::Ref<engine::Dictionary> m_pLevelConfig;
-    engine::Ref<engine::Array> m_pBoosters;
-    bool m_bIsMonsterBeKilled = false;
+    unsigned m_rewardCoinsForBombs = 0;
+    unsigned m_newStars = 0;
+    float m_safeAreaWidth = 0;
+    unsigned m_playOnTime = 0;
+    unsigned m_scoreGoal1 = 0;
+    unsigned m_scoreGoal2 = 0;
+    unsigned m_scoreGoal3 = 0;
+    engine::Ref<engine::Array> m_candyTarget;
+    engine::Ref<engine::Array> m_candyGather;
+    unsigned m_jerryGoal = 0;
+    unsigned m_jerryClear = 0;
+    unsigned m_levelScore = 0;
+    std::string m_curDate;
+    unsigned m_freeCoinsCount = 0;
+    engine::Ref<engine::Dictionary> m_levelConfig;
+    engine::Ref<engine::Array> m_boosters;
+    bool m_isMonsterBeKilled = false;
     /// A double, because two hours less one frame would round too coarsely as a float.
-    double m_fHarvestRewardTime = 0;
-    float m_fTimeToNight = 0;
-    int m_nAddThreeVedioCount = 0;
-    bool m_bIsTablet = false;
-    bool m_bIsTallPhone = false;
-    bool m_bIsHD = false;
-    bool m_bNeedToShowGoalLayerInMap = false;
-    engine::Ref<ZUVOSoundsPlayer> m_pSoundsPlayer;
+    double m_harvestRewardTime = 0;
+    float m_timeToNight = 0;
+    int m_addThreeVedioCount = 0;
+    bool m_isTablet = false;
+    bool m_isTallPhone = false;
+    bool m_isHD = false;
+    bool m_needToShowGoalLayerInMap = false;
+    engine::Ref<ZUVOSoundsPlayer> m_soundsPlayer;
     float m_fChestScale = 0;
 
     std::optional<int> m_cachedLevel;
-    std::string m_sLevelError;
-    std::string m_sLevelFolder;
-    std::string m_sLevelFile;
+    std::string m_levelError;
+    std::string m_levelFolder;
+    std::string m_levelFile;
 };

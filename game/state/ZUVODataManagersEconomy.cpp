@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
+#include "framework/core/Saturate.h"
 #include "game/state/CommonData.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
-#include "platform/Saturate.h"
 
 using namespace engine;
 

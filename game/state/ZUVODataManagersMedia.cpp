@@ -14,7 +14,7 @@ void ZUVODataManagers::VELDRIM_playKjhgfdMusic(const std::string& name) {
 }
 
 void ZUVODataManagers::VELDRIM_playKjhgfdEffect(const std::string& name) {
-    if (isSoundOn() && m_pSoundsPlayer->VELDRIM_effectKjhgfdCanPlay(name)) {
+    if (isSoundOn() && m_soundsPlayer->VELDRIM_effectKjhgfdCanPlay(name)) {
         Lib_MusicManager::getInstance()->VELDRIM_playKjhgfdEffect(name, false);
     }
 }

@@ -80,12 +80,12 @@ void ZUVODataManagers::setMovieState(int state) {
 }
 
 bool ZUVODataManagers::isSendCoins() const {
-    if (m_sCurDate.empty() || m_nFreeCoinsCount == 0 || m_nFreeCoinsCount > kDailyFreeCoins) return false;
-    return store().getString(kLastGiftKey) != m_sCurDate;
+    if (m_curDate.empty() || m_freeCoinsCount == 0 || m_freeCoinsCount > kDailyFreeCoins) return false;
+    return store().getString(kLastGiftKey) != m_curDate;
 }
 
 void ZUVODataManagers::resetLastSendDate() {
-    store().setString(kLastGiftKey, m_sCurDate);
+    store().setString(kLastGiftKey, m_curDate);
     store().flush();
 }
 

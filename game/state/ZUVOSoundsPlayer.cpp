@@ -19,7 +19,7 @@ const char* ZUVOSoundsPlayer::VELDRIM_getSoundKjhgfdNameByType(SoundType type) {
 
 bool ZUVOSoundsPlayer::VELDRIM_effectKjhgfdCanPlay(const std::string& name) {
     const int now = Brelith::Lib_TimeTools::VELDRIM_getKjhgfdLocalTimes().millisecondOfDay();
-    const auto [record, isFirst] = m_mapLastPlayed.try_emplace(name, now);
+    const auto [record, isFirst] = m_lastPlayed.try_emplace(name, now);
     // Negative after midnight, or when the clock was set back.
     const int since = now - record->second;
     if (!isFirst && since >= 0 && since <= kReplayWindowMillis) return false;

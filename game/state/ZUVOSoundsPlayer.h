@@ -20,5 +20,5 @@ public:
 
 private:
     /// In milliseconds of the day.
-    std::map<std::string, int> m_mapLastPlayed;
+    std::map<std::string, int> m_lastPlayed;
 };

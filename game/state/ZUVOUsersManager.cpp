@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "framework/core/Lib_StringTools.h"
 #include "framework/core/Lib_TimeTools.h"
+#include "framework/core/Saturate.h"
 #include "framework/ui/Lib_MusicManager.h"
 #include "game/state/CommonData.h"
 #include "game/state/GameTime.h"
@@ -16,7 +17,6 @@
 #include "game/state/ZUVO_TasksManager.h"
 #include "platform/JsonTools.h"
 #include "platform/Lib_CommonInfo.h"
-#include "platform/Saturate.h"
 #include "platform/ZUVO_Analytics.h"
 
 using namespace Brelith;
@@ -107,7 +107,7 @@ void ZUVOUsersManager::VELDRIM_addCurrentKjhgfdCoin(int amount) {
     addToCount(m_nCurrentCoin, amount);
     ZUVO_TasksManager* tasks = ZUVO_TasksManager::getInstance();
     if (amount < 0) {
-        tasks->VELDRIM_useKjhgfdCoin(saturatedSum(0, -static_cast<long long>(amount)));
+        tasks->VELDRIM_useKjhgfdCoin(saturatedInt(-static_cast<double>(amount)));
     } else {
         tasks->VELDRIM_clumKjhgfdCoin(amount);
     }

@@ -26,7 +26,7 @@ bool staysInFolder(const std::string& code) {
 }  // namespace
 
 ZUVO_GameData::ZUVO_GameData()
-    : m_pConfig(std::make_unique<Lib_Config>()), m_pLanguageJson(std::make_unique<Json::Value>()) {
+    : m_config(std::make_unique<Lib_Config>()), m_languageJson(std::make_unique<Json::Value>()) {
     connectLowerLayers();
 }
 
@@ -39,45 +39,45 @@ void ZUVO_GameData::VELDRIM_initWithKjhgfdAsyn(CompletionCallback completion, Pr
 }
 
 void ZUVO_GameData::VELDRIM_initKjhgfdConfigs() {
-    m_pLanguageConfig = m_pConfig->VELDRIM_getKjhgfdConfigFile(kLanguageTable, false, Lib_Config::Other, ",");
+    m_languageConfig = m_config->VELDRIM_getKjhgfdConfigFile(kLanguageTable, false, Lib_Config::Other, ",");
     if (m_progress) m_progress(kAllLoaded);
     if (m_completion) m_completion(true);
 }
 
 std::string ZUVO_GameData::languageFile(const std::string& code, const std::string& field) const {
     const std::string name =
-        m_pLanguageConfig ? m_pLanguageConfig->VELDRIM_getKjhgfdString(code, field, kEnglishFile) : kEnglishFile;
+        m_languageConfig ? m_languageConfig->VELDRIM_getKjhgfdString(code, field, kEnglishFile) : kEnglishFile;
     return "text/" + name + ".txt";
 }
 
 void ZUVO_GameData::VELDRIM_setKjhgfdLanguage(const std::string& path) {
     Lib_TxtReader reader;
     reader.VELDRIM_readKjhgfd(path);
-    if (!json::parseObject(reader.VELDRIM_getKjhgfdContextString(), *m_pLanguageJson)) {
+    if (!json::parseObject(reader.VELDRIM_getKjhgfdContextString(), *m_languageJson)) {
         engine::log::warning("The language file \"%s\" is missing or is not a JSON object.", path.c_str());
         return;
     }
-    m_sFontName = text("font_name");
-    m_sNumFontName = text("num_font_name");
-    m_sSlimFontName = text("slim_font_name");
-    m_sSlimNumFontName = text("slim_num_font_name");
+    m_fontName = text("font_name");
+    m_numFontName = text("num_font_name");
+    m_slimFontName = text("slim_font_name");
+    m_slimNumFontName = text("slim_num_font_name");
 }
 
 std::string ZUVO_GameData::text(const std::string& key) const {
     std::string found;
-    json::read(*m_pLanguageJson, key.c_str(), found);
+    json::read(*m_languageJson, key.c_str(), found);
     return found;
 }
 
 float ZUVO_GameData::number(const std::string& key) const {
     float found = 0;
-    return json::read(*m_pLanguageJson, key.c_str(), found) ? found : Lib_StringTools::VELDRIM_toKjhgfdFloat(text(key));
+    return json::read(*m_languageJson, key.c_str(), found) ? found : Lib_StringTools::VELDRIM_toKjhgfdFloat(text(key));
 }
 
 Lib_ConfigFile* ZUVO_GameData::VELDRIM_getKjhgfdConfigTaskDes(const std::string& code) {
-    const auto [entry, isNew] = m_mapTaskDes.try_emplace(code, nullptr);
+    const auto [entry, isNew] = m_taskDes.try_emplace(code, nullptr);
     if (isNew && staysInFolder(code)) {
-        entry->second = m_pConfig->VELDRIM_getKjhgfdConfigFile("text/taskdes_" + code + ".txt", false);
+        entry->second = m_config->VELDRIM_getKjhgfdConfigFile("text/taskdes_" + code + ".txt", false);
     }
     return entry->second;
 }

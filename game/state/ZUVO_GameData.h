@@ -35,7 +35,7 @@ public:
     void VELDRIM_initKjhgfdConfigs();
 
     /// One table per language code. Null before it is loaded, or when it can't be read.
-    Brelith::Lib_ConfigFile* VELDRIM_getKjhgfdLanguageConfig() const { return m_pLanguageConfig; }
+    Brelith::Lib_ConfigFile* VELDRIM_getKjhgfdLanguageConfig() const { return m_languageConfig; }
     /// The path of the file that the language table names under `field`: "text" or "set_text". English serves for a
     /// code that the table lacks, and when there is no table.
     std::string languageFile(const std::string& code, const std::string& field = "text") const;
@@ -43,35 +43,35 @@ public:
     void VELDRIM_setKjhgfdLanguage(const std::string& path);
     void setLanguageByCode(const std::string& code) { VELDRIM_setKjhgfdLanguage(languageFile(code)); }
 
-    const Json::Value& VELDRIM_getKjhgfdLanguageJson() const { return *m_pLanguageJson; }
+    const Json::Value& VELDRIM_getKjhgfdLanguageJson() const { return *m_languageJson; }
     /// A text of the current language; empty when it has none under that key.
     std::string text(const std::string& key) const;
     /// A number of the current language, written as a number or as a text; 0 when it has none.
     float number(const std::string& key) const;
 
-    const std::string& VELDRIM_getKjhgfdIsFontName() const { return m_sFontName; }
-    const std::string& VELDRIM_getKjhgfdNumFontName() const { return m_sNumFontName; }
-    const std::string& VELDRIM_getKjhgfdSlimFontName() const { return m_sSlimFontName; }
-    const std::string& VELDRIM_getKjhgfdSlimNumFontName() const { return m_sSlimNumFontName; }
+    const std::string& VELDRIM_getKjhgfdIsFontName() const { return m_fontName; }
+    const std::string& VELDRIM_getKjhgfdNumFontName() const { return m_numFontName; }
+    const std::string& VELDRIM_getKjhgfdSlimFontName() const { return m_slimFontName; }
+    const std::string& VELDRIM_getKjhgfdSlimNumFontName() const { return m_slimNumFontName; }
 
     /// One table per task name. Null when the language has no such file.
     Brelith::Lib_ConfigFile* VELDRIM_getKjhgfdConfigTaskDes(const std::string& code);
     /// A task's description with its count filled in, or "HAVE_NO_TABLE".
     std::string taskDescription(const std::string& code, const std::string& taskName, int count);
 
-    void VELDRIM_setKjhgfdIsUseHDTexture(bool use) { m_bIsUseHDTexture = use; }
-    bool VELDRIM_getKjhgfdIsUseHDTexture() const { return m_bIsUseHDTexture; }
+    void VELDRIM_setKjhgfdIsUseHDTexture(bool use) { m_isUseHDTexture = use; }
+    bool VELDRIM_getKjhgfdIsUseHDTexture() const { return m_isUseHDTexture; }
 
 private:
-    std::unique_ptr<Brelith::Lib_Config> m_pConfig;
-    Brelith::Lib_ConfigFile* m_pLanguageConfig = nullptr;
-    std::map<std::string, Brelith::Lib_ConfigFile*> m_mapTaskDes;
+    std::unique_ptr<Brelith::Lib_Config> m_config;
+    Brelith::Lib_ConfigFile* m_languageConfig = nullptr;
+    std::map<std::string, Brelith::Lib_ConfigFile*> m_taskDes;
     ProgressCallback m_progress;
     CompletionCallback m_completion;
-    std::unique_ptr<Json::Value> m_pLanguageJson;
-    std::string m_sFontName;
-    std::string m_sNumFontName;
-    std::string m_sSlimFontName;
-    std::string m_sSlimNumFontName;
-    bool m_bIsUseHDTexture = true;
+    std::unique_ptr<Json::Value> m_languageJson;
+    std::string m_fontName;
+    std::string m_numFontName;
+    std::string m_slimFontName;
+    std::string m_slimNumFontName;
+    bool m_isUseHDTexture = true;
 };

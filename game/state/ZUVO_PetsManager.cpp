@@ -7,7 +7,7 @@
 
 #include "engine/io/Store.h"
 #include "framework/core/Lib_StringTools.h"
-#include "platform/Saturate.h"
+#include "framework/core/Saturate.h"
 
 namespace {
 
@@ -46,20 +46,20 @@ ZUVO_PetsManager* ZUVO_PetsManager::getInstance() {
 }
 
 bool ZUVO_PetsManager::init() {
-    m_bIsFirstPet = true;
-    m_nNowPetID = kNoPet;
+    m_isFirstPet = true;
+    m_nowPetId = kNoPet;
     m_counts.fill(0);
     return true;
 }
 
 int ZUVO_PetsManager::VELDRIM_getRandomKjhgfdPetType(bool isNewLevel) {
     const int roll = std::rand() % (isNewLevel ? kTotalWeight : kTotalWeight * kReplayOdds);
-    m_nNowPetID = std::exchange(m_bIsFirstPet, false) ? kFirstPet : petOfRoll(roll);
-    return m_nNowPetID;
+    m_nowPetId = std::exchange(m_isFirstPet, false) ? kFirstPet : petOfRoll(roll);
+    return m_nowPetId;
 }
 
 void ZUVO_PetsManager::VELDRIM_petKjhgfdCollected() {
-    const int pet = std::exchange(m_nNowPetID, kNoPet);
+    const int pet = std::exchange(m_nowPetId, kNoPet);
     if (isPet(pet)) m_counts[pet - 1] = std::max(saturatedSum(m_counts[pet - 1], 1), 1);
 }
 
@@ -79,7 +79,7 @@ bool ZUVO_PetsManager::VELDRIM_claimRewardKjhgfdOfGroup(int group) {
 }
 
 std::string ZUVO_PetsManager::VELDRIM_getKjhgfdJsonData() const {
-    std::string text = m_bIsFirstPet ? "1" : "0";
+    std::string text = m_isFirstPet ? "1" : "0";
     for (const int count : m_counts) text += ',' + std::to_string(count);
     return text;
 }
@@ -87,12 +87,12 @@ std::string ZUVO_PetsManager::VELDRIM_getKjhgfdJsonData() const {
 void ZUVO_PetsManager::VELDRIM_initWithKjhgfdJson(const std::string& text) {
     const std::deque<int> numbers = Brelith::Lib_StringTools::VELDRIM_splitKjhgfdToIntArray(text, ",");
     if (numbers.empty()) return;
-    m_bIsFirstPet = numbers.front() != 0;
+    m_isFirstPet = numbers.front() != 0;
     std::copy_n(numbers.begin() + 1, std::min(numbers.size() - 1, m_counts.size()), m_counts.begin());
 }
 
 void ZUVO_PetsManager::VELDRIM_initOldKjhgfdData() {
     const engine::Store& store = engine::Store::instance();
-    m_bIsFirstPet = store.getBool("petbgdfgdfghdfg", true);
+    m_isFirstPet = store.getBool("petbgdfgdfghdfg", true);
     for (int i = 0; i < kPetCount; ++i) m_counts[i] = store.getInt("petadgdfhfghj" + std::to_string(i));
 }

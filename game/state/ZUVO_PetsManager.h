@@ -24,10 +24,10 @@ public:
     int VELDRIM_getOpenKjhgfdLevel() const { return kOpenLevel; }
     /// Draws the level's pet. A level that was won before has one only one time in three.
     int VELDRIM_getRandomKjhgfdPetType(bool isNewLevel);
-    int VELDRIM_getNowKjhgfdPetID() const { return m_nNowPetID; }
+    int VELDRIM_getNowKjhgfdPetID() const { return m_nowPetId; }
     void VELDRIM_petKjhgfdCollected();
     /// For a level that draws no pet.
-    void forgetCurrentPet() { m_nNowPetID = kNoPet; }
+    void forgetCurrentPet() { m_nowPetId = kNoPet; }
 
     int VELDRIM_getPetKjhgfdCounts(int petId) const;
     bool VELDRIM_isKjhgfdGroupFull(int group) const;
@@ -43,7 +43,7 @@ private:
     static constexpr int kOpenLevel = 30;
     static inline ZUVO_PetsManager* g_pPetManager = nullptr;
 
-    bool m_bIsFirstPet = true;
-    int m_nNowPetID = kNoPet;
+    bool m_isFirstPet = true;
+    int m_nowPetId = kNoPet;
     std::array<int, kPetCount> m_counts{};
 };

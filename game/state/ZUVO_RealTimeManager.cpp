@@ -17,22 +17,22 @@ void ZUVO_RealTimeManager::init() {
 void ZUVO_RealTimeManager::updata(float dt) {
     ZUVODataManagers* data = ZUVODataManagers::getInstance();
     if (data->getHarvestRewardTime() > 0) data->countDownHarvest(dt);
-    if (m_fTimeToNight > 0) {
-        m_fTimeToNight -= dt;
-        data->setTimeToNight(static_cast<float>(m_fTimeToNight));
+    if (m_timeToNight > 0) {
+        m_timeToNight -= dt;
+        data->setTimeToNight(static_cast<float>(m_timeToNight));
     }
     ZUVO_TasksManager::getInstance()->VELDRIM_upKjhgfddata(dt);
 }
 
 void ZUVO_RealTimeManager::VELDRIM_recordWithKjhgfdOnResume() {
-    updata(secondsBetween(m_nRecordTime, Lib_TimeTools::VELDRIM_getKjhgfdTimestamp()));
+    updata(secondsBetween(m_recordTime, Lib_TimeTools::VELDRIM_getKjhgfdTimestamp()));
 }
 
 void ZUVO_RealTimeManager::resetTimeToNight() {
     const long long now = Lib_TimeTools::VELDRIM_getKjhgfdTimestamp();
-    m_fTimeToNight = secondsBetween(now, (dayNumber(now) + 1) * kMillisecondsPerDay);
+    m_timeToNight = secondsBetween(now, (dayNumber(now) + 1) * kMillisecondsPerDay);
 }
 
 void ZUVO_RealTimeManager::checkTime() {
-    m_nRecordTime = Lib_TimeTools::VELDRIM_getKjhgfdTimestamp();
+    m_recordTime = Lib_TimeTools::VELDRIM_getKjhgfdTimestamp();
 }

@@ -18,7 +18,7 @@ public:
     virtual void checkTime();
 
 private:
-    long long m_nRecordTime = 0;
+    long long m_recordTime = 0;
     /// As a float, most of a day less one frame would round so coarsely that the countdown lost minutes every hour.
-    double m_fTimeToNight = 0;
+    double m_timeToNight = 0;
 };

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "framework/core/Saturate.h"
 #include "game/state/ZUVODataManagers.h"
 #include "platform/JsonTools.h"
-#include "platform/Saturate.h"
 
 ZUVO_TasksInfo::ZUVO_TasksInfo(long long startTime, const TaskConfigInfo& config)
     : m_cTaskConfigInfo(config),

@@ -8,10 +8,10 @@
 #include "framework/core/Lib_Config.h"
 #include "framework/core/Lib_MathTools.h"
 #include "framework/core/Lib_TimeTools.h"
+#include "framework/core/Saturate.h"
 #include "game/state/CommonData.h"
 #include "game/state/GameTime.h"
 #include "platform/JsonTools.h"
-#include "platform/Saturate.h"
 
 using namespace Brelith;
 using TaskList = ZUVO_TasksManager::TaskList;

@@ -10,19 +10,19 @@ void GameUI_Dialog::VELDRIM_closeKjhgfdUI() {
 }
 
 void GameUI_Dialog::VELDRIM_keyKjhgfdOnRelease(Brelith::KEY_CODE key) {
-    if (key == Brelith::KeyBack && m_eBackKey == BackKey::Closes) VELDRIM_closeKjhgfdUI();
+    if (key == Brelith::KeyBack && m_backKey == BackKey::Closes) VELDRIM_closeKjhgfdUI();
 }
 
 void GameUI_Dialog::VELDRIM_upKjhgfdVipInfo(Object* sender) {
     if (sender == this) return;
     if (m_vipBadge) m_vipBadge->refresh();
-    if (m_pTopBar) m_pTopBar->VELDRIM_upKjhgfdVipInfo();
+    if (m_topBar) m_topBar->VELDRIM_upKjhgfdVipInfo();
 }
 
 bool GameUI_Dialog::initFrame(const std::string& uiName, BackKey backKey) {
     if (!Lib_UIDialog::init()) return false;
     setUIName(uiName);
-    m_eBackKey = backKey;
+    m_backKey = backKey;
     return true;
 }
 
@@ -43,7 +43,7 @@ GameUI_TopCommon* GameUI_Dialog::addTopBar(Node* parent, int z, const VipBadge::
                                            VipBadge::BeforeOpen beforeVipDialog) {
     const Ref<GameUI_TopCommon> bar = GameUI_TopCommon::create(look, std::move(beforeVipDialog));
     parent->addChild(bar, z);
-    return m_pTopBar = bar;
+    return m_topBar = bar;
 }
 
 void GameUI_Dialog::followVipState() {
@@ -51,7 +51,7 @@ void GameUI_Dialog::followVipState() {
 }
 
 void GameUI_Dialog::onEnter() {
-    kit::playSound(m_sOpenSound);
+    kit::playSound(m_openSound);
     for (const Observation& observation : m_observations) startObserving(observation.name);
 }
 

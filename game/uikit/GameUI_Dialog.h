@@ -34,7 +34,7 @@ protected:
     /// The first step of `init`.
     bool initFrame(const std::string& uiName, BackKey backKey);
     /// An empty name opens the dialog in silence.
-    void setOpenSound(std::string file) { m_sOpenSound = std::move(file); }
+    void setOpenSound(std::string file) { m_openSound = std::move(file); }
 
     /// See kit::addLayout. The layout becomes the root.
     engine::Widget* addLayout(const std::string& file, std::string_view panel = {}, int z = 0);
@@ -65,7 +65,7 @@ protected:
     GameUI_TopCommon* addTopBar(engine::Node* parent, int z, const VipBadge::Look& look = VipBadge::kTopBar,
                                 VipBadge::BeforeOpen beforeVipDialog = {});
     /// Null without one.
-    GameUI_TopCommon* topBar() const { return m_pTopBar; }
+    GameUI_TopCommon* topBar() const { return m_topBar; }
     /// Recolours the badges whenever another dialog closes, as it may have sold a subscription.
     void followVipState();
 
@@ -81,10 +81,10 @@ private:
     void startObserving(const std::string& name);
 
     engine::Widget* m_pRoot = nullptr;
-    GameUI_TopCommon* m_pTopBar = nullptr;
+    GameUI_TopCommon* m_topBar = nullptr;
     std::optional<VipBadge> m_vipBadge;
-    BackKey m_eBackKey = BackKey::Ignored;
-    std::string m_sOpenSound = kit::kOpenSound;
+    BackKey m_backKey = BackKey::Ignored;
+    std::string m_openSound = kit::kOpenSound;
     std::vector<Observation> m_observations;
     std::vector<std::string> m_exitMessages;
 };

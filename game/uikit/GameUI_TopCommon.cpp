@@ -51,8 +51,8 @@ bool GameUI_TopCommon::init() {
 }
 
 void GameUI_TopCommon::VELDRIM_initKjhgfdTopInfo() {
-    m_pCoinLabel = kit::label(m_pRoot, "Label_Coin", "", kCounterLook);
-    m_pCoinImage = kit::find(m_pRoot, "Image_Coin");
+    m_coinLabel = kit::label(m_pRoot, "Label_Coin", "", kCounterLook);
+    m_coinImage = kit::find(m_pRoot, "Image_Coin");
     for (const ToolNames& names : kToolNames) {
         m_tools[names.tool] = {kit::find(m_pRoot, names.image), kit::label(m_pRoot, names.label, "", kCounterLook)};
     }
@@ -94,24 +94,24 @@ void GameUI_TopCommon::VELDRIM_upKjhgfdVipInfo(Object* sender) {
 
 void GameUI_TopCommon::VELDRIM_upKjhgfdUserCoin(Object* sender) {
     if (!sender) {
-        m_nShownCoins = profileCoins();
-        VELDRIM_setKjhgfdTopCoin(m_nShownCoins);
+        m_shownCoins = profileCoins();
+        VELDRIM_setKjhgfdTopCoin(m_shownCoins);
     }
     VELDRIM_refreshKjhgfdTopCoin(profileCoins());
 }
 
 void GameUI_TopCommon::VELDRIM_refreshKjhgfdTopCoin(int coins) {
-    m_nTargetCoins = coins;
-    m_nCoinsPerSecond = std::abs(coins - m_nShownCoins);
+    m_targetCoins = coins;
+    m_coinsPerSecond = std::abs(coins - m_shownCoins);
 }
 
 void GameUI_TopCommon::VELDRIM_setKjhgfdTopCoin(int coins) {
-    m_pCoinLabel->setText(kit::thousands(coins));
+    m_coinLabel->setText(kit::thousands(coins));
 }
 
 void GameUI_TopCommon::VELDRIM_upKjhgfdInfo(float dt) {
-    if (m_nShownCoins == m_nTargetCoins) return;
-    const double step = std::ceil(static_cast<float>(m_nCoinsPerSecond) * dt);
-    m_nShownCoins += static_cast<int>(std::clamp<double>(m_nTargetCoins - m_nShownCoins, -step, step));
-    VELDRIM_setKjhgfdTopCoin(m_nShownCoins);
+    if (m_shownCoins == m_targetCoins) return;
+    const double step = std::ceil(static_cast<float>(m_coinsPerSecond) * dt);
+    m_shownCoins += static_cast<int>(std::clamp<double>(m_targetCoins - m_shownCoins, -step, step));
+    VELDRIM_setKjhgfdTopCoin(m_shownCoins);
 }

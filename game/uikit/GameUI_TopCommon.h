@@ -23,8 +23,8 @@ public:
 
     /// The layout, anchored at its corner and at first scaled from canvas to design units.
     engine::Widget* root() const { return m_pRoot; }
-    engine::Text* coinLabel() const { return m_pCoinLabel; }
-    engine::Widget* coinImage() const { return m_pCoinImage; }
+    engine::Text* coinLabel() const { return m_coinLabel; }
+    engine::Widget* coinImage() const { return m_coinImage; }
     engine::Widget* toolImage(ToolType tool) const { return m_tools[tool].image; }
     engine::Text* toolLabel(ToolType tool) const { return m_tools[tool].label; }
     engine::Button* closeButton() const { return m_pCloseButton; }
@@ -64,14 +64,14 @@ private:
     };
 
     engine::Widget* m_pRoot = nullptr;
-    engine::Text* m_pCoinLabel = nullptr;
-    engine::Widget* m_pCoinImage = nullptr;
+    engine::Text* m_coinLabel = nullptr;
+    engine::Widget* m_coinImage = nullptr;
     engine::Button* m_pCloseButton = nullptr;
     engine::Widget* m_pLifeLabel = nullptr;
     std::array<ToolWidgets, Color + 1> m_tools;
-    int m_nShownCoins = 0;
-    int m_nTargetCoins = 0;
-    int m_nCoinsPerSecond = 0;
+    int m_shownCoins = 0;
+    int m_targetCoins = 0;
+    int m_coinsPerSecond = 0;
     VipBadge::Look m_badgeLook = VipBadge::kTopBar;
     VipBadge::BeforeOpen m_beforeVipDialog;
     std::optional<VipBadge> m_badge;

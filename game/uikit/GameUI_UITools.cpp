@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
+#include "framework/core/Saturate.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/uikit/ScreenKit.h"
@@ -69,12 +70,7 @@ void GameUI_UITools::VELDRIM_removeKjhgfdSpriteAndTexture(const std::string& she
 
 Ref<Animation> GameUI_UITools::VELDRIM_animationKjhgfdWithFrame(const std::string& prefix, int first, int last,
                                                                 float delayPerFrame) {
-    std::vector<Ref<SpriteFrame>> frames;
-    for (int index = first; index <= last; ++index) {
-        const std::string name = Lib_StringTools::VELDRIM_formatKjhgfd("%s%i.png", prefix.c_str(), index);
-        frames.emplace_back(FrameCache::instance().frame(name));
-    }
-    return Animation::create(std::move(frames), delayPerFrame);
+    return ZUVODataManagers::getInstance()->VELDRIM_animationKjhgfdWithFrame(prefix, first, last, delayPerFrame);
 }
 
 void GameUI_UITools::VELDRIM_adjustmentKjhgfdNodeScale(Node* node) {
@@ -129,7 +125,7 @@ void GameUI_UITools::VELDRIM_openKjhgfdRateGame() {
 }
 
 std::string GameUI_UITools::VELDRIM_getKjhgfdTimeString(float seconds) {
-    const int whole = static_cast<int>(std::max(seconds, 0.0f));
+    const int whole = std::max(saturatedInt(seconds), 0);
     return Lib_StringTools::VELDRIM_formatKjhgfd("%.2d:%.2d:%.2d", whole / kSecondsPerHour,
                                                  whole % kSecondsPerHour / kSecondsPerMinute,
                                                  whole % kSecondsPerMinute);

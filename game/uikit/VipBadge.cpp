@@ -58,21 +58,21 @@ void VipBadge::openDialog(const BeforeOpen& beforeOpen) {
     kit::showDialog(dialogFactory()());
 }
 
-VipBadge::VipBadge(Button* button, const Look& look, BeforeOpen beforeOpen) : m_pButton(button) {
+VipBadge::VipBadge(Button* button, const Look& look, BeforeOpen beforeOpen) : m_button(button) {
     kit::wire(button, [beforeOpen = std::move(beforeOpen)] { openDialog(beforeOpen); });
     button->title()->setPosition(look.isStandalone ? kStandaloneCentre : button->contentSize().center());
 
-    m_pCrown = addPart(*button, kit::image("crown_2.png", look.crownSize), kCrownPosition);
-    m_pCrown->setScale(look.crownScale);
-    m_pCoin = addPart(*button, kit::image("free_coins_gold.png", {look.coinSide, look.coinSide}),
-                      look.isStandalone ? kStandaloneCoinPosition : kTopBarCoinPosition);
+    m_crown = addPart(*button, kit::image("crown_2.png", look.crownSize), kCrownPosition);
+    m_crown->setScale(look.crownScale);
+    m_coin = addPart(*button, kit::image("free_coins_gold.png", {look.coinSide, look.coinSide}),
+                     look.isStandalone ? kStandaloneCoinPosition : kTopBarCoinPosition);
 
     const int percent = static_cast<int>(CommonData::m_fVipRateDailyReward * 100);
     const Ref<Text> rate = kit::makeLabel(Lib_StringTools::VELDRIM_formatKjhgfd("+%d%%", percent),
                                           {kit::kBlackEdge, kit::Font::Numbers, look.fontSize});
     rate->setAnchor({0, 0.5f});
-    const Rect coinBox = m_pCoin->boundingBox();
-    m_pRate = addPart(*button, rate, {coinBox.right(), coinBox.center().y + kRateRise});
+    const Rect coinBox = m_coin->boundingBox();
+    m_rate = addPart(*button, rate, {coinBox.right(), coinBox.center().y + kRateRise});
 
     if (look.isStandalone) button->runAction(wobble());
     refresh();
@@ -80,7 +80,7 @@ VipBadge::VipBadge(Button* button, const Look& look, BeforeOpen beforeOpen) : m_
 
 void VipBadge::refresh() const {
     const bool isVip = kit::profile().VELDRIM_getIsKjhgfdVip();
-    Lib_Tools::VELDRIM_switchKjhgfdColor(m_pCrown, !isVip);
-    Lib_Tools::VELDRIM_switchKjhgfdColor(m_pCoin, !isVip);
-    m_pRate->setColor(isVip ? kWhite : kGray);
+    Lib_Tools::VELDRIM_switchKjhgfdColor(m_crown, !isVip);
+    Lib_Tools::VELDRIM_switchKjhgfdColor(m_coin, !isVip);
+    m_rate->setColor(isVip ? kWhite : kGray);
 }

@@ -42,13 +42,13 @@ public:
 
     VipBadge(engine::Button* button, const Look& look, BeforeOpen beforeOpen = {});
 
-    engine::Button* button() const { return m_pButton; }
+    engine::Button* button() const { return m_button; }
     /// Bright or grey, as the profile says now.
     void refresh() const;
 
 private:
-    engine::Button* m_pButton;
-    engine::Node* m_pCrown;
-    engine::Node* m_pCoin;
-    engine::Text* m_pRate;
+    engine::Button* m_button;
+    engine::Node* m_crown;
+    engine::Node* m_coin;
+    engine::Text* m_rate;
 };

@@ -23,7 +23,7 @@ bool ZUVOCommonUILayer::init() {
     // A layer draws nothing itself, so a child does the dimming.
     const Ref<ColorLayer> dimmer = ColorLayer::create(withAlpha(kBlack, 0));
     addChild(dimmer, -1);
-    m_pDimmer = dimmer;
+    m_dimmer = dimmer;
 
     if (!VELDRIM_initUIKjhgfdLayerBG() || !VELDRIM_initTheKjhgfdInner()) return false;
     VELDRIM_movesKjhgfdToCenter();
@@ -37,15 +37,15 @@ void ZUVOCommonUILayer::VELDRIM_keyKjhgfdOnRelease(Brelith::KEY_CODE key) {
 void ZUVOCommonUILayer::VELDRIM_movesKjhgfdToCenter() {
     m_pBackground->runAction(act::sequence(act::backOut(act::moveBy(kSlideSeconds, {m_cPanelSize.width, 0})),
                                            act::call([this] { VELDRIM_onAfterMovesKjhgfdToCenter(); })));
-    m_pDimmer->runAction(act::fadeTo(kSlideSeconds, kDimOpacity));
+    m_dimmer->runAction(act::fadeTo(kSlideSeconds, kDimOpacity));
 }
 
 void ZUVOCommonUILayer::onClose(Object* /*sender*/) {
-    if (std::exchange(m_bIsClosing, true)) return;
+    if (std::exchange(m_isClosing, true)) return;
     ZUVODataManagers::getInstance()->VELDRIM_playKjhgfdEffect(kit::kClickSound);
     const float distance = m_cPanelSize.width + m_pBackground->contentSize().width / 2;
     m_pBackground->runAction(act::backIn(act::moveBy(kSlideSeconds, {distance, 0})));
-    m_pDimmer->runAction(act::fadeOut(kSlideSeconds));
+    m_dimmer->runAction(act::fadeOut(kSlideSeconds));
     runAction(act::after(kSlideSeconds, [this] { VELDRIM_onCloseKjhgfdAnimEnd(); }));
 }
 

@@ -28,6 +28,6 @@ protected:
     engine::Size m_cPanelSize;
 
 private:
-    engine::Node* m_pDimmer = nullptr;
-    bool m_bIsClosing = false;
+    engine::Node* m_dimmer = nullptr;
+    bool m_isClosing = false;
 };

@@ -18,16 +18,16 @@ Ref<ZUVOLabelAtlas> ZUVOLabelAtlas::create(const std::string& text, const std::s
                                            unsigned itemHeight, unsigned firstCharacter) {
     auto label = makeNode<ZUVOLabelAtlas>(text, file, Size(itemWidth, itemHeight), static_cast<int>(firstCharacter));
     if (!label) return nullptr;
-    label->m_nShown = label->m_nTarget = Lib_StringTools::VELDRIM_toKjhgfdInt(text);
+    label->m_shown = label->m_target = Lib_StringTools::VELDRIM_toKjhgfdInt(text);
     label->setScale(kDigitScale);
     return label;
 }
 
 void ZUVOLabelAtlas::setNumber(int number) {
-    if (number == m_nShown) return;
-    m_nTarget = number;
-    m_fElapsed = 0;
-    if (!isCounting()) schedule(kTickKey, m_fUpdateDelta, [this](float dt) { tick(dt); });
+    if (number == m_shown) return;
+    m_target = number;
+    m_elapsed = 0;
+    if (!isCounting()) schedule(kTickKey, m_updateDelta, [this](float dt) { tick(dt); });
 }
 
 bool ZUVOLabelAtlas::isCounting() const {
@@ -35,21 +35,21 @@ bool ZUVOLabelAtlas::isCounting() const {
 }
 
 void ZUVOLabelAtlas::tick(float dt) {
-    m_fElapsed += dt;
-    const bool isTimed = m_eUpdateType == UpdateType::Timed;
-    if (m_nShown == m_nTarget || (isTimed && m_fElapsed >= m_fEndTime)) {
-        m_nShown = m_nTarget;
+    m_elapsed += dt;
+    const bool isTimed = m_updateType == UpdateType::Timed;
+    if (m_shown == m_target || (isTimed && m_elapsed >= m_endTime)) {
+        m_shown = m_target;
         unschedule(kTickKey);
     } else if (isTimed) {
-        m_nShown = nextTimedNumber(dt);
+        m_shown = nextTimedNumber(dt);
     } else {
-        m_nShown += m_nTarget > m_nShown ? 1 : -1;
+        m_shown += m_target > m_shown ? 1 : -1;
     }
-    setText(Lib_StringTools::VELDRIM_toKjhgfdString(m_nShown));
+    setText(Lib_StringTools::VELDRIM_toKjhgfdString(m_shown));
 }
 
 int ZUVOLabelAtlas::nextTimedNumber(float dt) const {
-    const double share = dt / (m_fEndTime - m_fElapsed + dt);
-    const double next = std::trunc(m_nShown + (static_cast<double>(m_nTarget) - m_nShown) * share);
-    return std::abs(m_nTarget - next) <= kSnapDistance ? m_nTarget : static_cast<int>(next);
+    const double share = dt / (m_endTime - m_elapsed + dt);
+    const double next = std::trunc(m_shown + (static_cast<double>(m_target) - m_shown) * share);
+    return std::abs(m_target - next) <= kSnapDistance ? m_target : static_cast<int>(next);
 }

@@ -14,19 +14,19 @@ public:
 
     void setNumber(int number);
     /// The seconds between ticks.
-    void setUpdateDelta(float seconds) { m_fUpdateDelta = seconds; }
-    void setUpdateEndTime(float seconds) { m_fEndTime = seconds; }
-    void setUpdateType(UpdateType type) { m_eUpdateType = type; }
+    void setUpdateDelta(float seconds) { m_updateDelta = seconds; }
+    void setUpdateEndTime(float seconds) { m_endTime = seconds; }
+    void setUpdateType(UpdateType type) { m_updateType = type; }
     bool isCounting() const;
 
 private:
     void tick(float dt);
     int nextTimedNumber(float dt) const;
 
-    float m_fUpdateDelta = 0.04f;
-    int m_nShown = 0;
-    int m_nTarget = 0;
-    UpdateType m_eUpdateType = UpdateType::Step;
-    float m_fEndTime = 0.3f;
-    float m_fElapsed = 0;
+    float m_updateDelta = 0.04f;
+    int m_shown = 0;
+    int m_target = 0;
+    UpdateType m_updateType = UpdateType::Step;
+    float m_endTime = 0.3f;
+    float m_elapsed = 0;
 };

@@ -8,11 +8,11 @@ using Brelith::Lib_StringTools;
 
 void ZUVONumbersChange::start(Node* target) {
     IntervalAction::start(target);
-    m_nStart = getStringValue();
+    m_start = getStringValue();
 }
 
 void ZUVONumbersChange::update(float t) {
-    const long long value = m_nStart + static_cast<long long>(deltaFrom(m_nStart) * t);
+    const long long value = m_start + static_cast<long long>(deltaFrom(m_start) * t);
     if (auto* label = as<TextNode>(target())) label->setText(Lib_StringTools::VELDRIM_toKjhgfdString(value));
 }
 
@@ -27,7 +27,7 @@ Ref<ZUVONumbersChangeTo> ZUVONumbersChangeTo::create(float seconds, int value) {
 
 bool ZUVONumbersChangeTo::init(float seconds, int value) {
     setDuration(seconds);
-    m_nValue = value;
+    m_value = value;
     return true;
 }
 
@@ -37,6 +37,6 @@ Ref<ZUVONumbersChangeBy> ZUVONumbersChangeBy::create(float seconds, int delta) {
 
 bool ZUVONumbersChangeBy::init(float seconds, int delta) {
     setDuration(seconds);
-    m_nDelta = delta;
+    m_delta = delta;
     return true;
 }

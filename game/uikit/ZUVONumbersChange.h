@@ -16,7 +16,7 @@ protected:
     int getStringValue() const;
 
 private:
-    int m_nStart = 0;
+    int m_start = 0;
 };
 
 /// Counts to a value.
@@ -25,12 +25,12 @@ public:
     static engine::Ref<ZUVONumbersChangeTo> create(float seconds, int value);
     virtual bool init(float seconds, int value);
 
-    engine::Ref<engine::Action> clone() const override { return create(duration(), m_nValue); }
+    engine::Ref<engine::Action> clone() const override { return create(duration(), m_value); }
 
 private:
-    double deltaFrom(int start) const override { return static_cast<double>(m_nValue) - start; }
+    double deltaFrom(int start) const override { return static_cast<double>(m_value) - start; }
 
-    int m_nValue = 0;
+    int m_value = 0;
 };
 
 /// Counts by an amount.
@@ -39,12 +39,12 @@ public:
     static engine::Ref<ZUVONumbersChangeBy> create(float seconds, int delta);
     virtual bool init(float seconds, int delta);
 
-    engine::Ref<engine::Action> clone() const override { return create(duration(), m_nDelta); }
+    engine::Ref<engine::Action> clone() const override { return create(duration(), m_delta); }
     /// Counts the same way again: the amount is not negated.
-    virtual engine::Ref<ZUVONumbersChangeBy> reverse() const { return create(duration(), m_nDelta); }
+    virtual engine::Ref<ZUVONumbersChangeBy> reverse() const { return create(duration(), m_delta); }
 
 private:
-    double deltaFrom(int) const override { return m_nDelta; }
+    double deltaFrom(int) const override { return m_delta; }
 
-    int m_nDelta = 0;
+    int m_delta = 0;
 };

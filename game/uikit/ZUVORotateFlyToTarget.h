@@ -10,12 +10,12 @@ public:
     static engine::Ref<ZUVORotateFlyToTarget> create(float seconds, float offsetDegrees) {
         return engine::make<ZUVORotateFlyToTarget>(seconds, offsetDegrees);
     }
-    ZUVORotateFlyToTarget(float seconds, float offsetDegrees) : IntervalAction(seconds), m_fOffset(offsetDegrees) {}
+    ZUVORotateFlyToTarget(float seconds, float offsetDegrees) : IntervalAction(seconds), m_offset(offsetDegrees) {}
 
     void start(engine::Node* target) override;
     void update(float t) override;
 
 private:
-    engine::Vec2 m_cPrevious;
-    float m_fOffset;
+    engine::Vec2 m_previous;
+    float m_offset;
 };

@@ -10,8 +10,8 @@ public:
     virtual bool init(engine::Vec2 anchor);
 
     void update(float t) override;
-    engine::Ref<engine::Action> clone() const override { return create(m_cAnchor); }
+    engine::Ref<engine::Action> clone() const override { return create(m_anchor); }
 
 private:
-    engine::Vec2 m_cAnchor;
+    engine::Vec2 m_anchor;
 };

@@ -8,10 +8,10 @@ public:
     static engine::Ref<ZUVOShakeCandy> create(float seconds, float amplitude) {
         return engine::make<ZUVOShakeCandy>(seconds, amplitude);
     }
-    ZUVOShakeCandy(float seconds, float amplitude) : IntervalAction(seconds), m_fAmplitude(amplitude) {}
+    ZUVOShakeCandy(float seconds, float amplitude) : IntervalAction(seconds), m_amplitude(amplitude) {}
 
     void update(float t) override;
 
 private:
-    float m_fAmplitude;
+    float m_amplitude;
 };

@@ -129,6 +129,22 @@ TEST_F(SaveRecords, ASaveBetweenLoginAndReloadLeavesTheAccountAlone) {
     EXPECT_EQ(diary.page, "ann");
 }
 
+TEST_F(SaveRecords, ProgressLoadedOfflineIsNotUploadedOverANewerCloudRecord) {
+    store.setString("ann", record(30, "stale"));
+    store.setString("LastLoginUser", "ann");
+    diary.VELDRIM_loadKjhgfdData();
+
+    setAccount("ann", record(90, "newer"));
+    native::JniApi::nativeSetCommonInfoUserId("ann");
+    step();
+    for (int i = 0; i < 10; ++i) diary.VELDRIM_savaKjhgfdData();
+    EXPECT_THAT(uploads(), IsEmpty());
+
+    diary.VELDRIM_loadKjhgfdData();
+    diary.VELDRIM_savaKjhgfdData(10);
+    EXPECT_THAT(uploads(), ElementsAre(upload(100, "newer")));
+}
+
 TEST_F(SaveRecords, ASaveBetweenLogoutAndReloadDoesNotBringTheAccountBack) {
     store.setString(kGuest, record(2, "guest"));
     setAccount("ann", record(3, "ann"));

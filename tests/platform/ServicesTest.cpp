@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/render/TextureCache.h"
 #include "framework/core/Lib_MathTools.h"
 #include "platform/Lib_CommonInfo.h"
 #include "platform/NativeEntries.h"
@@ -132,6 +133,16 @@ TEST_F(HeadPicture, AHostileIdStaysInTheDataFolder) {
     EXPECT_EQ(store.getString("../a/%_headPath"), path);
     EXPECT_EQ(store.getString("../a/%_headUrl"), server.url("/face"));
     EXPECT_THAT(heard, SizeIs(1));
+}
+
+TEST_F(HeadPicture, ANewOneIsNotHiddenByTheOldTexture) {
+    download("ann", "/face");
+    step(3);
+    const std::string path = data.path() + "head_ann.png";
+    ASSERT_TRUE(engine::TextureCache::instance().load(path, {1, 1, false}));
+    download("ann", "/face");
+    step(3);
+    EXPECT_FALSE(engine::TextureCache::instance().find(path));
 }
 
 TEST_F(HeadPicture, AFailureIsAnnouncedButNotRecorded) {

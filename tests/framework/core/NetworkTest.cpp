@@ -81,6 +81,7 @@ TEST_F(NetworkTime, ABadAnswerGoesToTheFallbackOnceAndNeverMovesTheClock) {
         {200, "", {"Date: Sun, 20 Dec 26 23:37:49 GMT"}},
         {200, "", {"Date: Sun, 20 Dez 2026 23:37:49 GMT"}},
         {200, "", {"Date: Sun, 20 Dec 2026 23:37 GMT"}},
+        {200, "", {"Date: Sun, 99 Dec 2026 23:37:49 GMT"}},
     };
     for (const Reply& reply : badReplies) {
         const LoopbackServer bad([&](const std::string&) { return reply; });
