@@ -11,7 +11,7 @@ namespace json {
 
 /// False, with `root` unchanged, unless the text is a JSON object.
 bool parseObject(const std::string& text, Json::Value& root);
-/// Keys in byte order, no blanks, one line feed at the end.
+/// One line with sorted keys, so that equal values give equal texts.
 std::string compact(const Json::Value& value);
 
 /// A null value when there is no such member, or when `object` is no object.

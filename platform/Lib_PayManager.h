@@ -10,7 +10,7 @@
 
 namespace Brelith {
 
-/// Remembers which client started which purchase, and hands each answer back to it. Lives as long as the process.
+/// Routes the store's answers to the screens that asked. Lives as long as the process.
 class Lib_PayManager : public Lib_Singleton<Lib_PayManager> {
 public:
     /// As a request id, addresses every client.

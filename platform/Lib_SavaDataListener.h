@@ -41,7 +41,7 @@ public:
     virtual bool VELDRIM_savaKjhgfdLocalData(int version, const std::string& text);
     /// Reads the local record; true when it is valid.
     virtual bool VELDRIM_getKjhgfdLocalData();
-    /// Takes the guest's local record as this user's.
+    /// Lets a new account carry on from where the guest was.
     virtual void VELDRIM_setKjhgfdLocalToDefault();
     /// Sends nothing, and answers false, for a guest, after a load without a login, and while another user than the
     /// loaded one is logged in.

@@ -22,8 +22,8 @@ struct Lib_GoodInfo {
     bool isSubs = false;
 };
 
-/// The game's copy of the store's catalogue. For an unknown id the getters give the defaults below and the setters do
-/// nothing. References stay valid until the catalogue is replaced. Frame thread only.
+/// What the store sells, as last reported. For an unknown id the getters give the defaults below and the setters do
+/// nothing. Don't keep a reference past the next report. Frame thread only.
 class Lib_ShopInfo {
 public:
     static inline const std::string m_sDefault;

@@ -30,7 +30,7 @@ class JsonDictConverter : public engine::Object {
 public:
     static JsonDictConverter* sharedConverter();
 
-    /// Null unless the text is a JSON object. A name that occurs twice keeps its last value.
+    /// Null unless the text is a JSON object. Of two members with one name, the later wins.
     engine::Ref<engine::Dictionary> dictionaryFrom(const std::string& json) const;
     engine::Ref<engine::Dictionary> dictionaryFromFile(const std::string& path) const;
     engine::Ref<engine::Object> getJsonObj(const cJSON* json) const;

@@ -4,7 +4,7 @@
 
 namespace Brelith {
 
-/// A registered object that can describe itself as text.
+/// The base of the classes that are made by name and have a text form.
 class Lib_BaseObject : public Lib_MyClass {
 public:
     static const Lib_MyClassInfo* const g_pMyClassInfo;

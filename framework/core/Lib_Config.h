@@ -7,7 +7,7 @@ namespace Brelith {
 /// Opens text tables and keeps them by path for as long as it lives. Changes stay in memory.
 ///
 /// A *single-table* file has a key and a value in each row, and becomes the one table "0". In any other file the
-/// first row names the fields, and each further row is a table named by its first cell.
+/// top row is a header, and the rows below it become tables, filed under their leftmost cells.
 class Lib_Config {
 public:
     /// Tab-separated, comma-separated with quoting, or the caller's separator.

@@ -19,7 +19,7 @@ struct Lib_ConfigName {
 /// missing one gives the caller's fallback.
 class Lib_ConfigTable {
 public:
-    /// The fallback for callers that must tell a missing field from an empty one.
+    /// A fallback that no table holds, so that it shows a field to be absent.
     static constexpr const char* kNoField = "HAVE_NO_FIELD";
 
     /// In byte order of the names.

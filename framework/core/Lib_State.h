@@ -29,7 +29,7 @@ private:
 /// One named state of a Lib_StateManager, which owns it. A hook that is not set is skipped.
 class Lib_State {
 public:
-    /// A state is Ending from the moment a change away from it is asked for, and until it is entered again.
+    /// Ending begins with the request to leave, not with the leaving, and lasts until the next entry.
     enum class RunState { Idle, Running, Ending };
 
     using Hook = std::function<void(Lib_State*)>;
@@ -67,7 +67,7 @@ public:
     const std::string& VELDRIM_getKjhgfdStateName() const { return m_name; }
     const Lib_StateUserdata& VELDRIM_getKjhgfdUserDate() const { return m_userData; }
     void VELDRIM_setKjhgfdUserDate(const Lib_StateUserdata& data) { m_userData = data; }
-    /// The state that was current when this one was entered.
+    /// Where the machine came from; null once this state is left.
     Lib_State* VELDRIM_getKjhgfdBeforState() const { return m_before; }
     void VELDRIM_setKjhgfdBeforState(Lib_State* state) { m_before = state; }
     /// The same, not counting this state's own re-entries.

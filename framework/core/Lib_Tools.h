@@ -46,7 +46,7 @@ public:
     static void VELDRIM_loadKjhgfdSpriteTexture(engine::Sprite* sprite, const std::string& picture,
                                                 bool fromFrameCache);
 
-    /// The node's position in the target's space. (0, 0) when the node, its parent or the target is missing.
+    /// Where the node stands as the target sees it. The origin for a null argument or a node without a parent.
     static engine::Vec2 VELDRIM_getKjhgfdRelativePosition(const engine::Node* node, const engine::Node* target);
     /// A point of the source's space in the target's.
     static engine::Vec2 VELDRIM_getKjhgfdRelativePosition(engine::Vec2 point, const engine::Node* source,

@@ -6,13 +6,13 @@
 
 namespace Brelith {
 
-/// Reads a whole text file from the search paths, and keeps it both as one text and as lines.
+/// The contents of a text asset, to be taken whole or line by line.
 class Lib_TxtReader {
 public:
     /// Cuts at '\n' and drops every '\r'. Empty lines are kept, but a final '\n' starts no further one.
     static std::deque<std::string> splitLines(const std::string& text);
 
-    /// Always true: a missing file reads as an empty text. Without `clear` the file follows what was read before.
+    /// Always true, even when there is no such file. Without `clear` the file follows what was read before.
     bool VELDRIM_readKjhgfd(const std::string& file, bool clear = true);
 
     const std::string& VELDRIM_getKjhgfdContextString() const { return m_text; }

@@ -6,7 +6,7 @@
 
 namespace Brelith {
 
-/// A screen that plays a video through the app's Java player and waits for its end. Destroying it skips the video.
+/// Has the Java side show a video, and waits for its end. Destroying it skips the video.
 class Lib_AudioViewLayer : public Lib_UILayer {
 public:
     ~Lib_AudioViewLayer() override;

@@ -9,7 +9,7 @@ namespace Brelith {
 using Lib_CallFuncNumber = Lib_CallAction<double>;
 using Lib_CallFuncString = Lib_CallAction<std::string>;
 
-/// An instant action that calls a function with a stored text, one with a stored number, or both in that order.
+/// A step of a sequence that hands on a text, a number, or both in that order, each to its own call-back.
 class Lib_CallFunc : public engine::InstantAction {
 public:
     using TextCall = Lib_StoredCall<std::string>;

@@ -42,7 +42,7 @@ private:
     engine::Vec2 m_previousPosition;
     HeightFunction m_heightFunction;
     int m_offsetJumps = 0;
-    /// The share of the duration over which the vertical offset is covered.
+    /// The progress by which the node has risen all the way.
     float m_offsetShare = 1;
 };
 

@@ -20,7 +20,7 @@ public:
     /// Null is ignored.
     void VELDRIM_setKjhgfdBindNode(engine::Node* node);
     engine::Node* VELDRIM_getKjhgfdBindNode() const { return owner(); }
-    /// One way only: the neighbour's link back is not set.
+    /// One way only: link the neighbour back yourself.
     void VELDRIM_setKjhgfdKeyControlItem(KEY_DIR direction, Lib_KeyControlItem* item) {
         m_neighbours.at(direction) = item;
     }

@@ -63,7 +63,7 @@ public:
     float VELDRIM_getKjhgfdEffectVolume() const { return m_effectVolume; }
 
 private:
-    /// Empty for an id that is not in the table.
+    /// Empty for an unknown id.
     std::string nameOf(int id) const;
 
     bool m_bIsMusicOn = true;

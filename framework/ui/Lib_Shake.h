@@ -8,7 +8,7 @@
 
 namespace Brelith {
 
-/// Throws a node to a random offset and then to the opposite one, at a set frequency, and puts it back at the end.
+/// Throws a node to and fro by random amounts, so many times a second, and leaves it where it stood.
 /// When it is repeated, it goes on about the place where it first started.
 class Lib_Shake : public engine::IntervalAction {
 public:

@@ -44,7 +44,7 @@ private:
     FollowUp m_followUp;
 };
 
-/// An instant action that calls a function with values fixed when it was made.
+/// A step of a sequence that hands its call-back the values that it was made with.
 template <class... Values>
 class Lib_CallAction : public engine::InstantAction {
 public:

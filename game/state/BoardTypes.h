@@ -21,7 +21,7 @@ enum ItemType : int {
     ItemAnimal = 8,
 };
 
-/// The kind of a piece. The same value space carries the codes of a level's goals.
+/// Pieces and goals, numbered together because a level lists both under one key.
 enum CandyType : int {
     Candy0 = 0,  ///< Blue.
     Candy1 = 1,  ///< Green.
@@ -29,7 +29,7 @@ enum CandyType : int {
     Candy3 = 3,  ///< Yellow.
     Candy4 = 4,  ///< Magenta.
     Candy5 = 5,  ///< Brown.
-    Candy6 = 6,  ///< Forms runs, but is not a plain colour.
+    Candy6 = 6,  ///< A seventh kind, which matches like the six colours.
     CandyColorBomb = 7,
     CandyAnimal = 8,
     CandyDrop1 = 9,
@@ -165,7 +165,7 @@ enum GameState : int {
     GameStatePlaying = 0,
     GameStateOutOfSteps = 1,  ///< Moves or time are used up; specials left on the board still fire.
     GameStateBombsInBox = 2,  ///< Those specials have fired.
-    GameStateCrazyMode = 3,   ///< The goals are met with moves or time left: bonus mode.
+    GameStateCrazyMode = 3,   ///< Won early: what is left turns into a bonus.
     GameStateEnding = 4,
     GameStateEnded = 5,
 };

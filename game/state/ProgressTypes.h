@@ -15,7 +15,7 @@ enum LevelState : int {
 /// An avatar head: 0 is the player's own picture, 1 to 40 are the pets.
 struct PetInfo {
     int m_nPetId = 0;
-    /// True when the head is unlocked and may be chosen.
+    /// Despite its name, true once the player has won the head.
     bool m_bIsLock = false;
     bool m_bIsNew = true;
 };

@@ -14,7 +14,7 @@ class Animation;
 
 class ZUVOSoundsPlayer;
 
-/// What the board, the play screen and the dialogs share: the selected level's file, its goals and counts, the economy,
+/// The state that outlives any one screen: the selected level's file, its goals and counts, the economy,
 /// and sound that obeys the player's switches. Lives as long as the process.
 ///
 /// The level's side is in ZUVODataManagers.cpp, money and tools in ZUVODataManagersEconomy.cpp, stored settings in

@@ -96,14 +96,14 @@ public:
 
     /// The icon and the sound of a reward; both empty for an unknown type.
     static void VELDRIM_getKjhgfdAnimationAbout(AddType type, std::string& frame, std::string& sound);
-    /// Icons pop up within `area` and jump off the bottom of the screen. Answers the seconds from the end of the delay
+    /// Icons pop up within `area` and jump off the bottom of the screen. Answers how long, not counting the delay,
     /// until the last has gone.
     static float VELDRIM_playKjhgfdThrowAnimation(engine::Node* parent, const std::string& frame,
                                                   const std::string& sound, const engine::Rect& area, int count,
                                                   float jumpHeight, float delay);
     static float VELDRIM_playKjhgfdThrowAnimation(engine::Node* parent, AddType type, const engine::Rect& area,
                                                   int count, float jumpHeight, float delay);
-    /// Icons fly from within `from` to one point of `to`. Answers the seconds from the end of the delay until the first
+    /// Icons fly from within `from` to one point of `to`. Answers how long, not counting the delay, until the first
     /// arrives.
     static float VELDRIM_playKjhgfdGiveAnimation(engine::Node* parent, const std::string& frame, float iconScale,
                                                  const std::string& sound, const engine::Rect& from,

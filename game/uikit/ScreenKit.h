@@ -75,7 +75,7 @@ enum class Font { Words, Numbers, SlimWords, SlimNumbers, Layout };
 
 /// As a style: keeps the label's colour, outline and shadow.
 constexpr int kNoStyle = -1;
-/// As a style: keeps its colour, and gives it a black outline of 1 and a black shadow at (2, -2).
+/// As a style: keeps its colour, with a thin black outline and a small drop shadow.
 constexpr int kBlackEdge = -2;
 
 struct Look {
