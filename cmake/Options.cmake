@@ -14,6 +14,8 @@ set(TRESSIVAL_ASSETS_DIR ${PROJECT_SOURCE_DIR}/build/assets)
 
 # No fused multiply-add: coin sums are single precision and must agree on every processor.
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
+# A node whose `init` takes arguments hides the plain one on purpose.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-overloaded-virtual>)
 
 # Layers are linked whole; this drops again what nothing reaches.
 add_compile_options(-ffunction-sections -fdata-sections)

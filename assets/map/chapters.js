@@ -56,12 +56,12 @@ function cropNodes(name, [x, y], sheet) {
 
 function addChapter(out, chapter, number) {
     const route = planRoute(chapter, number);
-    paintChapter(chapter, route, number).forEach((markup, index) =>
-        out.picture(
-            `maps/changjing${number}/changjing${index + 1}.jpg`,
-            picture(PAGE.width, PAGE.height, markup, { density: PICTURE_DENSITY }),
-        ),
-    );
+    paintChapter(chapter, route, number).forEach((markup, index) => {
+        const land = picture(PAGE.width, PAGE.height, markup, { density: PICTURE_DENSITY });
+        out.picture(`maps/changjing${number}/changjing${index + 1}.jpg`, land);
+        // The tool for placing level buttons shows the first chapter, under names of its own.
+        if (number === 1) out.picture(`mapBg_0_${index}.jpg`, land);
+    });
 
     const size = [route.width, PAGE.height].map((length) => Math.round(length * CANVAS_SCALE));
     const farms = Object.entries(chapter.farms);

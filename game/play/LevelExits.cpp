@@ -1,11 +1,11 @@
 #include "game/play/LevelExits.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Notifications.h"
 #include "framework/ui/Lib_UIManager.h"
-#include "game/play/GameUI_GamePause.h"
 #include "game/play/ZUVOGUISCENEPlay.h"
-#include "game/state/CommonData.h"
+#include "game/screens/GameUI_Contact.h"
+#include "game/screens/GameUI_GameHelp.h"
+#include "game/screens/GameUI_GameSetting2.h"
 #include "game/uikit/ScreenKit.h"
 
 using namespace engine;
@@ -41,15 +41,15 @@ void openShopAtOnce() {
 }
 
 void openManual() {
-    log::warning("This build has no manual");
+    kit::showDialog(GameUI_GameHelp::create());
 }
 
 void openPauseMenu() {
-    kit::showDialog(GameUI_GamePause::create());
+    kit::showDialog(GameUI_GameSetting2::create());
 }
 
 void openRatePrompt() {
-    Notifications::instance().post(CommonData::m_sMessageUIWinNextInfo);
+    kit::showDialog(GameUI_Contact::create());
 }
 
 }  // namespace exits

@@ -91,6 +91,8 @@ public:
     static engine::Ref<engine::ProgressTimer> VELDRIM_getKjhgfdProgressTimer(int page, bool unused = false);
     /// Fills a page's labels in the current language.
     static void VELDRIM_initKjhgfdHelpPanelItemInfo(engine::Node* item, int page);
+    /// The same in any style of `kit::Look`.
+    static void fillHelpPage(engine::Node* item, int page, int style);
 
     // Reward animations. Rectangles are in the parent's space and may have no size. Each plays its sound after `delay`.
 

@@ -14,7 +14,7 @@ constexpr const char* kTileFile = "loading_1.jpg";
 constexpr const char* kEdgeFile = "loading_2.png";
 constexpr Size kEdgeSize{171.3984375f, 1704};
 constexpr int kLinesPerPage = 4;
-constexpr kit::Look kLineLook{.style = kit::kBlackEdge, .size = 60};
+constexpr int kLineFontSize = 60;
 
 /// Wider than the window by the edge, which has to be off the screen when the wipe ends.
 Ref<Sprite> makeTiledBackground() {
@@ -68,12 +68,16 @@ Ref<ProgressTimer> GameUI_UITools::VELDRIM_getKjhgfdProgressTimer(int page, bool
 }
 
 void GameUI_UITools::VELDRIM_initKjhgfdHelpPanelItemInfo(Node* item, int page) {
-    if (!item) return;
-    kit::label(item, "Label_play", kit::text("ManualPlay"), kLineLook)->setVisible(page == 0);
+    if (item) fillHelpPage(item, page, kit::kBlackEdge);
+}
+
+void GameUI_UITools::fillHelpPage(Node* item, int page, int style) {
+    const kit::Look look{.style = style, .size = kLineFontSize};
+    kit::label(item, "Label_play", kit::text("ManualPlay"), look)->setVisible(page == 0);
     for (int line = 1; line <= kLinesPerPage; ++line) {
         const std::string name = Lib_StringTools::VELDRIM_formatKjhgfd("Label_des%d", line);
         if (!item->find(name)) break;
         kit::label(item, name, kit::text(Lib_StringTools::VELDRIM_formatKjhgfd("Manual%d_%d", page + 1, line)),
-                   kLineLook);
+                   look);
     }
 }
