@@ -114,7 +114,9 @@ void Lib_SavaDataListener::restoreFromCloud() {
 void Lib_SavaDataListener::VELDRIM_savaKjhgfdData(int add) {
     m_version = saturatedSum(m_version, add);
     const std::string text = VELDRIM_getKjhgfdJsonData();
-    if (m_version > m_local.version) VELDRIM_savaKjhgfdLocalData(m_version, text);
+    // A version that can rise no further must not stop the saving.
+    const bool isLastVersion = m_version == std::numeric_limits<int>::max();
+    if (m_version > m_local.version || isLastVersion) VELDRIM_savaKjhgfdLocalData(m_version, text);
     if (m_version >= saturatedSum(m_cloud.version, kVersionsPerUpload)) VELDRIM_savaKjhgfdNetData(m_version, text);
 }
 

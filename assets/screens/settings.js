@@ -78,7 +78,7 @@ const pauseMenu = () =>
             { size: [WIDTH, 150], at: [0, -396] },
             row(
                 [
-                    button('Button_Quit', 'Quit', { tone: 'red', size: [400, 150] }),
+                    button('Button_Quit', 'Quit', { tone: 'blue', size: [400, 150] }),
                     button('Button_Resume', 'Resume', { size: [400, 150] }),
                 ],
                 480,

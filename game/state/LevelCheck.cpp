@@ -18,6 +18,8 @@ constexpr int kFewestColours = 2;
 constexpr int kMostColours = 7;
 /// Keeps the sum of all weights within an int.
 constexpr int kMostDropWeight = 1'000'000;
+/// Of moves, seconds, lives or a goal. Leaves room for all that play adds and takes away.
+constexpr int kMostCount = 1'000'000;
 constexpr int kScoreMarks = 3;
 constexpr int kLeast = std::numeric_limits<int>::min();
 constexpr int kMost = std::numeric_limits<int>::max();
@@ -63,7 +65,7 @@ private:
         requireNumber("boxWidth", 1, kLongestSide);
         requireNumber("boxHeight", 1, kLongestSide);
         requireNumber("gameModeName");
-        requireNumber("Limit");
+        requireNumber("Limit", 0, kMostCount);
         requireNumber("numberOfColours", kFewestColours, kMostColours);
         for (const DropWeight& weight : kDropWeights) requireNumber(weight.key, 0, kMostDropWeight);
         m_width = m_level.number("boxWidth");
@@ -78,6 +80,8 @@ private:
             const Dictionary* goal = goals->at<Dictionary>(i);
             if (!goal || !goal->find<JsonDictNumber>("candyType") || !goal->find<JsonDictNumber>("candyNum")) {
                 fail("candyTarget", "entry " + std::to_string(i) + " needs the numbers \"candyType\" and \"candyNum\"");
+            } else if (const int count = LevelView(goal).number("candyNum"); count < 0 || count > kMostCount) {
+                fail("candyTarget", "entry " + std::to_string(i) + " can't ask for " + std::to_string(count));
             }
         }
     }
@@ -171,7 +175,7 @@ private:
         forEachCell([&](int x, int y) {
             const auto type = m_level.cell<ObstructType>("tile_lock", x, y);
             if (!isLargeObstacle(type) || claimed.contains({x, y})) return;
-            if (type == ObstructMonsterBoss) requireNumber("bloodOfMonster", 1);
+            if (type == ObstructMonsterBoss) requireNumber("bloodOfMonster", 1, kMostCount);
             for (const auto& [px, py] : {std::pair{x, y}, {x, y + 1}, {x + 1, y}, {x + 1, y + 1}}) {
                 const bool isPart = isSolid(px, py) && m_level.cell("tile_lock", px, py) == type;
                 if (!isPart || !claimed.emplace(px, py).second) {

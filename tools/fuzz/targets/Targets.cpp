@@ -33,17 +33,18 @@ void require(bool holds, const std::string& otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
 }
 
-/// A Java side on which one user is logged in, and which always offers the same cloud record.
+/// A Java side on which one user is logged in, and which keeps their cloud record.
 class Account : public java::Backend {
 public:
     static constexpr const char* kUser = "ada";
 
     explicit Account(std::string cloudRecord) : m_cloudRecord(std::move(cloudRecord)) {}
 
-    java::Value call(const java::Method& method, const java::Arguments&) override {
+    java::Value call(const java::Method& method, const java::Arguments& arguments) override {
         const std::string_view name = method.name;
         if (name == "getCommonInfo") return std::string(R"({"userid":")") + kUser + R"("})";
         if (name == "getNetSavaData") return m_cloudRecord;
+        if (name == "savaNetData") m_cloudRecord = std::get<std::string>(arguments.front());
         return {};
     }
 
@@ -181,8 +182,8 @@ void feedDateHeader(Session&, const std::string& bytes) {
 }
 
 constexpr Target kTargets[] = {
-    {"save-record", feedSaveRecord, 500}, {"profile", feedProfile, 1000}, {"catalogue", feedCatalogue, 2000},
-    {"common-info", feedCommonInfo, 2000}, {"level", feedLevel, 150}, {"text-table", feedTextTable, 500},
+    {"save-record", feedSaveRecord, 500},  {"profile", feedProfile, 1000}, {"catalogue", feedCatalogue, 2000},
+    {"common-info", feedCommonInfo, 2000}, {"level", feedLevel, 150},      {"text-table", feedTextTable, 500},
     {"date-header", feedDateHeader, 2000},
 };
 
