@@ -1,0 +1,60 @@
+#include "game/flow/MapExits.h"
+
+#include "framework/ui/Lib_UIManager.h"
+#include "game/flow/GameUI_Harvest.h"
+#include "game/flow/GameUI_Next.h"
+#include "game/play/GameUI_GameReady.h"
+#include "game/screens/GameUI_DailyBouns.h"
+#include "game/screens/GameUI_Free.h"
+#include "game/screens/GameUI_GameSetting1.h"
+#include "game/screens/GameUI_Lottery.h"
+#include "game/screens/GameUI_Pets.h"
+
+using namespace Brelith;
+
+namespace mapExits {
+
+Dialog settings() {
+    return GameUI_GameSetting1::create();
+}
+Dialog vip() {
+    return nullptr;
+}
+Dialog shop() {
+    return nullptr;
+}
+Dialog pets() {
+    return GameUI_Pets::create();
+}
+Dialog tasks() {
+    return nullptr;
+}
+Dialog freeCoins() {
+    return GameUI_Free::create();
+}
+Dialog adsTest() {
+    return nullptr;
+}
+Dialog dailyBonus() {
+    return GameUI_DailyBouns::create();
+}
+Dialog lottery() {
+    return GameUI_Lottery::create();
+}
+Dialog harvest(int farms) {
+    return GameUI_Harvest::create(farms);
+}
+Dialog levelStart(int level) {
+    return GameUI_GameReady::create(level);
+}
+
+void switchChapter(int leftScene, bool isForwards) {
+    GameUI_Next::open(isForwards ? NextFollowingChapter : NextPreviousChapter, leftScene);
+}
+
+void walkIntoNextChapter() {
+    Lib_UIManager::getInstance()->VELDRIM_openKjhgfdScene(GameUI_Next::create(NextMapAfterWin).get(),
+                                                          TransitionType::FadeTilesToTopRight, {.duration = 1});
+}
+
+}  // namespace mapExits
