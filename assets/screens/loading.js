@@ -1,6 +1,6 @@
 // The title picture, in the layers that the loading screen brings in one after another.
-import { circle, group, layoutPicture, linear, path, polar, polygon, radial, random, rect, shadow, text, textWidth, times } from '#draw';
-import { COLORS, TONES, woodPanel } from '#kit';
+import { circle, group, layoutPicture, linear, path, polar, polygon, radial, random, rect, shadow, text, times } from '#draw';
+import { COLORS, TONES } from '#kit';
 import { CANVAS, image, label, progressBar, screen, stage } from '#layout';
 import { piece } from '../art/board/pieces.js';
 import { barn, fence, figure, haystack, scarecrow, windmill } from '../art/map/buildings.js';
@@ -41,7 +41,7 @@ function hills() {
         [170, 235, 1390, 1450].map((x) => at(x, x < 1000 ? 175 : 215, 1.1, poplar(FOLIAGE.deep)(roll))),
         at(1880, 270, 1.7, windmill()),
         slope('M0 290Q480 170 1024 290T2048 250', HILLS_HEIGHT, ['#c4ec84', COLORS.meadow, COLORS.grass]),
-        [700, 1180].map((x) => at(x, x < 1000 ? 300 : 345, 1.7, bush(FOLIAGE.green, '#ff6a8a')(roll))),
+        [840, 1180].map((x) => at(x, x < 1000 ? 320 : 345, 1.7, bush(FOLIAGE.green, '#ff6a8a')(roll))),
     ], { density: 0.8 });
 }
 
@@ -64,10 +64,8 @@ function title() {
     const fruits = [0, 1, 2, 3, 4].map((type) =>
         group({ x: width / 2 + (type - 2) * 165, y: 105 + (type - 2) ** 2 * 9, scale: 2.6, rotate: (type - 2) * 11 }, piece(type)),
     );
-    const board = textWidth(NAME, letters) + 200;
     return layoutPicture(width, height, [
         fruits,
-        group({ x: (width - board) / 2, y: 170 }, woodPanel(board, 330).body),
         shadow(word(326, { fill: TONES.red.line, stroke: TONES.red.line, strokeWidth: 20 }), { dy: 8, blur: 5 }),
         word(314, { fill: linear(['#ffffff', TONES.gold.light, TONES.gold.base]), stroke: TONES.red.dark, strokeWidth: 15 }),
     ]);
@@ -86,7 +84,7 @@ const layers = () => ({
     Image_Shu: [standing(420, 480, at(0, 0, 4, tree(FOLIAGE.green, '#f2483f')(random(2)))), { foot: [600, -330] }],
     Image_Di2: [meadow(), { at: [0, (MEADOW_HEIGHT - HEIGHT) / 2] }],
     Image_XueRen: [standing(460, 380, at(90, -20, 2.6, haystack()), at(-50, 0, 3.2, scarecrow())), { foot: [330, -420] }],
-    Image_Ren: [standing(480, 380, at(50, 0, 4, figure('cow', 66)), at(-150, 10, 3, figure('rooster', 44, true))), { foot: [-60, -420] }],
+    Image_Ren: [standing(480, 380, at(50, 0, 1, figure('cow', 264)), at(-150, 10, 1, figure('rooster', 132, true))), { foot: [-60, -420] }],
     Image_Title: [title(), { at: [0, 265] }],
 });
 

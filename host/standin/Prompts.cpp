@@ -50,9 +50,9 @@ void showVideoAt(Node& view, float progress) {
 
 }  // namespace
 
-void Prompts::ask(std::string kind, const Question& question, PromptView::Answer answer) {
+void Prompts::ask(const std::string& kind, const Question& question, PromptView::Answer answer) {
     const char* layout = question.emblem.empty() ? "PracticeAlert.csb" : "PracticeQuestion.csb";
-    if (const auto view = enqueue(std::move(kind), layout, std::move(answer))) fillIn(*view, question);
+    if (const auto view = enqueue(kind, layout, std::move(answer))) fillIn(*view, question);
 }
 
 void Prompts::alert(const std::string& title, const std::string& message, const std::string& confirm,
@@ -95,10 +95,11 @@ std::string Prompts::currentKind() const {
     return m_waitView ? m_waitView->kind() : "";
 }
 
-Ref<PromptView> Prompts::enqueue(std::string kind, const char* layout, PromptView::Answer answer) {
-    const auto view = makeNode<PromptView>(std::move(kind), layout, [this, answer](bool confirmed) {
+Ref<PromptView> Prompts::enqueue(const std::string& kind, const char* layout, PromptView::Answer answer) {
+    const auto view = makeNode<PromptView>(kind, layout, [this, kind, answer](bool confirmed) {
         m_queue.pop_front();
         showNext();
+        if (onAnswer) onAnswer(kind, confirmed);
         if (answer) answer(confirmed);
     });
     if (view) {

@@ -23,7 +23,7 @@ struct Question {
 /// for, and the wait view shows while there is none. They keep input from the game but never stop its frames.
 class Prompts {
 public:
-    void ask(std::string kind, const Question& question, PromptView::Answer answer);
+    void ask(const std::string& kind, const Question& question, PromptView::Answer answer);
     void alert(const std::string& title, const std::string& message, const std::string& confirm = {},
                const std::string& cancel = {});
     /// Answers true when it has played to its end.
@@ -34,8 +34,11 @@ public:
     /// Of what is on stage: "purchase", "login", "alert", "video", "interstitial" or "wait". Empty when nothing is.
     std::string currentKind() const;
 
+    /// Hears every answer just before whoever asked does.
+    std::function<void(const std::string& kind, bool confirmed)> onAnswer;
+
 private:
-    engine::Ref<PromptView> enqueue(std::string kind, const char* layout, PromptView::Answer answer);
+    engine::Ref<PromptView> enqueue(const std::string& kind, const char* layout, PromptView::Answer answer);
     void showNext();
 
     std::deque<engine::Ref<PromptView>> m_queue;

@@ -78,6 +78,7 @@ void GameRunner::prepareLaunch() {
     if (m_isLaunched) throw std::runtime_error("the game is already running");
     m_isLaunched = true;
     Director::instance().view().setFrameSize(launchOptions.frame);
+    if (launchOptions.drawsEveryFrame) startDrawing(Frames::All);
     if (launchOptions.takesScreenshots) startDrawing(Frames::OnlyForScreenshots);
     Lib_GameAbout::getInstance()->setFixedSeed(launchOptions.seed);
 }

@@ -31,6 +31,7 @@ public:
         long long seed = 1;
         /// Opens a context at launch, so that what the game captures is there in later screenshots.
         bool takesScreenshots = false;
+        bool drawsEveryFrame = false;
     };
 
     GameRunner();

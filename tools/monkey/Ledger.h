@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+namespace monkey {
+
+class Tally;
+
+/// Keeps books of its own beside the game's, for one life. Whatever the store sells must reach the profile and the disk
+/// at once and in full. Every other gain must have a source, and each source pays once for what the player has done.
+/// It knows a source by the dialog that is open, and has its own price list, so it shares no logic with the game.
+class Ledger {
+public:
+    /// Coins, then the tools in the order of ToolType.
+    using Wallet = std::array<int, 6>;
+
+    /// What has been paid to the present user. A restart takes it back to the last save, as it does the profile.
+    struct Books {
+        std::optional<std::int64_t> harvestElapsed;
+        std::optional<std::int64_t> dailyBonusDay;
+        int giftLevel = 0;
+        int videosSinceClaim = 0;
+        struct Task {
+            std::int64_t start = 0;
+            /// Its reward, from its completion until the claim.
+            int due = 0;
+        };
+        std::array<Task, 2> tasks;
+    };
+
+    struct Memory {
+        Books savedBooks;
+        std::optional<Wallet> savedWallet;
+        std::int64_t lastMillis = 0;
+        /// How far the game's clock has ever moved forward, jumps included.
+        std::int64_t elapsed = 0;
+    };
+
+    Ledger(Memory& memory, Tally& tally) : m_memory(memory), m_tally(tally), m_books(memory.savedBooks) {}
+
+    void noteSale(int goodId);
+    void noteVideoWatched();
+    /// Whether a sale is still on its way to the profile.
+    bool awaitsGoods() const { return !m_sales.empty(); }
+
+    /// After every frame, with the classes of the screen and the dialogs. Throws when the books don't balance.
+    void audit(const std::set<std::string>& showing);
+
+private:
+    struct Sale {
+        int goodId;
+        int framesLeft;
+    };
+
+    bool shows(const char* name) const { return m_showing.contains(name) || m_showedBefore.contains(name); }
+    void followClock();
+    void followTasks();
+    void followSaves();
+    void followSubscription();
+    void open();
+    void changeUser();
+    bool takeSale(const Wallet& gain);
+    /// Names the source, and throws when it had nothing left to pay.
+    std::string takeReward(const Wallet& gain);
+    bool takeTaskReward(const Wallet& gain);
+
+    Memory& m_memory;
+    Tally& m_tally;
+    Books m_books;
+    /// Nothing until the profile is loaded.
+    std::optional<Wallet> m_wallet;
+    std::set<std::string> m_showing;
+    std::set<std::string> m_showedBefore;
+    std::deque<Sale> m_sales;
+    std::optional<std::int64_t> m_vipDueBy;
+    engine::Weak<engine::Node> m_paidPlayScreen;
+    std::int64_t m_dailyBonusOfferDay = 0;
+    int m_unspentVideos = 0;
+    int m_pets = 0;
+    int m_savedVersion = 0;
+    bool m_isChangingUser = false;
+};
+
+}  // namespace monkey
