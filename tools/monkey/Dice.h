@@ -9,7 +9,8 @@ namespace monkey {
 /// The monkey's own chance, apart from the game's. It holds no pointer, so it can be handed from life to life.
 class Dice {
 public:
-    explicit Dice(unsigned seed = 0) : m_generator(seed) {}
+    Dice() = default;
+    explicit Dice(unsigned seed) : m_generator(seed) {}
 
     int below(std::size_t count) { return static_cast<int>(m_generator() % count); }
     bool oneIn(int count) { return below(count) == 0; }

@@ -1,11 +1,11 @@
 #include "engine/core/Log.h"
 #include "tools/monkey/Career.h"
 
-#include <CLI/CLI.hpp>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <cstdio>
@@ -21,7 +21,7 @@ std::span<Journal> makeSharedJournals(std::size_t count) {
     void* memory = mmap(nullptr, count * sizeof(Journal), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) throw std::bad_alloc();
     const std::span journals(static_cast<Journal*>(memory), count);
-    std::ranges::uninitialized_value_construct(journals);
+    for (Journal& journal : journals) new (&journal) Journal;
     return journals;
 }
 
@@ -35,7 +35,7 @@ int runCareers(std::span<Journal> journals, unsigned firstSeed, int jobs, const 
         failures += status != 0;
         --running;
     };
-    for (unsigned seed = firstSeed; Journal& journal : journals) {
+    for (unsigned seed = firstSeed; Journal & journal : journals) {
         if (running == jobs) awaitOne();
         if (fork() == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "tools/monkey/Journal.h"
 #include "tools/monkey/LeakWatch.h"
 
