@@ -18,34 +18,34 @@ constexpr int kZPrompt = 10;
 
 bool AccountDialog::initWait(const std::string& uiName, const std::string& answerMessage) {
     if (!initFrame(uiName, BackKey::Ignored)) return false;
-    m_nChapterAtOpen = kit::profile().VELDRIM_getNowSelectKjhgfdScene();
+    m_chapterAtOpen = kit::profile().VELDRIM_getNowSelectKjhgfdScene();
     observe(answerMessage, [this](Payload sender) { VELDRIM_loginKjhgfdOver(sender); });
 
-    m_sPrompt = kit::text("sigin_prompt");
-    const Ref<Text> prompt = kit::makeLabel(m_sPrompt, {.size = kPromptSize});
+    m_prompt = kit::text("sigin_prompt");
+    const Ref<Text> prompt = kit::makeLabel(m_prompt, {.size = kPromptSize});
     prompt->setPosition(Director::instance().visibleRect().center());
     prompt->setVisible(false);
     addChild(prompt, kZPrompt, "Label_Prompt");
-    m_pPromptLabel = prompt;
+    m_promptLabel = prompt;
     runAction(act::after(kTickSeconds, [this] {
-        m_pPromptLabel->setVisible(true);
+        m_promptLabel->setVisible(true);
         schedule("upLoading", kTickSeconds, [this](float dt) { VELDRIM_upKjhgfdLoading(dt); });
     }));
     return true;
 }
 
 void AccountDialog::VELDRIM_loginKjhgfdOver(Payload) {
-    m_bIsResultOver = true;
+    m_isResultOver = true;
 }
 
 void AccountDialog::VELDRIM_upKjhgfdLoading(float) {
-    m_nDots = (m_nDots + 1) % (kMostDots + 1);
-    m_pPromptLabel->setText(m_sPrompt + std::string(m_nDots, '.'));
+    m_dots = (m_dots + 1) % (kMostDots + 1);
+    m_promptLabel->setText(m_prompt + std::string(m_dots, '.'));
     if (!isWaitOver()) return;
     unscheduleAll();
     onWaitOver();
 }
 
 void AccountDialog::reloadGame() const {
-    GameUI_Next::open(NextMapReloaded, m_nChapterAtOpen);
+    GameUI_Next::open(NextMapReloaded, m_chapterAtOpen);
 }

@@ -15,15 +15,15 @@ public:
 
 protected:
     bool initWait(const std::string& uiName, const std::string& answerMessage);
-    virtual bool isWaitOver() const { return m_bIsResultOver; }
+    virtual bool isWaitOver() const { return m_isResultOver; }
     virtual void onWaitOver() = 0;
     /// Loads the profile of whoever is the user now, and starts from the map.
     void reloadGame() const;
 
 private:
-    engine::Text* m_pPromptLabel = nullptr;
-    std::string m_sPrompt;
-    int m_nDots = 0;
-    int m_nChapterAtOpen = -1;
-    bool m_bIsResultOver = false;
+    engine::Text* m_promptLabel = nullptr;
+    std::string m_prompt;
+    int m_dots = 0;
+    int m_chapterAtOpen = -1;
+    bool m_isResultOver = false;
 };

@@ -4,8 +4,8 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "framework/ui/Lib_MusicManager.h"
-#include "framework/ui/Lib_UILayer.h"
 #include "framework/ui/Lib_UIManager.h"
+#include "game/flow/GameUI_Loading.h"
 #include "game/state/ZUVO_GameData.h"
 #include "game/uikit/GameUI_UITools.h"
 #include "platform/Lib_GameAbout.h"
@@ -44,7 +44,7 @@ SurfaceFormat GameApplication::surfaceFormat() const {
 
 bool GameApplication::didFinishLaunching() {
     setUp();
-    const Ref<Lib_UILayer> firstScreen = makeNode<Lib_UILayer>();
+    const Ref<Lib_UILayer> firstScreen = makeNode<GameUI_Loading>();
     if (!firstScreen) return false;
     Lib_UIManager::getInstance()->VELDRIM_openKjhgfdScene(firstScreen.get());
     return true;

@@ -14,7 +14,7 @@ constexpr kit::Look kHeadingLook{.style = 0};
 
 bool GameUI_Harvest::init(int activeFarms) {
     if (!initFrame(CommonData::m_sUIHarvestName, BackKey::Ignored)) return false;
-    m_nActiveFarms = activeFarms;
+    m_activeFarms = activeFarms;
     addLayout("ui/UIHarvest.csb", "Panel_Content");
     VELDRIM_initKjhgfdVipInfo();
     VELDRIM_initKjhgfdInfo();
@@ -30,8 +30,8 @@ void GameUI_Harvest::VELDRIM_initKjhgfdVipInfo() {
 void GameUI_Harvest::VELDRIM_initKjhgfdInfo() {
     label("Label_CoinCount", std::to_string(CommonData::m_nFramHarvestBaseCoin), kAmountLook);
     label("Label_FreeCount", std::to_string(CommonData::m_nFramHarvestFreeCount), kAmountLook);
-    label("Label_PlantCoinCount", std::to_string(m_nActiveFarms * CommonData::m_nFramHarvestExtraReward), kAmountLook);
-    m_pCollectButton = button("Button_Collect", [this] { collect(); });
+    label("Label_PlantCoinCount", std::to_string(m_activeFarms * CommonData::m_nFramHarvestExtraReward), kAmountLook);
+    m_collectButton = button("Button_Collect", [this] { collect(); });
     VELDRIM_upKjhgfdInfo();
 }
 
@@ -39,7 +39,7 @@ void GameUI_Harvest::VELDRIM_upKjhgfdInfo() {
     label("Label_Title", kit::text("harvest_bonus"), {.style = 3});
     kit::label(widget("Panel_Left"), "Label_Title", kit::text("basic_bonus"), kHeadingLook);
     kit::label(widget("Panel_Right"), "Label_Title", kit::text("Crops_bonus"), kHeadingLook);
-    kit::setTitle(m_pCollectButton, kit::text("collect"), {.style = 1});
+    kit::setTitle(m_collectButton, kit::text("collect"), {.style = 1});
 }
 
 void GameUI_Harvest::collect() {

@@ -18,6 +18,6 @@ public:
 private:
     void collect();
 
-    int m_nActiveFarms = 0;
-    engine::Button* m_pCollectButton = nullptr;
+    int m_activeFarms = 0;
+    engine::Button* m_collectButton = nullptr;
 };

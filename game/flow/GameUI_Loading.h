@@ -44,12 +44,12 @@ private:
     /// False while the step has to be waited for.
     bool perform(int step);
 
-    bool m_bIsStarted = false;
-    int m_nCounter = StepFirst;
-    engine::LoadingBar* m_pProgressBar = nullptr;
-    engine::Text* m_pPercentLabel = nullptr;
-    engine::Widget* m_pProgressImage = nullptr;
-    engine::Ref<Lib_UILayer> m_pLevelMap;
-    bool m_bIsLoginOver = false;
-    bool m_bIsHeadOver = false;
+    bool m_isStarted = false;
+    int m_counter = StepFirst;
+    engine::LoadingBar* m_progressBar = nullptr;
+    engine::Text* m_percentLabel = nullptr;
+    engine::Widget* m_progressImage = nullptr;
+    engine::Ref<Lib_UILayer> m_levelMap;
+    bool m_isLoginOver = false;
+    bool m_isHeadOver = false;
 };

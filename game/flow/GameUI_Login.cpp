@@ -25,7 +25,7 @@ bool GameUI_Login::init() {
 void GameUI_Login::VELDRIM_loginKjhgfdOver(Payload sender) {
     AccountDialog::VELDRIM_loginKjhgfdOver(sender);
     // A failed login has no picture to wait for.
-    if (!Lib_GameAbout::getInstance()->VELDRIM_getKjhgfdIsLoginSuc()) m_bIsHeadOver = true;
+    if (!Lib_GameAbout::getInstance()->VELDRIM_getKjhgfdIsLoginSuc()) m_isHeadOver = true;
 }
 
 void GameUI_Login::onWaitOver() {

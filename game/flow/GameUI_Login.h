@@ -9,11 +9,11 @@ public:
 
     bool init() override;
     void VELDRIM_loginKjhgfdOver(engine::Payload sender) override;
-    virtual void VELDRIM_downloadKjhgfdHeadOver(engine::Payload) { m_bIsHeadOver = true; }
+    virtual void VELDRIM_downloadKjhgfdHeadOver(engine::Payload) { m_isHeadOver = true; }
 
 private:
-    bool isWaitOver() const override { return AccountDialog::isWaitOver() && m_bIsHeadOver; }
+    bool isWaitOver() const override { return AccountDialog::isWaitOver() && m_isHeadOver; }
     void onWaitOver() override;
 
-    bool m_bIsHeadOver = false;
+    bool m_isHeadOver = false;
 };

@@ -48,9 +48,9 @@ private:
     void addCover();
     void uncover(engine::Node& scene);
 
-    NEXT_SCENE m_eTarget = NextMapReloaded;
-    int m_nChapterToRelease = kNoChapter;
+    NEXT_SCENE m_target = NextMapReloaded;
+    int m_chapterToRelease = kNoChapter;
     /// Null when its pictures are missing.
-    engine::ProgressTimer* m_pCover = nullptr;
-    engine::Ref<Lib_UILayer> m_pNextScene;
+    engine::ProgressTimer* m_cover = nullptr;
+    engine::Ref<Lib_UILayer> m_nextScene;
 };

@@ -1,11 +1,11 @@
 #include "game/play/LevelExits.h"
 
 #include "engine/core/Log.h"
-#include "framework/ui/Lib_UIManager.h"
-#include "game/play/ZUVOGUISCENEPlay.h"
+#include "game/flow/GameUI_Next.h"
 #include "game/screens/GameUI_Contact.h"
 #include "game/screens/GameUI_GameHelp.h"
 #include "game/screens/GameUI_GameSetting2.h"
+#include "game/state/ZUVOUsersManager.h"
 #include "game/uikit/ScreenKit.h"
 
 using namespace engine;
@@ -13,11 +13,11 @@ using namespace engine;
 namespace exits {
 
 void toPlayScreen() {
-    Brelith::Lib_UIManager::getInstance()->VELDRIM_openKjhgfdScene(makeNode<ZUVOGUISCENEPlay>());
+    GameUI_Next::open(NextPlayScreen, kit::profile().VELDRIM_getNowSelectKjhgfdScene());
 }
 
 void toMap() {
-    log::warning("This build has no map");
+    GameUI_Next::open(NextMapAfterLeaving);
 }
 
 void toMapAfterQuit() {
@@ -25,11 +25,11 @@ void toMapAfterQuit() {
 }
 
 void toMapForReplay() {
-    toMap();
+    GameUI_Next::open(NextMapForReplay);
 }
 
 void toMapAfterWin() {
-    toMap();
+    GameUI_Next::open(NextMapAfterWin);
 }
 
 void openShop() {
