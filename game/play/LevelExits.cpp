@@ -1,6 +1,7 @@
 #include "game/play/LevelExits.h"
 
 #include "engine/core/Log.h"
+#include "framework/ui/Lib_UIManager.h"
 #include "game/flow/GameUI_Next.h"
 #include "game/screens/GameUI_Contact.h"
 #include "game/screens/GameUI_GameHelp.h"
@@ -8,6 +9,7 @@
 #include "game/state/ZUVOUsersManager.h"
 #include "game/uikit/ScreenKit.h"
 
+using namespace Brelith;
 using namespace engine;
 
 namespace exits {
@@ -21,7 +23,8 @@ void toMap() {
 }
 
 void toMapAfterQuit() {
-    toMap();
+    const auto next = GameUI_Next::create(NextMapAfterLeaving, TransitionType::FadeTilesToTopRight, {.duration = 1});
+    Lib_UIManager::getInstance()->VELDRIM_openKjhgfdScene(next.get());
 }
 
 void toMapForReplay() {
