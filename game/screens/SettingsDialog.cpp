@@ -7,6 +7,8 @@
 #include "framework/core/Lib_ConfigFile.h"
 #include "framework/core/Lib_Tools.h"
 #include "framework/ui/Lib_MusicManager.h"
+#include "game/flow/GameUI_Login.h"
+#include "game/flow/GameUI_Logout.h"
 #include "game/screens/GameUI_SelectHead.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_GameData.h"
@@ -81,7 +83,8 @@ Text* wireLink(Node* panel, std::string_view name, void (*open)()) {
 }
 
 void openAccountDialog() {
-    log::warning("This build has no account dialogs");
+    if (isLoggedIn()) return kit::showDialogAtOnce(GameUI_Logout::create());
+    kit::showDialogAtOnce(GameUI_Login::create());
 }
 
 }  // namespace

@@ -21,15 +21,20 @@ using Wallet = Ledger::Wallet;
 namespace {
 
 /// By good id, from 1. The coins hold for every stage that there is.
-constexpr Wallet kGoods[] = {{90000, 10, 6, 6, 6, 6}, {270000, 10, 18, 18, 18, 18},
-                             {15000},                 {42000},
-                             {90000},                 {210000},
-                             {0, 0, 2, 2, 2, 2},      {0, 0, 5, 5, 5, 5},
-                             {0, 0, 12, 12, 12, 12},  {0, 0, 36, 36, 36, 36}};
+constexpr Wallet kGoods[] = {{90000, 10, 6, 6, 6, 6},
+                             {270000, 10, 18, 18, 18, 18},
+                             {15000},
+                             {42000},
+                             {90000},
+                             {210000},
+                             {0, 0, 2, 2, 2, 2},
+                             {0, 0, 5, 5, 5, 5},
+                             {0, 0, 12, 12, 12, 12},
+                             {0, 0, 36, 36, 36, 36}};
 constexpr const char* kWalletKeys[] = {"m_nCurrentCoin",     "m_nToolFreeToPlayCount", "m_nToolDigOneCount",
                                        "m_nToolDigRowCount", "m_nToolShuffleCount",    "m_nToolColorCount"};
 constexpr int kVipShareDivisor = 5;
-constexpr int kFramesToDeliver = 5;
+constexpr int kFramesToDeliver = 10;
 constexpr int kVideosPerClaim = 5;
 constexpr std::int64_t kMinuteMillis = 60000;
 constexpr std::int64_t kDayMillis = 24 * 60 * kMinuteMillis;

@@ -54,7 +54,8 @@ public:
     /// Whether a sale is still on its way to the profile.
     bool awaitsGoods() const { return !m_sales.empty(); }
 
-    /// After every frame, with the classes of the screen and the dialogs. Throws when the books don't balance.
+    /// After every frame, or more often, with the classes of the screen and the dialogs. Throws when the books don't
+    /// balance.
     void audit(const std::set<std::string>& showing);
 
 private:

@@ -220,6 +220,8 @@ void Monkey::tapImpatiently() {
     for (int tap = 0, taps = 2 + m_dice.below(kMostImpatientTaps - 1); tap < taps; ++tap) {
         m_game.touchDown(tap == 0 ? first : later);
         m_game.touchUp(tap == 0 ? first : later);
+        // Two payments within one frame would pass for one.
+        m_ledger.audit(m_showing);
         m_game.step(m_dice.below(m_dice.oneIn(2) ? 2 : kMostGestureFrames));
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Widget.h"
 #include "framework/ui/Lib_UIScene.h"
 #include "game/screens/PlayingCard.h"
+#include "game/state/ZUVOUsersManager.h"
 #include "tools/drive/runner/Inspect.h"
 
 namespace monkey {
@@ -14,16 +15,23 @@ using namespace engine;
 namespace {
 
 constexpr int kUsualWeight = 10;
+constexpr int kNewestLevelWeight = 50;
 
 /// By the start of the name. What leads on is preferred, so that the monkey gets beyond the first page of a screen.
 constexpr std::pair<const char*, int> kWeights[] = {
-    {"Panel", 1},          {"List", 1},          {"Root", 1},          {"Button_Play", 50},
-    {"Button_Clum", 60},   {"Button_Claim", 60}, {"Button_Watch", 90}, {"Button_PracticeConfirm", 25},
-    {"Button_Reward", 30}, {"Button_Task", 25},  {"Button_Free", 25},  {"Button_Facebook", 20},
+    {"Panel", 1},          {"Button_Level", 2},
+    {"Button_Retry", 40},  {"List", 1},
+    {"Root", 1},           {"Button_Play", 50},
+    {"Button_Clum", 60},   {"Button_Claim", 60},
+    {"Button_Watch", 90},  {"Button_PracticeConfirm", 25},
+    {"Button_Reward", 30}, {"Button_Task", 25},
+    {"Button_Free", 25},   {"Button_Facebook", 20},
     {"Button_Vip", 3},     {"Button_MoreGame", 2},
 };
 
 int weightOf(const std::string& name) {
+    const int stage = ZUVOUsersManager::getInstance()->VELDRIM_getActiveKjhgfdStage();
+    if (name == "Button_Level" + std::to_string(stage)) return kNewestLevelWeight;
     for (const auto& [start, weight] : kWeights) {
         if (name.starts_with(start)) return weight;
     }
