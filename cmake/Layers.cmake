@@ -17,8 +17,17 @@ function(tressival_layer name)
         return()
     endif()
     add_library(${name} STATIC ${sources})
+    tressival_precompile(${name})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${LAYER_PUBLIC} PRIVATE ${LAYER_PRIVATE})
     # Nothing refers to a class that registers itself from a static initialiser, so the linker would leave it out.
     target_link_options(${name} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${name}>,--no-whole-archive")
+endfunction()
+
+# Reading the standard library's headers is most of an unoptimised compilation.
+function(tressival_precompile name)
+    if(TRESSIVAL_PRECOMPILE)
+        target_precompile_headers(${name} PRIVATE
+            <algorithm> <array> <cmath> <deque> <functional> <map> <memory> <optional> <set> <string> <vector> ${ARGN})
+    endif()
 endfunction()

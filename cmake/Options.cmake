@@ -39,3 +39,5 @@ find_program(MOLD mold)
 if(MOLD AND NOT CMAKE_CROSSCOMPILING)
     add_link_options(-fuse-ld=mold)
 endif()
+
+set(TRESSIVAL_PRECOMPILE OFF CACHE BOOL "Precompile the standard headers: quicker from cold, but past the compiler cache")
