@@ -4,11 +4,13 @@
 #include "game/flow/GameUI_Harvest.h"
 #include "game/flow/GameUI_Next.h"
 #include "game/play/GameUI_GameReady.h"
+#include "game/screens/GameUI_AdsTest.h"
 #include "game/screens/GameUI_DailyBouns.h"
 #include "game/screens/GameUI_Free.h"
 #include "game/screens/GameUI_GameSetting1.h"
 #include "game/screens/GameUI_Lottery.h"
 #include "game/screens/GameUI_Pets.h"
+#include "game/screens/GameUI_Tasks.h"
 
 using namespace Brelith;
 
@@ -27,13 +29,13 @@ Dialog pets() {
     return GameUI_Pets::create();
 }
 Dialog tasks() {
-    return nullptr;
+    return GameUI_Tasks::create();
 }
 Dialog freeCoins() {
     return GameUI_Free::create();
 }
 Dialog adsTest() {
-    return nullptr;
+    return GameUI_AdsTest::create();
 }
 Dialog dailyBonus() {
     return GameUI_DailyBouns::create();

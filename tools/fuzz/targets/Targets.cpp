@@ -7,13 +7,17 @@
 #include "engine/io/Store.h"
 #include "framework/core/Lib_Config.h"
 #include "framework/core/Lib_TimeTools.h"
+#include "framework/ui/Lib_UIManager.h"
+#include "game/flow/GameUI_SelectLevel.h"
+#include "game/flow/MapExits.h"
+#include "game/flow/SetLevelManager.h"
 #include "game/play/ZUVOGUISCENEPlay.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_GameData.h"
 #include "game/state/ZUVO_PetsManager.h"
 #include "game/state/ZUVO_TasksManager.h"
-#include "game/uikit/GameUI_UITools.h"
+#include "game/uikit/ScreenKit.h"
 #include "platform/Lib_CommonInfo.h"
 #include "platform/Lib_ShopInfo.h"
 #include "tools/drive/runner/BoardAudit.h"
@@ -105,6 +109,24 @@ void feedProfile(Session& session, const std::string& bytes) {
             "the game can't read the profile that it wrote");
 }
 
+/// The screens that believe a profile: the map, and the dialogs that it offers.
+void feedProfileToScreens(Session& session, const std::string& bytes) {
+    constexpr double kEntrySeconds = 3;
+    constexpr float kLongFrame = 0.25f;
+    if (!ZUVOUsersManager::getInstance()->VELDRIM_setKjhgfdDataWithJson(bytes)) return;
+    session.setFrameSeconds(kLongFrame);
+    SetLevelManager::getInstance()->removeAllLevels();
+    Lib_UIManager::getInstance()->VELDRIM_openKjhgfdScene(GameUI_SelectLevel::create({}).get());
+    session.advance(kEntrySeconds);
+    for (const auto make : {mapExits::settings, mapExits::tasks, mapExits::pets, mapExits::freeCoins,
+                            mapExits::dailyBonus, mapExits::lottery}) {
+        kit::showDialogAtOnce(make());
+        session.step();
+    }
+    Lib_UIManager::getInstance()->VELDRIM_openKjhgfdScene(Lib_UILayer::create().get());
+    session.step();
+}
+
 void feedCatalogue(Session&, const std::string& bytes) {
     Lib_ShopInfo::VELDRIM_setKjhgfdShopInfo("{}");
     Lib_ShopInfo::VELDRIM_setKjhgfdShopInfo(bytes);
@@ -182,7 +204,7 @@ void feedDateHeader(Session&, const std::string& bytes) {
 }
 
 constexpr Target kTargets[] = {
-    {"save-record", feedSaveRecord, 500},  {"profile", feedProfile, 1000}, {"catalogue", feedCatalogue, 2000},
+    {"save-record", feedSaveRecord, 500},  {"profile", feedProfile, 1000}, {"profile-on-screen", feedProfileToScreens, 60}, {"catalogue", feedCatalogue, 2000},
     {"common-info", feedCommonInfo, 2000}, {"level", feedLevel, 150},      {"text-table", feedTextTable, 500},
     {"date-header", feedDateHeader, 2000},
 };
