@@ -6,9 +6,12 @@
 #include "framework/ui/Lib_MusicManager.h"
 #include "framework/ui/Lib_UIManager.h"
 #include "game/flow/GameUI_Loading.h"
+#include "game/screens/GameUI_BuyVip.h"
+#include "game/screens/ShopGoods.h"
 #include "game/state/ZUVO_GameData.h"
 #include "game/uikit/GameUI_UITools.h"
 #include "platform/Lib_GameAbout.h"
+#include "platform/Lib_PayManager.h"
 
 #include <memory>
 
@@ -59,6 +62,8 @@ void GameApplication::setUp() {
     initSearchPath();
     Lib_GameAbout::getInstance()->init();
     Lib_UIManager::getInstance();
+    Lib_PayManager::getInstance()->setFallbackReceiver(ShopGoods::grantUnclaimed);
+    VipBadge::setDialogFactory(GameUI_BuyVip::create);
 }
 
 void GameApplication::initSearchPath() {

@@ -5,11 +5,13 @@
 #include "game/flow/GameUI_Next.h"
 #include "game/play/GameUI_GameReady.h"
 #include "game/screens/GameUI_AdsTest.h"
+#include "game/screens/GameUI_BuyVip.h"
 #include "game/screens/GameUI_DailyBouns.h"
 #include "game/screens/GameUI_Free.h"
 #include "game/screens/GameUI_GameSetting1.h"
 #include "game/screens/GameUI_Lottery.h"
 #include "game/screens/GameUI_Pets.h"
+#include "game/screens/GameUI_Shop.h"
 #include "game/screens/GameUI_Tasks.h"
 
 using namespace Brelith;
@@ -20,10 +22,10 @@ Dialog settings() {
     return GameUI_GameSetting1::create();
 }
 Dialog vip() {
-    return nullptr;
+    return GameUI_BuyVip::create();
 }
 Dialog shop() {
-    return nullptr;
+    return GameUI_Shop::create();
 }
 Dialog pets() {
     return GameUI_Pets::create();

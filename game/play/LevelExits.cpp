@@ -1,11 +1,11 @@
 #include "game/play/LevelExits.h"
 
-#include "engine/core/Log.h"
 #include "framework/ui/Lib_UIManager.h"
 #include "game/flow/GameUI_Next.h"
 #include "game/screens/GameUI_Contact.h"
 #include "game/screens/GameUI_GameHelp.h"
 #include "game/screens/GameUI_GameSetting2.h"
+#include "game/screens/GameUI_Shop.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/uikit/ScreenKit.h"
 
@@ -36,11 +36,11 @@ void toMapAfterWin() {
 }
 
 void openShop() {
-    log::warning("This build has no shop");
+    kit::showDialog(GameUI_Shop::create());
 }
 
 void openShopAtOnce() {
-    openShop();
+    kit::showDialogAtOnce(GameUI_Shop::create());
 }
 
 void openManual() {

@@ -1,0 +1,37 @@
+#include "game/screens/GameUI_Shop.h"
+
+#include "game/screens/GameUI_BuyVip.h"
+#include "game/state/ZUVOUsersManager.h"
+#include "host/standin/StandIn.h"
+#include "platform/Lib_CommonInfo.h"
+#include "tests/support/GameTest.h"
+#include "tools/drive/runner/Inspect.h"
+
+#include <json/value.h>
+
+namespace {
+
+using ShopTest = GameTest;
+
+TEST_F(ShopTest, AGoodPaidForAfterItsShopHasGoneIsGrantedAndSavedOnce) {
+    storeProfile(R"({"m_nCurrentCoin": 0, "m_nActiveStage": 450})");
+    boot();
+    GameUI_Shop::create()->pay(3);
+    advance(1);
+    kit::showDialogAtOnce(GameUI_Shop::create());
+    tap(drive::findInSight(standin::PromptView::kConfirmButton));
+    advance(5);
+    EXPECT_EQ(kit::profile().VELDRIM_getCurrentKjhgfdCoin(), 5 * 3500);
+    EXPECT_EQ(drive::savedProfile(Brelith::Lib_CommonInfo::m_sUserId)["m_nCurrentCoin"].asInt(), 5 * 3500);
+}
+
+TEST_F(ShopTest, NeitherScreenTakesTheOthersAnswerForItsOwn) {
+    storeProfile(R"({"m_nCurrentCoin": 0})");
+    boot();
+    GameUI_Shop::create()->payResult(11, true);
+    GameUI_BuyVip::create()->payResult(3, true);
+    EXPECT_EQ(kit::profile().VELDRIM_getCurrentKjhgfdCoin(), 0);
+    EXPECT_FALSE(kit::profile().VELDRIM_getIsKjhgfdVip());
+}
+
+}  // namespace
