@@ -1,5 +1,5 @@
 // The sheet "cloud_value": the cards of both lotteries.
-import { blur, icon, times } from '#draw';
+import { blur, circle, icon, mask, radial, times } from '#draw';
 import { coinPile, sprite } from '#kit';
 import {
     around, box, centred, each, flat, halo, lifted, line, oval, put, slab, solid, tone, TONES, twinkle,
@@ -32,7 +32,15 @@ function back() {
 }
 
 /** They lie over the card, so they leave its middle free. */
-const rays = () => blur(around(14, flat('M0 -56L-9 -84L0 -116L9 -84Z', '#ffe680', 0.85)), 1.5);
+function rays() {
+    const ring = radial([
+        [0.3, '#ffffff', 0],
+        [0.52, '#ffffff', 0.9],
+        [1, '#ffffff', 0],
+    ]);
+    const beams = flat(oval(0, 0, 120), '#ffc83d', 0.35) + blur(around(14, flat('M0 0L-14 -120H14Z', '#ffee9a')), 2);
+    return mask(circle(0, 0, 118, { fill: ring }), beams);
+}
 
 export default (out) =>
     out.frames('cloud_value', {

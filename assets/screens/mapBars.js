@@ -5,7 +5,7 @@ import { badge, iconButton, image, label, node, panel, plank, screen, well } fro
 
 const TOP = { size: [2048, 200], y: 100 };
 const SIDE = 200;
-const HARVEST = { width: 500, height: 250 };
+const HARVEST = { width: 500, height: 276 };
 const MORE = { width: 180, height: 150 };
 
 const PRODUCE = [
@@ -21,9 +21,9 @@ const PRODUCE = [
 /** A crate of produce, with the countdown on its front. */
 const crate = () =>
     layoutPicture(HARVEST.width, HARVEST.height, [
-        shadow(PRODUCE.map(([name, x, y, size, rotate]) => icon(name, x, y, size, { rotate }))),
-        group({ x: 10, y: 138 }, kit.woodPanel(480, 124, 30)),
-        group({ x: 76, y: 176 }, kit.well(368, 74, 26)),
+        group({ y: 28 }, shadow(PRODUCE.map(([name, x, y, size, rotate]) => icon(name, x, y, size, { rotate })))),
+        group({ x: 10, y: 166 }, kit.woodPanel(480, 124, 30)),
+        group({ x: 76, y: 190 }, kit.well(368, 64, 26)),
     ]);
 
 /** A picture on a round button, over a tag for its name. */
@@ -56,7 +56,7 @@ const topBar = () =>
 
 const bottomBar = () =>
     panel('Panel_Bottom', { size: [2048, 280], anchor: [0, 0], position: [0, 0] }, [
-        button('Button_Reward', 'map_harvest.png', [HARVEST.width, HARVEST.height], { position: [1770, 145] }),
+        button('Button_Reward', 'map_harvest.png', [HARVEST.width, HARVEST.height], { position: [1770, 158] }),
         button('Button_Task', 'map_tasks.png', [SIDE, SIDE], { position: [1400, 120] }, reminder([66, 70])),
         button('Button_Free', 'map_free_coins.png', [SIDE, SIDE], { position: [1180, 120] }, reminder([66, 70])),
         button('Button_MoreGame', 'map_more_games.png', [MORE.width, MORE.height], { position: [118, 95] }),

@@ -4,10 +4,10 @@ import * as kit from '#kit';
 import { closeButton, dialogFrame, image, label, node, panel, screen } from '#layout';
 
 const ROW = { width: 818, height: 172 };
-const GAP = { x: 16, y: 4 };
+const GAP = { x: 16, y: -2 };
 const ROWS_PER_PAGE = 5;
 const CONTENT = [2 * ROW.width + GAP.x, ROWS_PER_PAGE * (ROW.height + GAP.y) - GAP.y];
-const ALBUM = { size: [1800, 1060], y: 14 };
+const ALBUM = { size: [1800, 1020], y: -12 };
 const SLOT = 128;
 
 const slot = (index) =>

@@ -104,11 +104,15 @@ std::vector<Node*> nodesInSight() {
     return nodes;
 }
 
+std::vector<Node*> findAllInSight(const std::string& path) {
+    std::vector<Node*> nodes = nodesInSight();
+    std::erase_if(nodes, [&](const Node* node) { return !fitsPath(*node, path); });
+    return nodes;
+}
+
 Node* findInSight(const std::string& path) {
-    const std::vector<Node*> nodes = nodesInSight();
-    const auto found =
-        std::find_if(nodes.rbegin(), nodes.rend(), [&](const Node* node) { return fitsPath(*node, path); });
-    return found == nodes.rend() ? nullptr : *found;
+    const std::vector<Node*> nodes = findAllInSight(path);
+    return nodes.empty() ? nullptr : nodes.back();
 }
 
 std::optional<std::string> textOf(const Node& node) {

@@ -32,6 +32,8 @@ bool isInSight(const engine::Node& node);
 /// The topmost node in sight that fits the path, or null. A path is one or more steps joined by '/', each to be found
 /// somewhere under the one before. A step is a node's name, its class or '@' and its tag.
 engine::Node* findInSight(const std::string& path);
+/// All that fit, in drawing order.
+std::vector<engine::Node*> findAllInSight(const std::string& path);
 /// Every node in sight, in drawing order.
 std::vector<engine::Node*> nodesInSight();
 /// What a label, a text widget or a button's title says; nothing for any other node.

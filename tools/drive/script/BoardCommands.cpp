@@ -12,7 +12,6 @@
 
 #include <json/value.h>
 
-#include <filesystem>
 #include <stdexcept>
 
 namespace drive {
@@ -50,8 +49,12 @@ void makeMoves(GameRunner& game, const Words& words) {
     }
 }
 
-void offerLevel(GameRunner&, const Words& words) {
-    ZUVODataManagers::getInstance()->setLevelFile(std::filesystem::absolute(Scenario::findFile(words.text(1))));
+void useBoard(GameRunner&, const Words& words) {
+    ZUVODataManagers::getInstance()->setLevelFile(Scenario::findFile(words.text(0)));
+}
+
+void offerLevel(GameRunner& game, const Words& words) {
+    useBoard(game, words.from(1));
     kit::showDialog(GameUI_GameReady::create(words.integer(0)));
 }
 
@@ -113,6 +116,7 @@ const Command kCommands[] = {
     {"swap X1 Y1 X2 Y2", "a swipe between two cells (0 0 is bottom left), then settle", swap},
     {"swipe X1 Y1 X2 Y2", "the swipe alone", swipe},
     {"move [COUNT]", "swaps the first pair that is legal, that many times", makeMoves},
+    {"boards FILE", "every level has that board from now on", useBoard},
     {"offer NUMBER FILE", "opens the level-start dialog of that level, with its board from a file", offerLevel},
     {"pick X Y", "a tap on a cell",
      [](GameRunner& game, const Words& words) { game.tap(game.cellPoint(words.integer(0), words.integer(1))); }},

@@ -62,6 +62,19 @@ void tapRepeatedly(GameRunner& game, const Words& words) {
     for (int done = 0; done < count; ++done) game.tap(point);
 }
 
+void tapEach(GameRunner& game, const Words& words) {
+    aimAt(game, words.text(0));
+    std::vector<Vec2> points;
+    for (const Node* node : findAllInSight(words.text(0))) points.push_back(centreOf(*node));
+    for (const Vec2 point : points) game.tap(point);
+}
+
+void pull(GameRunner& game, const Words& words) {
+    const Vec2 from = aimAt(game, words.text(0));
+    const View& view = Director::instance().view();
+    game.drag(from, view.pixelToWorld(view.worldToPixel(from) + Vec2(words.number(1), words.number(2))));
+}
+
 void touch(GameRunner& game, const Words& words) {
     const std::map<std::string, void (GameRunner::*)(Vec2)> phases = {
         {"down", &GameRunner::touchDown}, {"move", &GameRunner::touchMove}, {"up", &GameRunner::touchUp}};
@@ -78,6 +91,8 @@ void back(GameRunner& game, const Words& words) {
 const Command kCommands[] = {
     {"tap NODE|X [Y]", "the topmost such node, once it has appeared and is at rest; or a pixel, at once", tap},
     {"taps COUNT NODE", "an impatient player: that many taps on one spot, without a pause", tapRepeatedly},
+    {"tapall NODE", "one tap on every such node in sight", tapEach},
+    {"pull NODE DX DY", "a drag of that many pixels, beginning on the node", pull},
     {"drag X1 Y1 X2 Y2", "from pixel to pixel",
      [](GameRunner& game, const Words& words) { game.drag(pixelAt(words, 0), pixelAt(words, 2)); }},
     {"touch down|move|up X Y", "one part of a gesture", touch},
