@@ -39,7 +39,7 @@ const buy = (options) => button('Button_Buy', '', { fontSize: 48, ...options });
 
 const item = (index, title, content) => {
     const size = [WIDTHS[index], HEIGHT];
-    const heading = ribbon(title, { tone: 'cream', width: 560, fontSize: 55, scale: 0.7, at: [0, HEIGHT / 2 - 66] });
+    const heading = ribbon(title, { tone: 'cream', width: 530, fontSize: 55, scale: 0.7, at: [0, HEIGHT / 2 - 66] });
     return panel(`Panel_Item${index + 1}`, { size, anchor: [0, 0] }, panel('Panel_Item_Bg', { size }, [content, heading]));
 };
 

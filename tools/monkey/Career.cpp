@@ -111,6 +111,7 @@ void Career::setUp(drive::GameRunner& game, const std::string& dataFolder) {
     if (m_journal.lives == 1) game.storeProfile(makeProfile(dice));
     game.launchOptions.seed = dice.below(INT32_MAX);
     game.setNetwork(!dice.oneIn(kLivesPerOfflineLife));
+    ZUVODataManagers::getInstance()->setLevelFolder(m_options.levelFolder);
     if (dice.oneIn(kLivesPerSmallLevel)) {
         const std::string level = dice.pick(kSmallLevels);
         ZUVODataManagers::getInstance()->setLevelFile(TRESSIVAL_SMALL_LEVELS_DIR "/" + level + ".json");
@@ -119,9 +120,11 @@ void Career::setUp(drive::GameRunner& game, const std::string& dataFolder) {
 }
 
 void Career::report(const std::string& fault) const {
+    std::string flags = m_options.draws ? " --draw" : "";
+    if (!m_options.levelFolder.empty()) flags += " --dir " + m_options.levelFolder;
     std::fprintf(stderr, "seed %u, life %d, at %.2f s: %s\n  replay: monkey --seed %u --minutes %g%s --verbose\n",
                  m_journal.seed, m_journal.lives, m_journal.playedSeconds, fault.c_str(), m_journal.seed,
-                 m_options.minutes, m_options.draws ? " --draw" : "");
+                 m_options.minutes, flags.c_str());
 }
 
 }  // namespace monkey

@@ -15,6 +15,8 @@ public:
     struct Options {
         double minutes = 10;
         bool draws = false;
+        /// Empty for the game's own levels.
+        std::string levelFolder;
     };
 
     /// The journal must lie in shared memory.

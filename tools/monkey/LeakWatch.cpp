@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 /// Sheets, glyphs, skeletons and the other chapter's page, once all have been loaded.
-constexpr std::size_t kMostCachedObjects = 4000;
+constexpr std::size_t kMostCachedObjects = 2500;
 
 }  // namespace
 

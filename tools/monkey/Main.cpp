@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     parser.add_option("--players", players, "How many play")->check(CLI::PositiveNumber)->capture_default_str();
     parser.add_option("--minutes", options.minutes, "Game time for each")->capture_default_str();
     parser.add_option("--jobs", jobs, "How many play at once")->check(CLI::PositiveNumber)->capture_default_str();
+    parser.add_option("--dir", options.levelFolder, "Take the levels from this folder")->type_name("DIR");
     parser.add_flag("--draw", options.draws, "Draw every frame, which is far slower");
     parser.add_flag("-v,--verbose", isVerbose, "Print every deed and every screen");
     CLI11_PARSE(parser, argc, argv);

@@ -19,14 +19,29 @@ constexpr int kNewestLevelWeight = 50;
 
 /// By the start of the name. What leads on is preferred, so that the monkey gets beyond the first page of a screen.
 constexpr std::pair<const char*, int> kWeights[] = {
-    {"Panel", 1},          {"Button_Level", 2},
-    {"Button_Retry", 40},  {"List", 1},
-    {"Root", 1},           {"Button_Play", 50},
-    {"Button_Clum", 60},   {"Button_Claim", 60},
-    {"Button_Watch", 90},  {"Button_PracticeConfirm", 25},
-    {"Button_Reward", 30}, {"Button_Task", 25},
-    {"Button_Free", 25},   {"Button_Facebook", 20},
-    {"Button_Vip", 3},     {"Button_MoreGame", 2},
+    {"Panel", 1},
+    {"Button_Level", 2},
+    {"Button_Week", 3},
+    {"Button_Mouth", 2},
+    {"Button_Year", 1},
+    {"Button_Restore", 3},
+    {"Label", 2},
+    {"Button_BuyCoin", 10},
+    {"Button_Buy", 3},
+    {"Button_Retry", 40},
+    {"List", 1},
+    {"Root", 1},
+    {"Button_Play", 50},
+    {"Button_Clum", 60},
+    {"Button_Claim", 60},
+    {"Button_Watch", 90},
+    {"Button_PracticeConfirm", 25},
+    {"Button_Reward", 30},
+    {"Button_Task", 25},
+    {"Button_Free", 25},
+    {"Button_Facebook", 20},
+    {"Button_Vip", 3},
+    {"Button_MoreGame", 2},
 };
 
 int weightOf(const std::string& name) {
