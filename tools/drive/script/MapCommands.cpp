@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/ui/ListView.h"
+#include "framework/ui/Lib_UIDialog.h"
 #include "game/flow/GameUI_SelectLevel.h"
 #include "tools/drive/runner/Inspect.h"
 #include "tools/drive/script/Commands.h"
@@ -62,7 +63,9 @@ void scrollTo(GameRunner& game, const Words& words) {
 Verdict checkIdle(GameRunner&, const Words&) {
     const auto* map = as<GameUI_SelectLevel>(currentScreen());
     if (!map) return {false, "the screen is " + screenName()};
-    if (!openDialogs().empty()) return {false, "a dialog is open"};
+    // One that is closing is off the stack, but still takes the touches.
+    const auto isDialog = [](Node* node) { return as<Brelith::Lib_UIDialog>(node) != nullptr; };
+    if (std::ranges::any_of(map->parent()->children(), isDialog)) return {false, "a dialog is on the screen"};
     return {map->isWaiting(), map->isWaiting() ? "the map waits" : "the map is busy"};
 }
 
