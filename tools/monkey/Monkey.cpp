@@ -221,6 +221,7 @@ void Monkey::tapImpatiently() {
         m_game.touchDown(tap == 0 ? first : later);
         m_game.touchUp(tap == 0 ? first : later);
         // Two payments within one frame would pass for one.
+        noteWhatShows();
         m_ledger.audit(m_showing);
         m_game.step(m_dice.below(m_dice.oneIn(2) ? 2 : kMostGestureFrames));
     }
