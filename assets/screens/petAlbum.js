@@ -7,7 +7,7 @@ const ROW = { width: 818, height: 172 };
 const GAP = { x: 16, y: -2 };
 const ROWS_PER_PAGE = 5;
 const CONTENT = [2 * ROW.width + GAP.x, ROWS_PER_PAGE * (ROW.height + GAP.y) - GAP.y];
-const ALBUM = { size: [1800, 1020], y: -12 };
+const ALBUM = { size: [1800, 1020], y: 8 };
 const SLOT = 128;
 
 const slot = (index) =>

@@ -252,6 +252,8 @@ void Renderer::pushTarget(RenderTarget& target, const Rect& area, std::optional<
     pass.target = &target;
     pass.outerFramebuffer = m_device->boundFramebuffer();
     m_passes.push_back(std::move(pass));
+    // In a skipped frame the texture isn't made, and a framebuffer without it would stay useless for good.
+    if (!m_drawing) return;
     target.bind();
     applyPass();
     if (clearColor) m_device->clear(premultiplied(*clearColor));

@@ -62,21 +62,37 @@ protected:
     virtual void VELDRIM_onKjhgfdEnterCallback();
     virtual void VELDRIM_onKjhgfdExitCallback();
 
-    // The states' hooks (GameUI_SelectLevelStates.cpp). A state has only those that it needs.
+    // The states' hooks (GameUI_SelectLevelStates.cpp)
     virtual void beginSceneWait(State*);
+    virtual void updateSceneWait(State*, float) {}
     virtual void endSceneWait(State*);
     virtual void beginSceneShowDaily(State*);
     virtual void updateSceneShowDaily(State*, float);
+    virtual void endSceneShowDaily(State*) {}
     virtual void beginSceneUnlockBtn(State*);
+    virtual void updateSceneUnlockBtn(State*, float) {}
+    virtual void endSceneUnlockBtn(State*) {}
     virtual void beginSceneShowTask(State*);
     virtual void updateSceneShowTask(State*, float);
+    virtual void endSceneShowTask(State*) {}
     virtual void beginSceneGoNextLevel(State*);
+    virtual void updateSceneGoNextLevel(State*, float) {}
+    virtual void endSceneGoNextLevel(State*) {}
     virtual void beginSceneShowRetryGame(State*);
+    virtual void updateSceneShowRetryGame(State*, float) {}
+    virtual void endSceneShowRetryGame(State*) {}
     virtual void beginSceneGoToGame(State* state);
     virtual void updateSceneGoToGame(State*, float);
+    virtual void endSceneGoToGame(State*) {}
     virtual void beginSceneHarvestFarm(State*);
+    virtual void updateSceneHarvestFarm(State*, float) {}
+    virtual void endSceneHarvestFarm(State*) {}
     virtual void beginSceneGoToLottery(State* state);
+    virtual void updateSceneGoToLottery(State*, float) {}
+    virtual void endSceneGoToLottery(State*) {}
     virtual void beginSceneGoToTutorial(State* state);
+    virtual void updateSceneGoToTutorial(State*, float) {}
+    virtual void endSceneGoToTutorial(State*) {}
 
 private:
     static constexpr const char* kWait = "SceneWait";

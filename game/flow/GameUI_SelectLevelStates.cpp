@@ -47,23 +47,23 @@ Node* buttonOf(const Lib_State* state) {
 }  // namespace
 
 void Map::createStates() {
-    const auto add = [this](const char* name, void (Map::*begin)(State*),
-                            void (Map::*update)(State*, float) = nullptr) {
+    using Hook = void (Map::*)(State*);
+    const auto add = [this](const char* name, Hook begin, void (Map::*update)(State*, float), Hook end) {
         State* state = m_states.VELDRIM_createKjhgfdState(name);
         state->VELDRIM_setKjhgfdStartState(this, begin);
-        if (update) state->VELDRIM_setKjhgfdUpState(this, update);
-        return state;
+        state->VELDRIM_setKjhgfdUpState(this, update);
+        state->VELDRIM_setKjhgfdEndState(this, end);
     };
-    add(kWait, &Map::beginSceneWait)->VELDRIM_setKjhgfdEndState(this, &Map::endSceneWait);
-    add(kShowDaily, &Map::beginSceneShowDaily, &Map::updateSceneShowDaily);
-    add(kUnlockBtn, &Map::beginSceneUnlockBtn);
-    add(kShowTask, &Map::beginSceneShowTask, &Map::updateSceneShowTask);
-    add(kGoNextLevel, &Map::beginSceneGoNextLevel);
-    add(kShowRetryGame, &Map::beginSceneShowRetryGame);
-    add(kGoToGame, &Map::beginSceneGoToGame, &Map::updateSceneGoToGame);
-    add(kHarvestFarm, &Map::beginSceneHarvestFarm);
-    add(kGoToLottery, &Map::beginSceneGoToLottery);
-    add(kGoToTutorial, &Map::beginSceneGoToTutorial);
+    add(kWait, &Map::beginSceneWait, &Map::updateSceneWait, &Map::endSceneWait);
+    add(kShowDaily, &Map::beginSceneShowDaily, &Map::updateSceneShowDaily, &Map::endSceneShowDaily);
+    add(kUnlockBtn, &Map::beginSceneUnlockBtn, &Map::updateSceneUnlockBtn, &Map::endSceneUnlockBtn);
+    add(kShowTask, &Map::beginSceneShowTask, &Map::updateSceneShowTask, &Map::endSceneShowTask);
+    add(kGoNextLevel, &Map::beginSceneGoNextLevel, &Map::updateSceneGoNextLevel, &Map::endSceneGoNextLevel);
+    add(kShowRetryGame, &Map::beginSceneShowRetryGame, &Map::updateSceneShowRetryGame, &Map::endSceneShowRetryGame);
+    add(kGoToGame, &Map::beginSceneGoToGame, &Map::updateSceneGoToGame, &Map::endSceneGoToGame);
+    add(kHarvestFarm, &Map::beginSceneHarvestFarm, &Map::updateSceneHarvestFarm, &Map::endSceneHarvestFarm);
+    add(kGoToLottery, &Map::beginSceneGoToLottery, &Map::updateSceneGoToLottery, &Map::endSceneGoToLottery);
+    add(kGoToTutorial, &Map::beginSceneGoToTutorial, &Map::updateSceneGoToTutorial, &Map::endSceneGoToTutorial);
 }
 
 void Map::changeTo(const char* state, Node* button, float delay) {

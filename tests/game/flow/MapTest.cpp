@@ -1,0 +1,139 @@
+#include "engine/core/Notifications.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "game/flow/GameUI_Next.h"
+#include "game/flow/GameUI_SelectLevel.h"
+#include "game/flow/SetLevelManager.h"
+#include "game/state/CommonData.h"
+#include "game/state/ZUVOUsersManager.h"
+#include "game/uikit/ScreenKit.h"
+#include "tests/support/GameTest.h"
+#include "tools/drive/runner/Inspect.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(Farms, AreCountedInUnevenSteps) {
+    struct Row {
+        int level, scene, farm, complete;
+    };
+    for (const Row row : std::initializer_list<Row>{{-1, 1, 0, 0},
+                                                    {5, 1, 0, 0},
+                                                    {6, 1, 1, 1},
+                                                    {15, 1, 1, 1},
+                                                    {16, 1, 2, 2},
+                                                    {31, 1, 3, 3},
+                                                    {74, 1, 3, 3},
+                                                    {75, 1, 4, 4},
+                                                    {200, 1, 9, 9},
+                                                    {201, 2, 0, 10},
+                                                    {225, 2, 0, 10},
+                                                    {226, 2, 1, 11},
+                                                    {400, 2, 7, 17},
+                                                    {451, 3, 0, 20}}) {
+        int scene = 0, farm = 0;
+        GameUI_SetLevel::VELDRIM_getInfosWithKjhgfdLevel(row.level, scene, farm);
+        EXPECT_EQ(std::tuple(scene, farm, GameUI_SetLevel::VELDRIM_getActiveFarmKjhgfdCount(row.level)),
+                  std::tuple(row.scene, row.farm, row.complete))
+            << "level " << row.level;
+    }
+}
+
+TEST(Farms, ReadTheirPathsFromTheFirstCropsText) {
+    ImageData data;
+    data.text = "wheat-10,20,30,40,2--7-1,2,3,4";
+    FarmInfo farm;
+    farm.readCropData(data);
+    EXPECT_EQ(farm.m_sCropName, "wheat");
+
+    using Path = std::pair<std::deque<Vec2>, int>;
+    std::vector<Path> paths;
+    for (const HarvestInfo& path : farm.m_dequeHarvestInfo) paths.emplace_back(path.m_dequePoints, path.m_nCount);
+    EXPECT_EQ(paths, (std::vector<Path>{{{{10, 20}, {30, 40}}, 2}, {{}, 0}, {{}, 7}, {{{1, 2}, {3, 4}}, 4}}));
+}
+
+class Map : public GameTest {
+protected:
+    /// By the way that offers no dialog.
+    void openAt(int stage, int scene) {
+        boot();
+        kit::profile().VELDRIM_setActiveKjhgfdStage(stage - 1);
+        kit::profile().VELDRIM_setCurrentKjhgfdSelectLevel(stage);
+        showChapter(scene);
+    }
+
+    void showChapter(int scene) {
+        kit::profile().VELDRIM_setNowSelectKjhgfdScene(scene);
+        GameUI_Next::open(NextFollowingChapter);
+        step(2);
+        ASSERT_TRUE(runUntil([] { return map() && map()->isWaiting(); }));
+    }
+
+    static GameUI_SelectLevel* map() { return as<GameUI_SelectLevel>(drive::currentScreen()); }
+    static GameUI_SetLevel& page() {
+        return *SetLevelManager::getInstance()->VELDRIM_getKjhgfdSetLevel(
+            kit::profile().VELDRIM_getNowSelectKjhgfdScene(), kit::profile().VELDRIM_getStartKjhgfdLevel(), map());
+    }
+};
+
+TEST_F(Map, AKeptPageComesBackAliveAndUpToDate) {
+    openAt(201, 1);
+    const Ref<Node> avatar = map()->find("select_sprite");
+    EXPECT_GT(avatar->position().x, avatar->parent()->contentSize().width);
+
+    showChapter(2);
+    kit::profile().VELDRIM_setCurrentKjhgfdSelectLevel(7);
+    showChapter(1);
+    ASSERT_EQ(map()->find("select_sprite"), avatar.get());
+    EXPECT_FLOAT_EQ(avatar->position().x, map()->find("Button_Level7")->position().x);
+    EXPECT_GT(avatar->runningActionCount(), 0);
+    EXPECT_GT(map()->find("Arrow_Next")->runningActionCount(), 0);
+}
+
+TEST_F(Map, TheChaptersSignCannotTakeThePlayerAwayFromAnOpeningGift) {
+    storeProfile(R"({"m_nLotteryLevel": 201})");
+    openAt(201, 2);
+    tap(map()->find("Button_Level201"));
+    advance(0.2);
+    tap(map()->find("Button_Previous"));
+    tap(map()->find("Arrow_Previous"));
+    advance(1);
+    EXPECT_TRUE(kit::isDialogShown(CommonData::m_sUILotteryName));
+}
+
+TEST_F(Map, OtherChaptersSendTheirProduceInFromTheirOwnSide) {
+    const auto countBeyond = [](bool right) {
+        const Ref<Node> layer = Node::create();
+        map()->addChild(layer);
+        map()->list()->jumpToPercent(right ? 100 : 0);
+        EXPECT_GE(page().VELDRIM_playHarvestKjhgfdAnimation({}, layer), 1.5f);
+        const Rect visible = Director::instance().visibleRect();
+        return std::ranges::count_if(layer->children(), [&](const Node* piece) {
+            return right ? piece->position().x > visible.right() : piece->position().x < visible.x;
+        });
+    };
+    openAt(230, 2);
+    EXPECT_EQ(countBeyond(false), 100);
+    showChapter(1);
+    EXPECT_EQ(countBeyond(true), 10);
+}
+
+TEST_F(Map, NothingFliesBeforeTheFirstFarmIsComplete) {
+    openAt(5, 1);
+    EXPECT_EQ(page().VELDRIM_playHarvestKjhgfdAnimation({}, map()), -1);
+}
+
+TEST_F(Map, AVipsHarvestIsCountedUpEvenAtLessThanACoinAFrame) {
+    storeProfile(R"({"m_nCurrentCoin": 0})");
+    openAt(6, 1);
+    setFrameSeconds(0.001f);
+    kit::profile().VELDRIM_setIsKjhgfdVip(true);
+    Notifications::instance().post(CommonData::m_sMessageHarvest);
+    advance(5);
+    EXPECT_EQ(drive::textOf(*map()->find("Label_Coin")), "1,260");
+}
+
+}  // namespace
