@@ -74,6 +74,9 @@ private:
 
     void checkGoals() {
         if (!isNumbers(m_level.array("gameScores"), kScoreMarks)) fail("gameScores", "must be three numbers");
+        for (int i = 0; m_fault.empty() && i < kScoreMarks; ++i) {
+            if (m_level.array("gameScores")->at<JsonDictNumber>(i)->intValue() < 0) fail("gameScores", "is negative");
+        }
         const Array* goals = m_level.array("candyTarget");
         if (!goals) return fail("candyTarget", "is missing or not a list");
         for (int i = 0; i < goals->count(); ++i) {

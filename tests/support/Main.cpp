@@ -1,10 +1,15 @@
 // The game's managers are singletons that live as long as the process, so every test gets a process of its own.
 // The parent never enters the test runner: even for a test that it skipped, it would construct the fixture.
+//
+// Besides GoogleTest's flags there is --undrawn, which skips each test at the point where it would start to draw.
+
+#include "tools/harness/Rig.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -12,6 +17,10 @@
 #include <vector>
 
 namespace {
+
+constexpr int kSkippedExit = 77;
+
+enum Outcome { Passed, Failed, Skipped, kOutcomeCount };
 
 /// Writes the names of the tests that the command line selects, and ends the process before any of them starts.
 class Lister : public testing::EmptyTestEventListener {
@@ -44,7 +53,7 @@ class FailurePrinter : public testing::EmptyTestEventListener {
 };
 
 /// Runs the tests in a child process, heard only by the listener that `prepare` gives there.
-bool runInChild(const std::function<testing::TestEventListener*()>& prepare) {
+Outcome runInChild(const std::function<testing::TestEventListener*()>& prepare) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -55,12 +64,13 @@ bool runInChild(const std::function<testing::TestEventListener*()>& prepare) {
     }
     int status = 1;
     waitpid(child, &status, 0);
-    return status == 0;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kSkippedExit) return Skipped;
+    return status == 0 ? Passed : Failed;
 }
 
 std::vector<std::string> selectedTests() {
     std::FILE* list = std::tmpfile();
-    if (!list || !runInChild([list] { return new Lister(list); })) {
+    if (!list || runInChild([list] { return new Lister(list); }) != Passed) {
         std::puts("The tests could not be listed");
         std::exit(EXIT_FAILURE);
     }
@@ -79,16 +89,23 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
-    int passed = 0;
-    int failed = 0;
-    for (const std::string& name : selectedTests()) {
-        const bool hasPassed = runInChild([&name] {
+    if (std::count(argv, argv + argc, std::string("--undrawn")) > 0) {
+        harness::Rig::beforeDrawing = [] { _exit(testing::Test::HasFailure() ? EXIT_FAILURE : kSkippedExit); };
+    }
+
+    const std::vector<std::string> names = selectedTests();
+    // The list is this shard's share already.
+    unsetenv("GTEST_TOTAL_SHARDS");
+    unsetenv("GTEST_SHARD_INDEX");
+    int counts[kOutcomeCount] = {};
+    for (const std::string& name : names) {
+        const Outcome outcome = runInChild([&name] {
             GTEST_FLAG_SET(filter, name);
             return new FailurePrinter;
         });
-        if (!hasPassed) std::printf("[  FAILED  ] %s\n", name.c_str());
-        ++(hasPassed ? passed : failed);
+        if (outcome == Failed) std::printf("[  FAILED  ] %s\n", name.c_str());
+        ++counts[outcome];
     }
-    std::printf("%d passed, %d failed\n", passed, failed);
-    return failed > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+    std::printf("%d passed, %d failed, %d skipped\n", counts[Passed], counts[Failed], counts[Skipped]);
+    return counts[Failed] > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -54,6 +54,7 @@ void Rig::useDataFolder(const std::string& folder) {
 
 void Rig::startDrawing(Frames frames) {
     if (m_window) return;
+    if (beforeDrawing) beforeDrawing();
     const Size size = view().surfaceSize();
     WindowOptions options;
     options.width = static_cast<int>(size.width);

@@ -35,6 +35,8 @@ public:
     void useDataFolder(const std::string& folder);
     /// Opens a real context in memory, of the view's surface size, and draws from now on. Throws when that fails.
     void startDrawing(Frames frames = Frames::All);
+    /// Called first by `startDrawing`, for a host on which drawing would take too long.
+    static inline void (*beforeDrawing)() = nullptr;
     bool isDrawing() const { return m_window != nullptr; }
     /// Draws the present state and reads it back.
     engine::Image screenshot();

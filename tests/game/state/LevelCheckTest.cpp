@@ -25,6 +25,8 @@ TEST(LevelCheck, NamesTheKeyAndTheCell) {
         {R"("numberOfColours": 8)", R"("numberOfColours" is 8)"},
         {R"("boxWidth": 0)", R"("boxWidth" is 0)"},
         {R"("gameScores": [1, 2])", R"("gameScores")"},
+        {R"("gameScores": [-3e38, 2, 3])", R"("gameScores")"},
+        {R"("Limit": 2147483647)", R"("Limit")"},
         {R"("candyTarget": [{"candyType": 0}])", R"("candyTarget" entry 0)"},
         {R"("tile_candy": [[7, 7, 7]])", R"("tile_candy" must have 2 rows)"},
         {R"("tile_buff": [[0, 0, 0], [0, 0]])", R"("tile_buff" row 1)"},
