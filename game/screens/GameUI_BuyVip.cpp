@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "engine/scene/Director.h"
 #include "framework/core/Lib_Tools.h"
@@ -137,7 +136,8 @@ void GameUI_BuyVip::VELDRIM_initKjhgfdLeftInfo() {
         const std::string key = "vip_subscribe_title_" + std::to_string(row);
         const int percent = static_cast<int>(kPerkRates[row] * 100);
         kit::label(widget("Panel_Item_" + std::to_string(row)), "Label_Content",
-                   percent > 0 ? kit::text(key, percent) : kit::text(key), {.style = kit::kBlackEdge, .size = kPerkSize});
+                   percent > 0 ? kit::text(key, percent) : kit::text(key),
+                   {.style = kit::kBlackEdge, .size = kPerkSize});
     }
     initLink("Label_Policy", "privacy_policy", 0, GameUI_UITools::VELDRIM_openKjhgfdPrivacyPolicy);
     initLink("Label_Service", "terms_of_service", 1, GameUI_UITools::VELDRIM_openKjhgfdSetvice);
@@ -177,7 +177,8 @@ void GameUI_BuyVip::VELDRIM_initKjhgfdRightInfo() {
 
 void GameUI_BuyVip::VELDRIM_upKjhgfdButtonInfo() {
     bool hasLongerPlan = false;
-    for (const Plan& plan : std::views::reverse(kPlans)) {
+    for (std::size_t index = std::size(kPlans); index-- > 0;) {
+        const Plan& plan = kPlans[index];
         auto* planButton = widget<Button>(plan.button);
         const bool isRunning =
             kit::profile().VELDRIM_getIsKjhgfdVip() && Lib_ShopInfo::VELDRIM_getKjhgfdShopIsSubs(plan.goodId);
