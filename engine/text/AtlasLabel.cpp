@@ -38,8 +38,8 @@ void AtlasLabel::draw(Renderer& renderer, const Affine& toWorld) {
     for (const char character : text()) {
         const int cell = static_cast<uint8_t>(character) - m_firstCharacter;
         if (cell >= 0 && cell < columns * rows) {
-            const Vec2 corner =
-                m_glyphSize.at(static_cast<float>(cell % columns), static_cast<float>(rows - 1 - cell / columns));
+            const int row = rows - 1 - cell / columns;
+            const Vec2 corner = m_glyphSize.at(static_cast<float>(cell % columns), static_cast<float>(row));
             m_strip->drawPart(renderer, {corner, m_glyphSize}, place, toWorld, displayedTint(), program());
         }
         place.x += m_glyphSize.width;

@@ -9,7 +9,7 @@ void LargeObstacle::VELDRIM_addTheKjhgfdParts(ZUVOMyGameTiles* tile) {
 }
 
 TileList LargeObstacle::releaseParts() {
-    const TileList parts(m_pParts->begin(), m_pParts->end());
+    TileList parts(m_pParts->begin(), m_pParts->end());
     m_pParts->clear();
     for (ZUVOMyGameTiles* tile : parts) tile->getVELDRIM_TheObstruct()->setVELDRIM_IsHardType(false);
     return parts;

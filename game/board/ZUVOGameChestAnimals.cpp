@@ -115,8 +115,7 @@ TileList ZUVOGameChest::fireworkTargets(const TileSet& targeted) const {
     const auto isOpen = [&](const Tile& tile) {
         return !targeted.contains(&tile) && !m_pReadyToRemoveTiles->contains(&tile);
     };
-    const TileList worthwhile =
-        tilesByColumnWhere([&](const Tile& tile) { return isWorthAFirework(tile) && isOpen(tile); });
+    TileList worthwhile = tilesByColumnWhere([&](const Tile& tile) { return isWorthAFirework(tile) && isOpen(tile); });
     if (!worthwhile.empty()) return worthwhile;
     return tilesByColumnWhere([&](const Tile& tile) { return tile.holdsLooseCandy() && isOpen(tile); });
 }

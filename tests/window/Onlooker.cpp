@@ -14,7 +14,7 @@
 #include "game/board/ZUVOGameChest.h"
 #include "game/play/ZUVOGUISCENEPlay.h"
 #include "game/state/ZUVOUsersManager.h"
-#include "tools/drive/runner/BoardAudit.h"
+#include "tools/drive/runner/Bot.h"
 #include "tools/drive/runner/Inspect.h"
 
 #include <cmath>
@@ -51,7 +51,7 @@ void describeMove(std::ostream& out, const ZUVOGameChest& board) {
     const auto cell = [&](int x, int y) {
         return pixelText(board.VELDRIM_getChestKjhgfdBg()->localToWorld(board.VELDRIM_getKjhgfdTile(x, y)->centre()));
     };
-    const drive::Swap swap = *drive::firstLegalSwap(board);
+    const drive::Swap swap = drive::chooseSwap(board);
     out << "move" << cell(swap.fromX, swap.fromY) << cell(swap.toX, swap.toY) << '\n';
 }
 
