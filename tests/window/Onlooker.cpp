@@ -57,14 +57,14 @@ void describeMove(std::ostream& out, const ZUVOGameChest& board) {
 
 void describe(std::ostream& out) {
     out << "frame " << Scheduler::instance().frame() << '\n';
+    out << "reached " << ZUVOUsersManager::getInstance()->VELDRIM_getActiveKjhgfdStage() << '\n';
+    out << "coins " << ZUVOUsersManager::getInstance()->VELDRIM_getCurrentKjhgfdCoin() << '\n';
     const std::vector<Brelith::Lib_UIDialog*> dialogs = drive::openDialogs();
     const Node* front = dialogs.empty() ? drive::currentScreen() : dialogs.back();
     if (!front || (!dialogs.empty() && !dialogs.back()->takesInput())) return;
 
     out << "screen " << drive::screenName() << '\n';
     out << "dialog " << (dialogs.empty() ? "none" : drive::className(*front)) << '\n';
-    out << "reached " << ZUVOUsersManager::getInstance()->VELDRIM_getActiveKjhgfdStage() << '\n';
-    out << "coins " << ZUVOUsersManager::getInstance()->VELDRIM_getCurrentKjhgfdCoin() << '\n';
     describeNodes(out, front);
     const auto* play = dynamic_cast<const ZUVOGUISCENEPlay*>(front);
     if (play && play->awaitsMove()) describeMove(out, *play->chest());
