@@ -77,15 +77,17 @@ Image Rig::screenshot() {
     return renderer.readPixels(m_window->pixelWidth(), m_window->pixelHeight());
 }
 
-void Rig::step(int frames) {
+void Rig::runFrame() {
     Director& director = Director::instance();
-    for (int frame = 0; frame < frames; ++frame) {
-        if (director.isAnimating()) {
-            director.step(m_frameSeconds);
-        } else {
-            Clock::instance().advance(m_frameSeconds);
-        }
+    if (director.isAnimating()) {
+        director.step(m_frameSeconds);
+    } else {
+        Clock::instance().advance(m_frameSeconds);
     }
+}
+
+void Rig::step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) runFrame();
 }
 
 void Rig::advance(double seconds) {

@@ -64,6 +64,10 @@ public:
     void touchMove(engine::Vec2 point);
     void touchUp(engine::Vec2 point);
 
+protected:
+    /// Every frame of every gesture and wait comes through here.
+    virtual void runFrame();
+
 private:
     std::unique_ptr<engine::Window> m_window;
     Frames m_drawnFrames = Frames::All;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+#include "tools/bench/support/Figures.h"
+
+namespace bench {
+
+/// Times what the frame thread does between one frame's end and the next: input, updates, drawing, uploads and saving.
+///
+/// The driver's draw and clear calls are left out, because without a graphics card they rasterise on the spot.
+class FrameMeter {
+public:
+    struct Times {
+        double cpuMillis = 0;
+        /// By the wall clock, so that waiting for a worker or the disk counts. So does a busy machine.
+        double wallMillis = 0;
+    };
+
+    /// What happened since the last frame will not be counted.
+    void beginFrame();
+    /// Waits for the picture, then for the rest of the frame's time, which workers would have in the real game too.
+    void endFrame();
+    void forgetFrames();
+
+    /// The median, the 99th percentile, the longest frame and the most draw calls, against a smooth game's budget.
+    Figures smoothness() const;
+    /// The sum of that many of the longest frames.
+    double longestMillis(int frames = 1) const;
+
+private:
+    Times m_start;
+    std::chrono::steady_clock::time_point m_due;
+    std::vector<double> m_cpuMillis;
+    std::vector<double> m_wallMillis;
+    std::vector<double> m_drawCalls;
+};
+
+}  // namespace bench
