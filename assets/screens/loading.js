@@ -9,6 +9,8 @@ import { bush, flowers, FOLIAGE, poplar, tree } from '../art/map/plants.js';
 import { cloud } from '../art/map/skylines.js';
 
 const SHEET = 'Loading';
+// All that the first frame shows. As a file of its own it is there long before the sheet has been decoded.
+const SKY = 'loading_sky.jpg';
 const NAME = 'Tressival';
 const [WIDTH, HEIGHT] = CANVAS;
 const HILLS_HEIGHT = 900;
@@ -76,7 +78,6 @@ const standing = (width, height, ...drawings) => layoutPicture(width, height, gr
 
 /** By widget name, in drawing order: the picture, and where its middle or, for what pops up, its foot is. */
 const layers = () => ({
-    Image_Bg: [sky(), { at: [0, 0] }],
     Image_Xue1: [layoutPicture(420, 220, at(210, 165, 3, cloud(1))), { at: [-790, 330] }],
     Image_Xue2: [layoutPicture(340, 180, at(170, 135, 2.4, cloud(1))), { at: [800, 420] }],
     Image_Di1: [hills(), { at: [0, (HILLS_HEIGHT - HEIGHT) / 2] }],
@@ -96,7 +97,9 @@ const layer = ([name, [{ width, height }, { at: middle, foot }]]) =>
 export default (out) => {
     const all = Object.entries(layers());
     all.forEach(([name, [art]]) => out.frame(SHEET, frameOf(name), art));
+    out.picture(SKY, sky());
+    const backdrop = image('Image_Bg', `file:${SKY}`, { size: CANVAS, at: [0, 0] });
     const progress = progressBar('ProgressBar', { track: 'Image_Progress', tone: 'orange', width: 1000, at: [0, -480] },
         label('Label_Progress', '0%', { on: 'wood', fontSize: 50, at: [0, 2] }));
-    out.layout('UILoading.csb', screen(stage('Panel', [all.map(layer), progress])));
+    out.layout('UILoading.csb', screen(stage('Panel', [backdrop, all.map(layer), progress])));
 };

@@ -15,6 +15,7 @@ struct Bounds {
 
     static Bounds of(const Rect& rect) { return {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height}; }
 
+    bool isEmpty() const { return right <= left || top <= bottom; }
     bool overlaps(const Bounds& other, float margin = 0) const {
         return left < other.right + margin && right > other.left - margin && bottom < other.top + margin &&
                top > other.bottom - margin;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 
 #include "engine/io/Files.h"
 
@@ -63,7 +64,16 @@ Surface surfaceOver(const Image& image) {
 }  // namespace
 
 Image::Image(int width, int height)
-    : m_width(width), m_height(height), m_bytes(static_cast<std::size_t>(width) * height * kBytesPerPixel) {}
+    : m_width(width), m_height(height), m_bytes(new std::uint8_t[byteCount()](), std::default_delete<std::uint8_t[]>()) {}
+
+std::size_t Image::byteCount() const {
+    return static_cast<std::size_t>(m_width) * m_height * kBytesPerPixel;
+}
+
+std::size_t Image::offsetOf(int x, int y) const {
+    if (x < 0 || x >= m_width || y < 0 || y >= m_height) throw std::out_of_range("the pixel is outside the image");
+    return (static_cast<std::size_t>(y) * m_width + x) * kBytesPerPixel;
+}
 
 std::optional<Image::Header> Image::readHeader(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG")) return readPngHeader(bytes);
@@ -77,9 +87,14 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     static std::once_flag started;
     std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                           SDL_FreeSurface);
     if (!decoded) return std::nullopt;
+    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32 && decoded->pitch == decoded->w * kBytesPerPixel) {
+        SDL_Surface* kept = decoded.release();
+        const auto release = [kept](std::uint8_t*) { SDL_FreeSurface(kept); };
+        return Image(kept->w, kept->h, Bytes(static_cast<std::uint8_t*>(kept->pixels), release));
+    }
     Image image(decoded->w, decoded->h);
     const Surface converted = surfaceOver(image);
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
@@ -98,17 +113,17 @@ bool Image::savePng(const std::string& path) const {
 }
 
 Color4 Image::pixel(int x, int y) const {
-    const std::uint8_t* at = &m_bytes.at((static_cast<std::size_t>(y) * m_width + x) * kBytesPerPixel);
+    const std::uint8_t* at = data() + offsetOf(x, y);
     return {at[0], at[1], at[2], at[3]};
 }
 
 void Image::setPixel(int x, int y, Color4 color) {
     const std::array bytes{color.r, color.g, color.b, color.a};
-    std::ranges::copy(bytes, &m_bytes.at((static_cast<std::size_t>(y) * m_width + x) * kBytesPerPixel));
+    std::ranges::copy(bytes, data() + offsetOf(x, y));
 }
 
 void Image::premultiplyAlpha() {
-    const std::uint8_t* end = data() + m_bytes.size();
+    const std::uint8_t* end = data() + byteCount();
     for (std::uint8_t* at = data(); at != end; at += kBytesPerPixel) {
         const unsigned alpha = at[3];
         if (alpha == 255) continue;

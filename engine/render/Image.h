@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,8 +44,8 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
-    std::uint8_t* data() { return m_bytes.data(); }
-    const std::uint8_t* data() const { return m_bytes.data(); }
+    std::uint8_t* data() { return m_bytes.get(); }
+    const std::uint8_t* data() const { return m_bytes.get(); }
 
     /// `y` counts from the top.
     Color4 pixel(int x, int y) const;
@@ -57,9 +59,17 @@ public:
     std::vector<std::uint16_t> toRgb565() const;
 
 private:
+    /// They are ours, or still the decoder's: a copy would double the time and memory that loading a sheet takes.
+    using Bytes = std::unique_ptr<std::uint8_t, std::function<void(std::uint8_t*)>>;
+
+    Image(int width, int height, Bytes bytes) : m_width(width), m_height(height), m_bytes(std::move(bytes)) {}
+    std::size_t byteCount() const;
+    /// Throws for a pixel outside the image.
+    std::size_t offsetOf(int x, int y) const;
+
     int m_width = 0;
     int m_height = 0;
-    std::vector<std::uint8_t> m_bytes;
+    Bytes m_bytes;
 };
 
 }  // namespace engine

@@ -163,7 +163,8 @@ void Renderer::drawQuad(const Texture& texture, const Rect& local, const Rect& u
     const Color4 color = vertexColor(tint, blend);
     const Quad quad = makeQuad(local, uv, toWorld, color);
     const Bounds bounds = boundsOf(quad);
-    if (!bounds.overlaps(pass.inSight)) {
+    // What is scaled to nothing is about to pop up, and its picture need not hold up this frame.
+    if (bounds.isEmpty() || !bounds.overlaps(pass.inSight)) {
         ++m_statistics.culledQuads;
         if (bounds.overlaps(pass.inSight, kPrefetchShare * pass.area.width)) texture.prefetch();
         return;

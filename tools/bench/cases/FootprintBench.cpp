@@ -11,6 +11,7 @@
 
 #include "game/uikit/ScreenKit.h"
 #include "tools/bench/support/MapDialogs.h"
+#include "tools/bench/support/Rasterising.h"
 #include "tools/bench/support/TimedGame.h"
 
 namespace bench {
@@ -77,7 +78,11 @@ Figures peakMemory() {
     constexpr int kLevels = 3;
     constexpr int kMoves = 2;
     const double bare = runToFirstFrame(BENCH_BARE_WINDOW, "").peakMib;
+    // The rasteriser's own memory counts here. Long frames keep down how many it has to draw.
+    constexpr float kFrameSeconds = 0.05f;
+    setRasterising(true);
     TimedGame game(TimedGame::Metering::Off);
+    game.setFrameSeconds(kFrameSeconds);
     for (const auto& [name, make] : mapDialogs()) {
         kit::showDialog(make());
         game.advance(1);
@@ -97,10 +102,7 @@ Figures peakMemory() {
 Figures memoryGrowth() {
     constexpr int kEarlyRounds = 10;
     constexpr int kRounds = 200;
-    // Rasterising sixty frames to the second would take half an hour.
-    constexpr float kFrameSeconds = 0.1f;
     TimedGame game(TimedGame::Metering::Off);
-    game.setFrameSeconds(kFrameSeconds);
     double early = 0;
     for (int round = 1; round <= kRounds; ++round) {
         game.enterLevel(TimedGame::kStage);

@@ -16,6 +16,11 @@ constexpr double kPopInSeconds = 0.7;
 /// A level opens in three busy frames: the picture of the map, the building, and the first drawing.
 constexpr int kOpeningFrames = 3;
 
+void addOpening(Figures& figures, const std::string& name, FrameMeter::Times times) {
+    figures.push_back({name + "_cpu_ms", times.cpuMillis, kOpeningBudgetMillis});
+    figures.push_back({name + "_wall_ms", times.wallMillis, kOpeningBudgetMillis});
+}
+
 /// Nine by nine with four colours, so that every move runs on, and with specials enough to clear it all.
 Figures cascade() {
     constexpr int kMoves = 8;
@@ -34,40 +39,34 @@ Figures mapScroll() {
 
 Figures openLevel() {
     TimedGame game;
-    game.enterLevel(TimedGame::kStage);
-    const double first = game.meter.longestMillis(kOpeningFrames);
-    game.meter.forgetFrames();
-    game.returnToMap();
-    const double back = game.meter.longestMillis(kOpeningFrames);
-    game.meter.forgetFrames();
-    game.enterLevel(TimedGame::kStage - 1);
-    return {{"first_ms", first, kOpeningBudgetMillis},
-            {"next_ms", game.meter.longestMillis(kOpeningFrames), kOpeningBudgetMillis},
-            {"back_to_map_ms", back}};
+    Figures figures;
+    for (const char* name : {"first", "again"}) {
+        game.meter.forgetFrames();
+        game.enterLevel(TimedGame::kStage);
+        addOpening(figures, name, game.meter.longest(kOpeningFrames));
+        game.returnToMap();
+    }
+    return figures;
 }
 
-/// The longest frame from asking for the dialog until it has popped in.
-Figure timeDialog(TimedGame& game, const std::string& name, const std::function<void()>& open) {
-    game.meter.forgetFrames();
-    open();
-    game.advance(kPopInSeconds);
-    if (drive::openDialogs().empty()) throw std::runtime_error(name + " did not open");
-    const Figure figure{name + "_ms", game.meter.longestMillis(), kOpeningBudgetMillis};
-    game.closeDialogs();
-    return figure;
-}
-
-/// Each for the first time, when none of its letters and pictures has been used.
+/// Each for the first time, when none of its letters and pictures has been used. What counts is the longest frame from
+/// asking for it until it has popped in.
 Figures openDialogs() {
     TimedGame game;
     Figures figures;
-    for (const auto& [name, make] : mapDialogs()) {
-        figures.push_back(timeDialog(game, name, [&] { kit::showDialog(make()); }));
-    }
+    const auto time = [&](const std::string& name, const std::function<void()>& open) {
+        game.meter.forgetFrames();
+        open();
+        game.advance(kPopInSeconds);
+        if (drive::openDialogs().empty()) throw std::runtime_error(name + " did not open");
+        addOpening(figures, name, game.meter.longest());
+        game.closeDialogs();
+    };
+    for (const auto& dialog : mapDialogs()) time(dialog.first, [&] { kit::showDialog(dialog.second()); });
     game.enterLevel(TimedGame::kStage);
-    figures.push_back(timeDialog(game, "pause", exits::openPauseMenu));
-    figures.push_back(timeDialog(game, "manual", exits::openManual));
-    figures.push_back(timeDialog(game, "rate", exits::openRatePrompt));
+    time("pause", exits::openPauseMenu);
+    time("manual", exits::openManual);
+    time("rate", exits::openRatePrompt);
     return figures;
 }
 

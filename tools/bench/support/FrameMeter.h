@@ -8,8 +8,6 @@
 namespace bench {
 
 /// Times what the frame thread does between one frame's end and the next: input, updates, drawing, uploads and saving.
-///
-/// The driver's draw and clear calls are left out, because without a graphics card they rasterise on the spot.
 class FrameMeter {
 public:
     struct Times {
@@ -20,14 +18,14 @@ public:
 
     /// What happened since the last frame will not be counted.
     void beginFrame();
-    /// Waits for the picture, then for the rest of the frame's time, which workers would have in the real game too.
+    /// Waits for the rest of the frame's time, which workers would have in the real game too.
     void endFrame();
     void forgetFrames();
 
     /// The median, the 99th percentile, the longest frame and the most draw calls, against a smooth game's budget.
     Figures smoothness() const;
     /// The sum of that many of the longest frames.
-    double longestMillis(int frames = 1) const;
+    Times longest(int frames = 1) const;
 
 private:
     Times m_start;

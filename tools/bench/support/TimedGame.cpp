@@ -75,8 +75,11 @@ void TimedGame::returnToMap() {
 void TimedGame::waitForMap() {
     require(runUntil([] { return map() != nullptr; }), "the map did not open");
     advance(kUncoverSeconds);
-    closeDialogs();
-    require(runUntil([] { return map()->isWaiting(); }), "the map did not come to rest");
+    // On its way to rest the map offers gifts and tasks.
+    do {
+        closeDialogs();
+        require(runUntil([] { return map()->isWaiting() || !drive::openDialogs().empty(); }), "the map did not rest");
+    } while (!drive::openDialogs().empty());
 }
 
 void TimedGame::closeDialogs() {
