@@ -116,15 +116,18 @@ void Input::deliver(const Contact& contact, void (TouchTarget::*single)(const To
 }
 
 void Input::keyPressed(Key key) {
-    deliver(key, &InputListener::onKeyPressed);
+    // A held key repeats, and stays with those who heard it first.
+    const auto held = m_heldKeys.try_emplace(key, audience()).first;
+    deliver(key, Listeners(held->second), &InputListener::onKeyPressed);
 }
 
 void Input::keyReleased(Key key) {
-    deliver(key, &InputListener::onKeyReleased);
+    const auto held = m_heldKeys.extract(key);
+    deliver(key, held ? held.mapped() : audience(), &InputListener::onKeyReleased);
 }
 
-void Input::deliver(Key key, std::function<void(Key)> InputListener::*handler) {
-    for (const Ref<InputListener>& listener : audience()) {
+void Input::deliver(Key key, const Listeners& listeners, std::function<void(Key)> InputListener::*handler) {
+    for (const Ref<InputListener>& listener : listeners) {
         if (!hears(*listener)) continue;
         if (*listener.*handler) (*listener.*handler)(key);
         if (listener->swallowsKeys) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -50,6 +51,7 @@ public:
     void touchCancelled(int id);
     void cancelAllTouches();
     void keyPressed(Key key);
+    /// Goes to those who were listening at the press, so that none of them is left waiting for it.
     void keyReleased(Key key);
 
 private:
@@ -66,10 +68,11 @@ private:
     std::vector<Contact>::iterator findContact(int id);
     void deliver(const Contact& contact, void (TouchTarget::*single)(const Touch&),
                  InputListener::TouchesHandler InputListener::*all);
-    void deliver(Key key, std::function<void(Key)> InputListener::*handler);
+    void deliver(Key key, const Listeners& listeners, std::function<void(Key)> InputListener::*handler);
 
     Listeners m_listeners;
     std::vector<Contact> m_contacts;
+    std::map<Key, Listeners> m_heldKeys;
 };
 
 }  // namespace engine

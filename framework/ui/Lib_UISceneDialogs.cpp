@@ -85,6 +85,8 @@ void Lib_UIScene::VELDRIM_pushKjhgfdDialog(Lib_UIDialog* dialog, bool modal, Col
     // From the top dialog's z, not from the stack's height: dialogs below it may have been closed.
     const int z = m_dialogs.empty() ? kFirstDialogZ : m_dialogs.back()->zOrder() + 1;
     m_dialogs.emplace_back(dialog);
+    // A slow frame can bring a second tap before the next target is picked, which would open the dialog twice.
+    m_target.reset();
     // The mask comes first, since the dialog may close itself or open another as it enters.
     if (modal) {
         const Ref<ColorLayer> layer = ColorLayer::create(mask);

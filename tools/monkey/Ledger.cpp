@@ -51,8 +51,8 @@ Wallet walletInMemory() {
     return wallet;
 }
 
-Wallet walletInStore() {
-    const Json::Value saved = drive::savedProfile(Brelith::Lib_CommonInfo::m_sUserId);
+Wallet walletInStore(const std::string& user) {
+    const Json::Value saved = drive::savedProfile(user);
     Wallet wallet{};
     for (std::size_t slot = 0; slot < wallet.size(); ++slot) wallet[slot] = saved[kWalletKeys[slot]].asInt();
     return wallet;
@@ -116,6 +116,7 @@ void Ledger::audit(const std::set<std::string>& showing) {
 }
 
 void Ledger::open() {
+    m_user = Brelith::Lib_CommonInfo::m_sUserId;
     m_wallet = walletInMemory();
     const Wallet saved = m_memory.savedWallet.value_or(*m_wallet);
     require(saved == *m_wallet, "the last save had " + toText(saved) + ", the restart " + toText(*m_wallet));
@@ -128,6 +129,7 @@ void Ledger::changeUser() {
     m_books.videosSinceClaim = kVideosPerClaim;
     m_memory.savedBooks = m_books;
     m_memory.savedWallet.reset();
+    m_user = Brelith::Lib_CommonInfo::m_sUserId;
     m_wallet = walletInMemory();
     m_savedVersion = profile().VELDRIM_getKjhgfdLocalVersion();
     m_sales.clear();
@@ -159,11 +161,11 @@ void Ledger::followTasks() {
 }
 
 void Ledger::followSaves() {
-    // Between the platform's answer and the reload, the current user is not yet the profile's.
+    // A restart from here may well load the other user.
     if (shows("GameUI_Login") || shows("GameUI_Logout")) return m_memory.savedWallet.reset();
     const int version = profile().VELDRIM_getKjhgfdLocalVersion();
     if (std::exchange(m_savedVersion, version) == version) return;
-    m_memory.savedWallet = walletInStore();
+    m_memory.savedWallet = walletInStore(m_user);
     // Otherwise the save came before this frame's gain.
     if (m_memory.savedWallet == m_wallet) m_memory.savedBooks = m_books;
 }
@@ -175,7 +177,7 @@ bool Ledger::takeSale(const Wallet& gain) {
     if (profile().VELDRIM_getIsKjhgfdVip()) sold[0] += sold[0] / kVipShareDivisor;
     if (gain != sold) return false;
     m_sales.pop_front();
-    require(walletInStore() == m_wallet, "good " + std::to_string(goodId) + " was granted and not saved");
+    require(walletInStore(m_user) == m_wallet, "good " + std::to_string(goodId) + " was granted and not saved");
     m_tally.count(shows("GameUI_Shop") ? "paid: good" : "paid: good, after its shop had closed");
     return true;
 }

@@ -81,6 +81,8 @@ private:
     Books m_books;
     /// Nothing until the profile is loaded.
     std::optional<Wallet> m_wallet;
+    /// Whose profile it is. A login changes the current user some time before the reload.
+    std::string m_user;
     std::set<std::string> m_showing;
     std::set<std::string> m_showedBefore;
     std::deque<Sale> m_sales;
