@@ -1,9 +1,7 @@
 // Free coins for reward videos, and the pick of a card that follows each one.
 import { icon, layoutPicture, shadow, times } from '#draw';
 import * as kit from '#kit';
-import {
-    button, dialog, emblem, image, label, medallion, panel, progressBar, sunburst, vipButton,
-} from '#layout';
+import { button, dialog, emblem, image, label, medallion, panel, progressBar, sunburst, vipButton } from '#layout';
 
 const BAR = { width: 760, x: -70, y: 10 };
 const VIDEOS = 5;
@@ -12,7 +10,10 @@ const MOON = 170;
 /** A film over each fifth of the bar, which one video fills. */
 const films = () =>
     times(VIDEOS, (index) =>
-        emblem('Image_Film', 'film', { size: 96, at: [BAR.x + ((index - 2) * (BAR.width - 50)) / VIDEOS - 20, BAR.y + 90] }),
+        emblem('Image_Film', 'film', {
+            size: 96,
+            at: [BAR.x + ((index - 2) * (BAR.width - 50)) / VIDEOS - 20, BAR.y + 90],
+        }),
     );
 
 const reward = (kind, index) => emblem(`Image_Reward_${index}`, kind, { size: 150, at: [0, 2], visible: index === 0 });
@@ -38,7 +39,11 @@ const done = () =>
 export default (out) => {
     out.frames('UI5', {
         'play_gold_01.png': kit.sprite(kit.coin, 64),
-        'free_coins_moon.png': layoutPicture(MOON, MOON, shadow(icon('first-quarter-moon-face', MOON / 2, MOON / 2, MOON - 20))),
+        'free_coins_moon.png': layoutPicture(
+            MOON,
+            MOON,
+            shadow(icon('first-quarter-moon-face', MOON / 2, MOON / 2, MOON - 20)),
+        ),
     });
     out.layout(
         'UIFree.csb',
@@ -56,7 +61,10 @@ export default (out) => {
         },
         free_coin_watch_ad: { en: 'Watch Video', scn: '观看视频' },
         free_coin_up_to: { en: 'Up to', scn: '最高' },
-        free_coin_come_back: { en: "That's all for today. More videos tomorrow!", scn: '今天的视频看完了，明天再来吧！' },
+        free_coin_come_back: {
+            en: "That's all for today. More videos tomorrow!",
+            scn: '今天的视频看完了，明天再来吧！',
+        },
         free_reward_prop: { en: 'Pick a card!', scn: '选一张卡片吧！' },
         claim: { en: 'Claim', scn: '领取' },
     });

@@ -41,13 +41,22 @@ const button = (name, picture, size, options, children) =>
 
 /** The game centres the crown 115 above the button's foot, so the shield hangs in the upper part of a taller box. */
 const vipShield = () =>
-    node('button', 'Button_Vip', { size: [167, 200], position: [272, TOP.y - 24] }, image('Image_Shield', 'vip_shield.png', { size: 176, at: [0, 10], z: -1 }));
+    node(
+        'button',
+        'Button_Vip',
+        { size: [167, 200], position: [272, TOP.y - 24] },
+        image('Image_Shield', 'vip_shield.png', { size: 176, at: [0, 10], z: -1 }),
+    );
 
 const topBar = () =>
     panel('Panel_Top', { size: TOP.size, anchor: [0, 0], position: [0, 1336] }, [
         iconButton('Button_Seting', 'map_settings', { position: [98, TOP.y] }),
         vipShield(),
-        plank('Image_Coin_Bg', { size: [450, 130], position: [640, TOP.y - 6] }, well('Image_Well', { size: [350, 74], at: [0, 11] })),
+        plank(
+            'Image_Coin_Bg',
+            { size: [450, 130], position: [640, TOP.y - 6] },
+            well('Image_Well', { size: [350, 74], at: [0, 11] }),
+        ),
         image('Image_Coin', 'emblem_coin.png', { size: 128, position: [436, TOP.y] }),
         label('Label_Coin', '0', { on: 'wood', width: 270, position: [646, TOP.y + 6] }),
         iconButton('Button_BuyCoin', 'round_plus', { size: 116, position: [846, TOP.y] }),

@@ -4,22 +4,57 @@ export const TILE = { hole: 0, plain: 1, entrance: 2, exit: 3, gap: 4, portalIn:
 export const PIECE = { none: 0, any: 7, cow: 8, chick: 9, egg: 10, basket: 13, bee: 14, barrel: 29, rocket: 60 };
 export const COVER = { ice: 1, grass: 4, mud: 5, jam: 6, straw: 7 };
 export const OBSTACLE = {
-    iceBlock: 1, carrotMachine: 3, stone: 4, fruitMachine: 9, iceMachine: 12, goo: 13, boss: 14, wheel: 15, gems: 16,
-    tub: 17, hardStone: 18, movesBox: 22, flower: 25, sack: 30, cage: 41, dish: 46,
+    iceBlock: 1,
+    carrotMachine: 3,
+    stone: 4,
+    fruitMachine: 9,
+    iceMachine: 12,
+    goo: 13,
+    boss: 14,
+    wheel: 15,
+    gems: 16,
+    tub: 17,
+    hardStone: 18,
+    movesBox: 22,
+    flower: 25,
+    sack: 30,
+    cage: 41,
+    dish: 46,
 };
 export const GOAL = {
-    carrot: 6, boss: 12, gems: 15, bubbles: 16, jam: 17, gnomes: 18, flowers: 25, stones: 40, cages: 41, slices: 46,
-    rockets: 64, specials: 70,
+    carrot: 6,
+    boss: 12,
+    gems: 15,
+    bubbles: 16,
+    jam: 17,
+    gnomes: 18,
+    flowers: 25,
+    stones: 40,
+    cages: 41,
+    slices: 46,
+    rockets: 64,
+    specials: 70,
 };
 export const BELT = { up: 1, down: 2, left: 3, right: 4 };
 
 const WEIGHT_KEYS = {
-    9: 'ProbDrop_1', 10: 'ProbDrop_2', 29: 'ProbDropHard_1', 30: 'ProbDropHard_2', 31: 'ProbDropHard_3',
-    60: 'ProbDropFireCrack_0', 61: 'ProbDropFireCrack_1', 62: 'ProbDropFireCrack_2',
+    9: 'ProbDrop_1',
+    10: 'ProbDrop_2',
+    29: 'ProbDropHard_1',
+    30: 'ProbDropHard_2',
+    31: 'ProbDropHard_3',
+    60: 'ProbDropFireCrack_0',
+    61: 'ProbDropFireCrack_1',
+    62: 'ProbDropFireCrack_2',
 };
 const GRID_KEYS = {
-    tile: 'tile_bg', piece: 'tile_candy', cover: 'tile_jelly', obstacle: 'tile_lock', overlay: 'tile_buff',
-    bottom: 'tile_bottom', belt: 'tile_special',
+    tile: 'tile_bg',
+    piece: 'tile_candy',
+    cover: 'tile_jelly',
+    obstacle: 'tile_lock',
+    overlay: 'tile_buff',
+    bottom: 'tile_bottom',
+    belt: 'tile_special',
 };
 const LASTING = new Set([3, 9, 10, 11, 12, 15, 16, 17]);
 
@@ -41,7 +76,16 @@ export class Board {
         this.width = rows[0].length;
         this.all = rows.flatMap((row, index) =>
             [...row].map((mark, x) => ({
-                x, y: this.height - 1 - index, mark, tile: TILE.hole, piece: 0, cover: 0, obstacle: 0, overlay: 0, bottom: 0, belt: 0,
+                x,
+                y: this.height - 1 - index,
+                mark,
+                tile: TILE.hole,
+                piece: 0,
+                cover: 0,
+                obstacle: 0,
+                overlay: 0,
+                bottom: 0,
+                belt: 0,
             })),
         );
         this.cells = this.all.filter((cell) => cell.mark !== '#');
@@ -53,12 +97,16 @@ export class Board {
     }
 
     at(x, y) {
-        return x >= 0 && x < this.width && y >= 0 && y < this.height ? this.all[(this.height - 1 - y) * this.width + x] : undefined;
+        return x >= 0 && x < this.width && y >= 0 && y < this.height
+            ? this.all[(this.height - 1 - y) * this.width + x]
+            : undefined;
     }
 
     /** Each from the top down. */
     columns() {
-        return Array.from({ length: this.width }, (_, x) => this.cells.filter((cell) => cell.x === x)).filter((column) => column.length);
+        return Array.from({ length: this.width }, (_, x) => this.cells.filter((cell) => cell.x === x)).filter(
+            (column) => column.length,
+        );
     }
 
     mirrorOf(cell) {
@@ -93,9 +141,16 @@ export class Board {
         const fed = new Set();
         for (const cell of this.all) {
             const from = cell.tile === TILE.gap ? [0] : [-1, 0, 1];
-            const sources = from.map((dx) => this.at(cell.x + dx, cell.y + 1)).filter((above) => above?.x === cell.x || above?.tile !== TILE.gap);
+            const sources = from
+                .map((dx) => this.at(cell.x + dx, cell.y + 1))
+                .filter((above) => above?.x === cell.x || above?.tile !== TILE.gap);
             const isSource = cell.tile === TILE.entrance || cell.tile === TILE.portalOut;
-            if (cell.tile !== TILE.hole && !LASTING.has(cell.obstacle) && (isSource || sources.some((above) => fed.has(above)))) fed.add(cell);
+            if (
+                cell.tile !== TILE.hole &&
+                !LASTING.has(cell.obstacle) &&
+                (isSource || sources.some((above) => fed.has(above)))
+            )
+                fed.add(cell);
         }
         return this.cells.every((cell) => fed.has(cell) || LASTING.has(cell.obstacle));
     }
@@ -150,7 +205,9 @@ export function formatLevel(level) {
         const width = Math.max(...rows.flat().map((number) => String(number).length));
         return `[\n${rows.map((row) => `    [${row.map((number) => String(number).padStart(width)).join(', ')}]`).join(',\n')}\n  ]`;
     };
-    const members = Object.entries(level).map(([key, value]) => `  "${key}": ${key.startsWith('tile_') ? grid(value) : inline(value)}`);
+    const members = Object.entries(level).map(
+        ([key, value]) => `  "${key}": ${key.startsWith('tile_') ? grid(value) : inline(value)}`,
+    );
     return `{\n${members.join(',\n')}\n}\n`;
 }
 
@@ -161,6 +218,15 @@ export function seeded(seed) {
         state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
         return Math.floor(((Math.imul(state ^ (state >>> 15), 0x2c1b3c6d) >>> 0) / 2 ** 32) * count);
     };
-    const shuffled = (items) => items.map((item) => [below(1e6), item]).sort(([a], [b]) => a - b).map(([, item]) => item);
-    return { below, shuffled, pick: (items) => items[below(items.length)], chance: (share) => below(1000) < share * 1000 };
+    const shuffled = (items) =>
+        items
+            .map((item) => [below(1e6), item])
+            .sort(([a], [b]) => a - b)
+            .map(([, item]) => item);
+    return {
+        below,
+        shuffled,
+        pick: (items) => items[below(items.length)],
+        chance: (share) => below(1000) < share * 1000,
+    };
 }

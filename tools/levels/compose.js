@@ -13,7 +13,10 @@ const introducedBy = (number) => THEMES.find(({ from }) => from === number && fr
 
 /** Each mechanic with the level that introduces it, in order. */
 export const lessons = () =>
-    [...openingLessons(), ...THEMES.filter(({ from }) => from > OPENING_COUNT).map(({ from, name }) => [from, name])].sort(([a], [b]) => a - b);
+    [
+        ...openingLessons(),
+        ...THEMES.filter(({ from }) => from > OPENING_COUNT).map(({ from, name }) => [from, name]),
+    ].sort(([a], [b]) => a - b);
 
 /** The share of its plays that the bot should win: a falling line, with an easy level after every hard one. */
 export function targetWinRate(number) {
@@ -55,7 +58,9 @@ function setApart(site) {
 function tryToCompose(number, random, mercy, taken) {
     const board = new Board(shapeOf(number));
     const themes = chooseThemes(number, random);
-    const strength = introducedBy(number) ? 0 : Math.min(1, 0.25 + number / 330 + random.below(30) / 100) * (1 - mercy * 0.6);
+    const strength = introducedBy(number)
+        ? 0
+        : Math.min(1, 0.25 + number / 330 + random.below(30) / 100) * (1 - Math.max(mercy, 0) * 0.6);
     board.colours = random.chance(0.15 + mercy) ? 4 : number > 120 && random.chance(0.2) ? 6 : 5;
     const site = new Site(board, random, strength);
     if (!themes.every((theme) => theme.apply(site))) return undefined;
@@ -63,16 +68,17 @@ function tryToCompose(number, random, mercy, taken) {
     // A goal that can be scaled lets a level be made as long as it should be.
     if (!board.goals.some((goal) => goal.most) && board.goalCount() < MOST_GOALS) site.wantColour();
     if (board.goalCount() < 2 && !introducedBy(number)) site.wantColour();
+    if (mercy < 0 && board.goalCount() < MOST_GOALS) site.wantColour();
     if (taken.has(board.fingerprint())) setApart(site);
     const isSound = board.goalCount() <= MOST_GOALS && !taken.has(board.fingerprint()) && board.fillsUp();
     return isSound && board.plantMove(random) ? board : undefined;
 }
 
-/** The `variant`th idea for a level, unlike all whose fingerprints are `taken`. Later ones are more merciful. */
-export function composeLevel(number, variant, taken) {
+/** The `variant`th idea for a level, unlike all whose fingerprints are `taken`. `mercy` runs from -1 to 1. */
+export function composeLevel(number, variant, mercy, taken) {
     const random = seeded(number * 1000 + variant);
     for (let tries = 0; tries < 2000; tries++) {
-        const board = tryToCompose(number, random, Math.min(1, variant / 5), taken);
+        const board = tryToCompose(number, random, mercy, taken);
         if (board) return board;
     }
     throw new Error(`found no board for level ${number}`);

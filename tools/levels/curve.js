@@ -6,7 +6,8 @@ const SMOOTHING = 7;
 
 const x = (level) => (PLOT.left + (PLOT.width * level) / LEVEL_COUNT).toFixed(1);
 const y = (rate) => (PLOT.top + PLOT.height * (1 - rate)).toFixed(1);
-const line = (rates, style) => `<polyline fill="none" ${style} points="${rates.map((rate, index) => `${x(index + 1)},${y(rate)}`).join(' ')}"/>`;
+const line = (rates, style) =>
+    `<polyline fill="none" ${style} points="${rates.map((rate, index) => `${x(index + 1)},${y(rate)}`).join(' ')}"/>`;
 
 /** SVG from the bot's reports, one for each level. */
 export function curve(reports) {
@@ -24,7 +25,9 @@ export function curve(reports) {
                 `<path d="M${x(0)} ${y(rate)}H${x(LEVEL_COUNT)}" stroke="${rate === 0.1 ? '#d9483b' : '#e6d8bd'}"/>` +
                 `<text x="${PLOT.left - 6}" y="${y(rate)}" dy="4" text-anchor="end">${rate * 100}%</text>`,
         ),
-        ...[1, 50, 100, 150, 200, 250, 300, 350, 400].map((level) => `<text x="${x(level)}" y="${y(0)}" dy="18" text-anchor="middle">${level}</text>`),
+        ...[1, 50, 100, 150, 200, 250, 300, 350, 400].map(
+            (level) => `<text x="${x(level)}" y="${y(0)}" dy="18" text-anchor="middle">${level}</text>`,
+        ),
         line(rates, 'stroke="#6db84a"'),
         line(means, 'stroke="#1c62b8" stroke-width="2.5"'),
         '</svg>\n',

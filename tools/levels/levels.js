@@ -23,7 +23,10 @@ const write = (levels) => levels.forEach((level, number) => fs.writeFileSync(fil
 
 /** As Board.fingerprint, from a file. */
 function fingerprint({ boxWidth, tile_bg: tiles, tile_lock: obstacles }) {
-    return `${boxWidth}:${tiles.flat().map((tile, index) => `${Math.min(tile, 1)}.${obstacles?.flat()[index] ?? 0}`).join()}`;
+    return `${boxWidth}:${tiles
+        .flat()
+        .map((tile, index) => `${Math.min(tile, 1)}.${obstacles?.flat()[index] ?? 0}`)
+        .join()}`;
 }
 
 function measure() {
@@ -32,15 +35,33 @@ function measure() {
     fs.writeFileSync(fromRoot('docs/difficulty.svg'), curve(reports));
     const sum = (some, of) => some.reduce((total, report) => total + of(report), 0);
     const percent = (part, whole) => `${((100 * part) / whole).toFixed(1)}%`;
-    for (const [first, last] of [[1, 10], [11, 30], [1, 100], [101, 200], [201, 400]]) {
+    for (const [first, last] of [
+        [1, 10],
+        [11, 30],
+        [1, 100],
+        [101, 200],
+        [201, 400],
+    ]) {
         const some = reports.slice(first - 1, last);
         const wins = sum(some, (report) => report.wins);
-        const best = sum(some, (report) => report.winning_scores.filter((score) => score >= levels.get(report.level).gameScores[2]).length);
+        const best = sum(
+            some,
+            (report) => report.winning_scores.filter((score) => score >= levels.get(report.level).gameScores[2]).length,
+        );
         const hardest = some.reduce((a, b) => (b.wins < a.wins ? b : a));
-        console.log(`${first}-${last}: wins ${percent(wins, some.length * 100)}, least ${hardest.wins}% (level ${hardest.level}), three stars ${percent(best, wins)}`);
+        console.log(
+            `${first}-${last}: wins ${percent(wins, some.length * 100)}, least ${hardest.wins}% (level ${hardest.level}), three stars ${percent(best, wins)}`,
+        );
     }
     console.log(`stuck: ${sum(reports, (report) => report.stuck)}`);
-    console.log(`under 10%: ${reports.filter((report) => report.wins < 10).map((report) => report.level).join(' ') || 'none'}`);
+    console.log(
+        `under 10%: ${
+            reports
+                .filter((report) => report.wins < 10)
+                .map((report) => report.level)
+                .join(' ') || 'none'
+        }`,
+    );
     fs.writeFileSync(fromRoot('build/levels-measured.json'), JSON.stringify(reports));
 }
 
@@ -51,8 +72,11 @@ if (command === 'measure') {
     measure();
 } else if (isRange && (command === 'compose' || command === 'tune')) {
     const numbers = between(first, last);
-    const others = between(1, LEVEL_COUNT).filter((number) => !numbers.includes(number) && fs.existsSync(fileOf(number)));
-    const levels = command === 'tune' ? read(numbers) : design(numbers, new Set([...read(others).values()].map(fingerprint)), bot);
+    const others = between(1, LEVEL_COUNT).filter(
+        (number) => !numbers.includes(number) && fs.existsSync(fileOf(number)),
+    );
+    const levels =
+        command === 'tune' ? read(numbers) : design(numbers, new Set([...read(others).values()].map(fingerprint)), bot);
     write(levels);
     tune(levels, bot);
     write(levels);

@@ -23,23 +23,49 @@ const MARKS = {
 
 // `hand` is the swap that the tutorial shows. Stones and cages that have no count are all to be broken.
 const LEVELS = [
-    { teaches: 'Swapping', colours: 4, goals: { [RED]: 25 }, hand: [[3, 4], [3, 3]], rows: `
+    {
+        teaches: 'Swapping',
+        colours: 4,
+        goals: { [RED]: 25 },
+        hand: [
+            [3, 4],
+            [3, 3],
+        ],
+        rows: `
         .......
         .......
         ...r...
         ..rbr..
         .......
         .......
-        .......` },
-    { teaches: 'Stripes', colours: 4, goals: { [GREEN]: 35, [YELLOW]: 35 }, hand: [[3, 4], [3, 3]], rows: `
+        .......`,
+    },
+    {
+        teaches: 'Stripes',
+        colours: 4,
+        goals: { [GREEN]: 35, [YELLOW]: 35 },
+        hand: [
+            [3, 4],
+            [3, 3],
+        ],
+        rows: `
         #......#
         ........
         ...g....
         .ggyg...
         ........
         ........
-        #......#` },
-    { teaches: 'Area bombs', colours: 4, goals: { [BLUE]: 45, [RED]: 45 }, hand: [[4, 2], [4, 3]], rows: `
+        #......#`,
+    },
+    {
+        teaches: 'Area bombs',
+        colours: 4,
+        goals: { [BLUE]: 45, [RED]: 45 },
+        hand: [
+            [4, 2],
+            [4, 3],
+        ],
+        rows: `
         ##.....##
         #.......#
         ....b....
@@ -47,8 +73,17 @@ const LEVELS = [
         ..bbr....
         ....b....
         #.......#
-        ##.....##` },
-    { teaches: 'Rainbow flowers', colours: 5, goals: { [YELLOW]: 25, [MAGENTA]: 25 }, hand: [[4, 5], [4, 4]], rows: `
+        ##.....##`,
+    },
+    {
+        teaches: 'Rainbow flowers',
+        colours: 5,
+        goals: { [YELLOW]: 25, [MAGENTA]: 25 },
+        hand: [
+            [4, 5],
+            [4, 4],
+        ],
+        rows: `
         #...#...#
         .........
         ....y....
@@ -56,8 +91,17 @@ const LEVELS = [
         .........
         #.......#
         ##.....##
-        ###...###` },
-    { teaches: 'Two specials together', colours: 4, goals: { [GOAL.specials]: 14, [GREEN]: 60 }, hand: [[3, 4], [4, 4]], rows: `
+        ###...###`,
+    },
+    {
+        teaches: 'Two specials together',
+        colours: 4,
+        goals: { [GOAL.specials]: 14, [GREEN]: 60 },
+        hand: [
+            [3, 4],
+            [4, 4],
+        ],
+        rows: `
         .........
         .|.....|.
         #.......#
@@ -65,8 +109,12 @@ const LEVELS = [
         #.......#
         .........
         .o.....*.
-        .........` },
-    { colours: 5, goals: { [BLUE]: 25, [GREEN]: 25, [RED]: 25 }, rows: `
+        .........`,
+    },
+    {
+        colours: 5,
+        goals: { [BLUE]: 25, [GREEN]: 25, [RED]: 25 },
+        rows: `
         ###...###
         ##.....##
         #.......#
@@ -75,8 +123,13 @@ const LEVELS = [
         .........
         #.......#
         ##.....##
-        ###...###` },
-    { teaches: 'Ice', colours: 5, goals: { [BLUE]: 20 }, rows: `
+        ###...###`,
+    },
+    {
+        teaches: 'Ice',
+        colours: 5,
+        goals: { [BLUE]: 20 },
+        rows: `
         ........
         ........
         ..iiii..
@@ -84,8 +137,12 @@ const LEVELS = [
         ..iiii..
         ..iiii..
         ........
-        ........` },
-    { colours: 5, goals: { [RED]: 30 }, rows: `
+        ........`,
+    },
+    {
+        colours: 5,
+        goals: { [RED]: 30 },
+        rows: `
         #.......#
         ..ii.ii..
         .iiiiiii.
@@ -93,8 +150,12 @@ const LEVELS = [
         ..iiiii..
         ...iii...
         #...i...#
-        ##.....##` },
-    { colours: 5, goals: { [MAGENTA]: 22, [GOAL.specials]: 4 }, rows: `
+        ##.....##`,
+    },
+    {
+        colours: 5,
+        goals: { [MAGENTA]: 22, [GOAL.specials]: 4 },
+        rows: `
         ..#...#..
         .........
         .........
@@ -102,16 +163,25 @@ const LEVELS = [
         ...###...
         .........
         .-.....-.
-        ..#...#..` },
-    { colours: 5, goals: { [YELLOW]: 30 }, rows: `
+        ..#...#..`,
+    },
+    {
+        colours: 5,
+        goals: { [YELLOW]: 30 },
+        rows: `
         #.........#
         ....iii....
         ...ii.ii...
         ..ii.*.ii..
         ...ii.ii...
         ....iii....
-        #.........#` },
-    { teaches: 'Stones', colours: 5, goals: { [GOAL.stones]: 0 }, rows: `
+        #.........#`,
+    },
+    {
+        teaches: 'Stones',
+        colours: 5,
+        goals: { [GOAL.stones]: 0 },
+        rows: `
         .........
         .........
         .........
@@ -119,8 +189,12 @@ const LEVELS = [
         ....1....
         ...111...
         ..11111..
-        .1111111.` },
-    { colours: 5, goals: { [GOAL.stones]: 0, [GREEN]: 25 }, rows: `
+        .1111111.`,
+    },
+    {
+        colours: 5,
+        goals: { [GOAL.stones]: 0, [GREEN]: 25 },
+        rows: `
         ##.....##
         #.......#
         .........
@@ -128,8 +202,12 @@ const LEVELS = [
         11.....11
         121...121
         #21...12#
-        ##.....##` },
-    { colours: 5, goals: { [GOAL.stones]: 0 }, rows: `
+        ##.....##`,
+    },
+    {
+        colours: 5,
+        goals: { [GOAL.stones]: 0 },
+        rows: `
         #.......#
         .........
         .........
@@ -137,8 +215,13 @@ const LEVELS = [
         .12...21.
         ...iii...
         ..iiiii..
-        #.iiiii.#` },
-    { teaches: 'Thick ice', colours: 5, goals: { [BLUE]: 30 }, rows: `
+        #.iiiii.#`,
+    },
+    {
+        teaches: 'Thick ice',
+        colours: 5,
+        goals: { [BLUE]: 30 },
+        rows: `
         ##....##
         #......#
         ..iiii..
@@ -146,8 +229,12 @@ const LEVELS = [
         .iiIIii.
         ..iiii..
         #......#
-        ##....##` },
-    { colours: 5, goals: { [GOAL.stones]: 0, [RED]: 30 }, rows: `
+        ##....##`,
+    },
+    {
+        colours: 5,
+        goals: { [GOAL.stones]: 0, [RED]: 30 },
+        rows: `
         .........
         .........
         .........
@@ -156,8 +243,13 @@ const LEVELS = [
         ..1...1..
         .........
         ...232...
-        ..#####..` },
-    { teaches: 'Cows', colours: 5, goals: { [PIECE.cow]: 2 }, rows: `
+        ..#####..`,
+    },
+    {
+        teaches: 'Cows',
+        colours: 5,
+        goals: { [PIECE.cow]: 2 },
+        rows: `
         ..A.A..
         .......
         .......
@@ -165,8 +257,12 @@ const LEVELS = [
         .......
         .......
         .......
-        #.....#` },
-    { colours: 4, goals: { [PIECE.cow]: 3, [YELLOW]: 40 }, rows: `
+        #.....#`,
+    },
+    {
+        colours: 4,
+        goals: { [PIECE.cow]: 3, [YELLOW]: 40 },
+        rows: `
         #.A.A.A.#
         .........
         .........
@@ -174,8 +270,12 @@ const LEVELS = [
         .........
         ..11111..
         .........
-        ##.....##` },
-    { colours: 5, goals: { [MAGENTA]: 30 }, rows: `
+        ##.....##`,
+    },
+    {
+        colours: 5,
+        goals: { [MAGENTA]: 30 },
+        rows: `
         ....#....
         ....#....
         .........
@@ -183,8 +283,13 @@ const LEVELS = [
         .iIi.iIi.
         .iii.iii.
         .........
-        ....#....` },
-    { teaches: 'Ice blocks', colours: 4, goals: { [GREEN]: 60, [BLUE]: 60 }, rows: `
+        ....#....`,
+    },
+    {
+        teaches: 'Ice blocks',
+        colours: 4,
+        goals: { [GREEN]: 60, [BLUE]: 60 },
+        rows: `
         .........
         .........
         .........
@@ -192,8 +297,12 @@ const LEVELS = [
         kk.....kk
         Kkkk.kkkK
         KKKkkkKKK
-        #KKKKKKK#` },
-    { colours: 5, goals: { [PIECE.cow]: 2 }, rows: `
+        #KKKKKKK#`,
+    },
+    {
+        colours: 5,
+        goals: { [PIECE.cow]: 2 },
+        rows: `
         ###A.A###
         ##.....##
         #.......#
@@ -202,8 +311,14 @@ const LEVELS = [
         .kkkkkkk.
         ..iiiii..
         ..iiiii..
-        ##.....##` },
-    { teaches: 'Chicks', colours: 5, goals: { [PIECE.chick]: 18 }, weights: { [PIECE.chick]: 55 }, rows: `
+        ##.....##`,
+    },
+    {
+        teaches: 'Chicks',
+        colours: 5,
+        goals: { [PIECE.chick]: 18 },
+        weights: { [PIECE.chick]: 55 },
+        rows: `
         #......#
         ........
         .d....d.
@@ -211,8 +326,13 @@ const LEVELS = [
         ...dd...
         ........
         .d....d.
-        #......#` },
-    { colours: 5, goals: { [PIECE.chick]: 12, [GOAL.stones]: 0 }, weights: { [PIECE.chick]: 45 }, rows: `
+        #......#`,
+    },
+    {
+        colours: 5,
+        goals: { [PIECE.chick]: 12, [GOAL.stones]: 0 },
+        weights: { [PIECE.chick]: 45 },
+        rows: `
         ...###...
         ....#....
         .........
@@ -220,8 +340,12 @@ const LEVELS = [
         .........
         ....2....
         ...2d2...
-        ..21112..` },
-    { colours: 5, goals: { [BLUE]: 35, [YELLOW]: 35, [GOAL.specials]: 8 }, rows: `
+        ..21112..`,
+    },
+    {
+        colours: 5,
+        goals: { [BLUE]: 35, [YELLOW]: 35, [GOAL.specials]: 8 },
+        rows: `
         ...#...#...
         ...........
         ..o.....o..
@@ -229,8 +353,13 @@ const LEVELS = [
         #...kKk...#
         .....k.....
         ...........
-        ...#...#...` },
-    { teaches: 'Cages', colours: 5, goals: { [GOAL.cages]: 0 }, rows: `
+        ...#...#...`,
+    },
+    {
+        teaches: 'Cages',
+        colours: 5,
+        goals: { [GOAL.cages]: 0 },
+        rows: `
         ........
         ........
         ........
@@ -238,8 +367,12 @@ const LEVELS = [
         ...cc...
         ...cc...
         ..c..c..
-        ........` },
-    { colours: 5, goals: { [GOAL.cages]: 0, [RED]: 50 }, rows: `
+        ........`,
+    },
+    {
+        colours: 5,
+        goals: { [GOAL.cages]: 0, [RED]: 50 },
+        rows: `
         ##.....##
         .........
         .........
@@ -248,8 +381,13 @@ const LEVELS = [
         ..ciiic..
         .ciiiiic.
         .........
-        ##.....##` },
-    { colours: 4, goals: { [PIECE.cow]: 2, [PIECE.chick]: 20 }, weights: { [PIECE.chick]: 35 }, rows: `
+        ##.....##`,
+    },
+    {
+        colours: 4,
+        goals: { [PIECE.cow]: 2, [PIECE.chick]: 20 },
+        weights: { [PIECE.chick]: 35 },
+        rows: `
         ..A...A..
         .........
         ....d....
@@ -257,8 +395,13 @@ const LEVELS = [
         #...#...#
         ....d....
         ..k...k..
-        .........` },
-    { teaches: 'Grass', colours: 5, goals: { [GREEN]: 50, [MAGENTA]: 50 }, rows: `
+        .........`,
+    },
+    {
+        teaches: 'Grass',
+        colours: 5,
+        goals: { [GREEN]: 50, [MAGENTA]: 50 },
+        rows: `
         ###...###
         #.......#
         .........
@@ -266,8 +409,12 @@ const LEVELS = [
         ..wwwww..
         .wwwwwww.
         wwwwwwwww
-        #wwwwwww#` },
-    { colours: 5, goals: { [GOAL.stones]: 0, [YELLOW]: 45 }, rows: `
+        #wwwwwww#`,
+    },
+    {
+        colours: 5,
+        goals: { [GOAL.stones]: 0, [YELLOW]: 45 },
+        rows: `
         #...#...#
         .........
         .........
@@ -276,8 +423,14 @@ const LEVELS = [
         .www3www.
         ..w.2.w..
         .........
-        #...#...#` },
-    { teaches: 'The clock', colours: 4, isTimed: true, goals: { [RED]: 70, [BLUE]: 70 }, rows: `
+        #...#...#`,
+    },
+    {
+        teaches: 'The clock',
+        colours: 4,
+        isTimed: true,
+        goals: { [RED]: 70, [BLUE]: 70 },
+        rows: `
         ....#....
         .........
         ##.....##
@@ -285,8 +438,12 @@ const LEVELS = [
         ##.....##
         #.......#
         .........
-        .........` },
-    { colours: 5, goals: { [PIECE.cow]: 1, [GOAL.stones]: 0, [GOAL.cages]: 0 }, rows: `
+        .........`,
+    },
+    {
+        colours: 5,
+        goals: { [PIECE.cow]: 1, [GOAL.stones]: 0, [GOAL.cages]: 0 },
+        rows: `
         ##..A..##
         #.......#
         .........
@@ -295,7 +452,8 @@ const LEVELS = [
         ...iii...
         1.iiIii.1
         21.iii.12
-        #2..1..2#` },
+        #2..1..2#`,
+    },
 ];
 
 export const OPENING_COUNT = LEVELS.length;

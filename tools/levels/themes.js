@@ -25,7 +25,8 @@ export class Site {
     /** From 0 to `most` - 1 further layers for each cell: more towards the figure's heart. */
     layers(cells, most) {
         const deepest = Math.min(most - 1, Math.floor(this.strength * most + 0.2));
-        const neighbours = (cell) => cells.filter(({ x, y }) => Math.abs(x - cell.x) + Math.abs(y - cell.y) === 1).length;
+        const neighbours = (cell) =>
+            cells.filter(({ x, y }) => Math.abs(x - cell.x) + Math.abs(y - cell.y) === 1).length;
         const depths = [...new Set(cells.map(neighbours))].sort((a, b) => b - a);
         return cells.map((cell) => Math.max(0, deepest - depths.indexOf(neighbours(cell))));
     }
@@ -47,7 +48,8 @@ export class Site {
     /** The bare cells of a rectangle and of its mirror image, or nothing when they don't both fit. */
     pair(x, y, width, height) {
         const { board } = this;
-        const rectangle = (left) => Array.from({ length: width * height }, (_, i) => board.at(left + (i % width), y + Math.floor(i / width)));
+        const rectangle = (left) =>
+            Array.from({ length: width * height }, (_, i) => board.at(left + (i % width), y + Math.floor(i / width)));
         const mirrored = board.width - x - width;
         if (mirrored !== x && mirrored < x + width) return [];
         const both = [...new Set([x, mirrored])].map(rectangle);
@@ -128,8 +130,14 @@ function layBelts({ board, random }) {
     if (!cells.every((cell) => board.isBare(cell) && cell.tile === TILE.plain)) return false;
     for (const cell of cells) cell.belt = direction(cell);
     if (style === 'joined') {
-        board.extras.conveyorBeltsIn = [[right, low], [left, high]];
-        board.extras.conveyorBeltsOut = [[right, high], [left, low]];
+        board.extras.conveyorBeltsIn = [
+            [right, low],
+            [left, high],
+        ];
+        board.extras.conveyorBeltsOut = [
+            [right, high],
+            [left, low],
+        ];
     }
     return true;
 }
@@ -137,7 +145,9 @@ function layBelts({ board, random }) {
 /** What leaves the outer columns of one side at the bottom comes in at the top of the other side's. */
 function openPortals({ board, random }) {
     const columns = random.chance(0.5) ? board.columns() : board.columns().reverse();
-    const pairs = columns.slice(0, 2 + random.below(2)).map((column, index) => [column.at(-1), columns.at(-1 - index)[0]]);
+    const pairs = columns
+        .slice(0, 2 + random.below(2))
+        .map((column, index) => [column.at(-1), columns.at(-1 - index)[0]]);
     for (const [from, to] of pairs) [from.tile, to.tile] = [TILE.portalIn, TILE.portalOut];
     board.extras.portalsIn = pairs.map(([{ x, y }]) => [x, y]);
     board.extras.portalsOut = pairs.map(([, { x, y }]) => [x, y]);
@@ -153,9 +163,9 @@ function fruitMachines(site) {
 function sacks(site) {
     const cells = site.figure(SPOTS, 2, 6);
     const first = site.random.below(6);
-    const colourOf = (cell) => (first + cell.y) % Math.max(site.board.colours, first + 1);
+    const colourOf = (cell) => (first + cell.y) % 6;
     for (const cell of cells) site.board.block(cell, OBSTACLE.sack + colourOf(cell));
-    return cells.length > 0 && (colourOf(cells[0]) >= site.board.colours || site.wantColour(colourOf(cells[0])));
+    return cells.length > 0 && site.wantColour(Math.min(colourOf(cells[0]), site.board.colours - 1));
 }
 
 function boss(site) {
@@ -169,13 +179,19 @@ function jam(site) {
     return covered > 0 && site.want(GOAL.jam, 30, Math.round((open - covered) * 0.9));
 }
 
-/** Drop items of several stages: one of them falls, and that or a later one is asked for. */
+/** Drop items of several stages: one of them falls, and that or the last one is asked for. */
 function staged(site, stages, weight, count) {
     const first = site.strength === 0 ? stages.length - 2 : site.random.below(stages.length - 1);
-    return site.drop(stages[first], weight, site.random.pick(stages.slice(first)), count);
+    return site.drop(
+        stages[first],
+        weight,
+        site.strength > 0 && site.random.chance(0.5) ? stages[first] : stages.at(-1),
+        count,
+    );
 }
 
-const overlay = (site, value, most) => site.lay(site.figure(PATCHES, 8, 22), most, (cell, extra) => (cell.overlay = value + extra));
+const overlay = (site, value, most) =>
+    site.lay(site.figure(PATCHES, 8, 22), most, (cell, extra) => (cell.overlay = value + extra));
 const ice = (site, most) => site.cover(site.figure(PATCHES, 10, 34), COVER.ice, most);
 const stones = (site) => site.want(GOAL.stones, site.block(site.figure(WALLS, 8, 24), OBSTACLE.stone, 5));
 const machines = (site, obstacle) => site.block(site.figure(SPOTS, 2, 4), obstacle);
@@ -191,7 +207,9 @@ const theme = (name, from, kind, apply) => ({ name, from, kind, apply });
 export const THEMES = [
     theme('Belts', 61, 'flow', layBelts),
     theme('Portals', 81, 'flow', openPortals),
-    theme('Cows', 16, 'flow', (site) => site.want(PIECE.cow, site.animals(PIECE.cow, 1 + site.random.below(2)) + site.random.below(2))),
+    theme('Cows', 16, 'flow', (site) =>
+        site.want(PIECE.cow, site.animals(PIECE.cow, 1 + site.random.below(2)) + site.random.below(2)),
+    ),
     theme('Baskets', 171, 'flow', (site) => site.want(PIECE.basket, site.animals(PIECE.basket, 2))),
     theme('Bees', 191, 'flow', (site) => site.want(PIECE.bee, site.animals(PIECE.bee, 2))),
 
@@ -203,13 +221,29 @@ export const THEMES = [
     theme('Bubble tubs', 126, 'machine', (site) => machines(site, OBSTACLE.tub) && site.want(GOAL.bubbles, 12, 60)),
     theme('Sacks', 146, 'machine', sacks),
     theme('Ice machines', 161, 'machine', (site) => machines(site, OBSTACLE.iceMachine) && site.wantColour()),
-    theme('Carrot machines', 181, 'machine', (site) => machines(site, OBSTACLE.carrotMachine) && site.want(GOAL.carrot, 6, 24)),
-    theme('Boxes of moves', 76, 'machine', (site) => site.block(site.figure(SPOTS, 2, 4), OBSTACLE.movesBox + (site.strength ? site.random.below(3) : 2))),
+    theme(
+        'Carrot machines',
+        181,
+        'machine',
+        (site) => machines(site, OBSTACLE.carrotMachine) && site.want(GOAL.carrot, 6, 24),
+    ),
+    theme('Boxes of moves', 76, 'machine', (site) =>
+        site.block(site.figure(SPOTS, 2, 4), OBSTACLE.movesBox + (site.strength ? site.random.below(3) : 2)),
+    ),
 
     theme('Stones', 11, 'wall', stones),
     theme('Ice blocks', 19, 'wall', (site) => site.block(site.figure(WALLS, 8, 24), OBSTACLE.iceBlock, 2)),
-    theme('Cages', 24, 'wall', (site) => site.want(GOAL.cages, site.block(site.figure(PATCHES, 8, 18), OBSTACLE.cage, 2))),
-    theme('Flowers', 56, 'wall', (site) => site.want(GOAL.flowers, site.lay(site.figure(WALLS, 5, 12), 4, (cell, extra) => site.board.block(cell, OBSTACLE.flower + 3 - Math.max(extra, 3 * (site.strength === 0)))))),
+    theme('Cages', 24, 'wall', (site) =>
+        site.want(GOAL.cages, site.block(site.figure(PATCHES, 8, 18), OBSTACLE.cage, 2)),
+    ),
+    theme('Flowers', 56, 'wall', (site) =>
+        site.want(
+            GOAL.flowers,
+            site.lay(site.figure(WALLS, 5, 12), 4, (cell, extra) =>
+                site.board.block(cell, OBSTACLE.flower + 3 - Math.max(extra, 3 * (site.strength === 0))),
+            ),
+        ),
+    ),
     theme('Hard stones', 96, 'wall', (site) => site.block(site.figure(WALLS, 5, 14), OBSTACLE.hardStone, 2)),
     theme('Goo', 121, 'wall', (site) => site.block(site.figure(WALLS, 6, 18), OBSTACLE.goo)),
 
@@ -218,8 +252,21 @@ export const THEMES = [
     theme('Deep ice', 46, 'ground', (site) => ice(new Site(site.board, site.random, Math.max(site.strength, 0.6)), 3)),
     theme('Ice against the clock', 106, 'ground', (site) => ice(site, 2) && setting(site, 'isTimed')),
     theme('Grass', 27, 'ground', (site) => site.cover(site.figure(PATCHES, 12, 34), COVER.grass) && site.wantColour()),
-    theme('Mud', 86, 'ground', (site) => site.cover(site.figure(WALLS, 8, 18), COVER.mud) && site.cover(site.figure(PATCHES, 4, 14), COVER.grass) >= 0 && site.wantColour()),
-    theme('Muddy pieces', 151, 'ground', (site) => site.cover(site.figure(PATCHES, 9, 20), COVER.grass) && setting(site, 'isDirty') && site.wantColour()),
+    theme(
+        'Mud',
+        86,
+        'ground',
+        (site) =>
+            site.cover(site.figure(WALLS, 8, 18), COVER.mud) &&
+            site.cover(site.figure(PATCHES, 4, 14), COVER.grass) >= 0 &&
+            site.wantColour(),
+    ),
+    theme(
+        'Muddy pieces',
+        151,
+        'ground',
+        (site) => site.cover(site.figure(PATCHES, 9, 20), COVER.grass) && setting(site, 'isDirty') && site.wantColour(),
+    ),
     theme('Jam', 41, 'ground', jam),
 
     theme('Bubbles', 31, 'piece', (site) => site.want(GOAL.bubbles, overlay(site, 1, 1))),
@@ -237,7 +284,8 @@ export function clash(a, b) {
     const isAnimal = ({ name }) => ['Cows', 'Baskets', 'Bees'].includes(name);
     const isTimed = ({ name }) => name.includes('clock');
     const spoils = (one, other) =>
-        (isAnimal(one) && (other.kind === 'machine' || isTimed(other) || ['Hard stones', 'Goo', 'Barrels'].includes(other.name))) ||
+        (isAnimal(one) &&
+            (other.kind === 'machine' || isTimed(other) || ['Hard stones', 'Goo', 'Barrels'].includes(other.name))) ||
         (isTimed(one) && (isTimed(other) || ['Muddy pieces', 'Boxes of moves'].includes(other.name)));
     return a.kind === b.kind || spoils(a, b) || spoils(b, a);
 }

@@ -9,6 +9,8 @@ import { OPENING_COUNT, openingLevel } from './opening.js';
 
 const MOVES = { least: 15, most: 40, generous: 55, step: 1 };
 const SECONDS = { least: 60, most: 180, generous: 220, step: 5 };
+/** After this many rounds of design, a level may be shorter or a little longer than it should. */
+const PATIENCE = 8;
 const rangeOf = (level) => (isTimed(level) ? SECONDS : MOVES);
 const clamp = (value, least, most) => Math.min(most, Math.max(least, value));
 
@@ -18,11 +20,20 @@ export function play(levels, runs, seed, { program, jobs }) {
     for (const [number, level] of levels) fs.writeFileSync(path.join(folder, fileName(number)), formatLevel(level));
     const range = `${Math.min(...levels.keys())}-${Math.max(...levels.keys())}`;
     const flags = ['--dir', folder, '--levels', range, '--runs', runs, '--seed', seed, '--jobs', jobs];
-    const { stdout, status, error } = spawnSync(program, flags.map(String), { stdio: ['ignore', 'pipe', 'inherit'], maxBuffer: 1e8 });
+    const { stdout, status, error } = spawnSync(program, flags.map(String), {
+        stdio: ['ignore', 'pipe', 'inherit'],
+        maxBuffer: 1e8,
+    });
     if (error || status > 1) throw new Error(`${program} did not run; build it with ./test`);
     // The replays of stuck plays need their levels.
     if (status === 0) fs.rmSync(folder, { recursive: true });
-    return new Map(String(stdout).trim().split('\n').map(JSON.parse).map((report) => [report.level, report]));
+    return new Map(
+        String(stdout)
+            .trim()
+            .split('\n')
+            .map(JSON.parse)
+            .map((report) => [report.level, report]),
+    );
 }
 
 const mapValues = (map, change) => new Map([...map].map(([key, value]) => [key, change(value, key)]));
@@ -46,12 +57,13 @@ function scaleGoals(board, factor) {
 /** Composes the levels, and scales or replaces each until it takes a fitting number of moves. `taken` grows. */
 export function design(numbers, taken, bot) {
     const drafts = new Map();
-    const draft = (number, variant) => {
-        const board = number <= OPENING_COUNT ? openingLevel(number) : composeLevel(number, variant, taken);
+    const draft = (number, variant, mercy) => {
+        taken.delete(drafts.get(number)?.board.fingerprint());
+        const board = number <= OPENING_COUNT ? openingLevel(number) : composeLevel(number, variant, mercy, taken);
         taken.add(board.fingerprint());
-        drafts.set(number, { board, variant, scalings: 0 });
+        drafts.set(number, { board, variant, mercy, scalings: 0 });
     };
-    numbers.forEach((number) => draft(number, 0));
+    numbers.forEach((number) => draft(number, 0, 0));
 
     let open = numbers.filter((number) => number > OPENING_COUNT);
     for (let round = 1; open.length > 0; round++) {
@@ -64,10 +76,11 @@ export function design(numbers, taken, bot) {
             const needed = limitFor(reports.get(number), targetWinRate(number));
             const wanted = least + (most - least) * (0.3 + seeded(number).below(40) / 100);
             const isSound = reports.get(number).stuck === 0;
-            if (isSound && needed >= least * 1.25 && needed <= most * 0.92) return false;
+            const isLongEnough = needed >= least * 1.2 || round >= PATIENCE;
+            if (isSound && isLongEnough && needed <= most * (round >= PATIENCE ? 1.1 : 0.95)) return false;
             const canScale = isSound && current.scalings++ < (needed === Infinity ? 1 : 3);
             if (canScale && scaleGoals(current.board, clamp(wanted / needed, 0.5, 2.2))) return true;
-            draft(number, current.variant + 1);
+            draft(number, current.variant + 1, clamp(current.mercy + (needed < wanted ? -0.3 : 0.3), -1, 1));
             return true;
         });
     }
@@ -100,14 +113,19 @@ export function tune(levels, bot) {
     for (let round = 0; round < 4 && open.size > 0; round++) {
         console.error(`Checking ${open.size} limits and setting the star marks`);
         const reports = play(open, 50, 201 + round, bot);
-        open = new Map([...open].filter(([number, level]) => {
-            const { wins, runs, winning_scores: scores } = reports.get(number);
-            setStarMarks(level, scores);
-            const shortfall = targetWinRate(number) - wins / runs;
-            if (round === 3 || (Math.abs(shortfall) <= 0.17 && wins / runs >= 0.18)) return false;
-            const before = level.Limit;
-            setLimit(level, before + Math.sign(shortfall) * Math.max(rangeOf(level).step, Math.round(before * 0.05)));
-            return level.Limit !== before;
-        }));
+        open = new Map(
+            [...open].filter(([number, level]) => {
+                const { wins, runs, winning_scores: scores } = reports.get(number);
+                setStarMarks(level, scores);
+                const shortfall = targetWinRate(number) - wins / runs;
+                if (round === 3 || (Math.abs(shortfall) <= 0.17 && wins / runs >= 0.18)) return false;
+                const before = level.Limit;
+                setLimit(
+                    level,
+                    before + Math.sign(shortfall) * Math.max(rangeOf(level).step, Math.round(before * 0.05)),
+                );
+                return level.Limit !== before;
+            }),
+        );
     }
 }

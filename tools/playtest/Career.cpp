@@ -19,7 +19,7 @@
 namespace playtest {
 namespace {
 
-constexpr int kMostSteps = 20000;
+constexpr int kMostSteps = 8000;
 constexpr double kGlanceSeconds = 0.5;
 
 /// Takes the harvest, the gift boxes and the tasks' rewards as they come, but watches no video and never waits.
@@ -32,7 +32,10 @@ public:
 
     Json::Value run() {
         for (int step = 0; m_profile.VELDRIM_getActiveKjhgfdStage() <= m_lastLevel && !m_isBroke; ++step) {
-            if (step == kMostSteps) throw std::runtime_error("no way on from " + drive::screenName());
+            if (step == kMostSteps)
+                throw std::runtime_error("no way on from " + drive::className(drive::openDialogs().empty()
+                                                                                  ? *drive::currentScreen()
+                                                                                  : *drive::openDialogs().back()));
             m_game.advance(kGlanceSeconds);
             act();
         }
@@ -88,7 +91,7 @@ private:
                 m_game.runUntil([] { return drive::openDialogs().empty(); });
         } else if (dialog == "GameUI_Lottery") {
             tap("Card_" + std::to_string(m_cardsTurned++ % 16));
-        } else if (!tapFirstOf({"Button_Collect", "Button_Claim", "Button_Close", "Button_Next"})) {
+        } else if (!tapFirstOf({"Button_Collect", "Button_Claim", "Button_Close", "Button_Next", "Button_Later"})) {
             m_game.tap(engine::Vec2{1, 426});
         }
     }
