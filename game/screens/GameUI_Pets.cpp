@@ -261,11 +261,10 @@ Rect GameUI_Pets::restingSpot(const Node* part) const {
     return {kit::spot(part, this).origin() + barRestingPlace() - topBar()->root()->position(), {}};
 }
 
-void GameUI_Pets::slideBar(BarMotion motion, Ref<Action> slide) {
+void GameUI_Pets::slideBar(BarMotion motion, const Ref<Action>& slide) {
     m_eBarMotion = motion;
     topBar()->root()->stopAllActions();
-    topBar()->root()->runAction(
-        act::sequence(std::move(slide), act::call([this] { m_eBarMotion = BarMotion::AtRest; })));
+    topBar()->root()->runAction(act::sequence(slide, act::call([this] { m_eBarMotion = BarMotion::AtRest; })));
 }
 
 void GameUI_Pets::VELDRIM_showKjhgfdPanelTop(float seconds) {

@@ -68,7 +68,7 @@ private:
     T* place(const engine::Ref<T>& node, const engine::Node* model, const engine::Node* layout, int z);
     void addCloseButton(engine::Widget* layout);
     void addReward(PetUIInfos& widgets, const Reward& reward);
-    void slideBar(BarMotion motion, engine::Ref<engine::Action> slide);
+    void slideBar(BarMotion motion, const engine::Ref<engine::Action>& slide);
     engine::Vec2 barRestingPlace() const;
     /// Where a part of the top bar will be once the bar is down.
     engine::Rect restingSpot(const engine::Node* part) const;

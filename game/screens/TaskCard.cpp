@@ -130,6 +130,7 @@ void TaskCard::showProgress(const ZUVO_TasksInfo& task) {
     const long long done = task.VELDRIM_getNowKjhgfdCompleteCount();
     const long long needed = task.VELDRIM_getTaskNeedKjhgfdCompleteCount();
     const bool hasSteps = needed > 1;
-    kit::find<LoadingBar>(m_progress, "ProgressBar")->setPercent(hasSteps ? static_cast<float>(done * 100 / needed) : 0);
+    const long long wholePercent = hasSteps ? done * 100 / needed : 0;
+    kit::find<LoadingBar>(m_progress, "ProgressBar")->setPercent(static_cast<float>(wholePercent));
     m_progressText->setText((hasSteps ? std::to_string(done) + '/' : "") + std::to_string(needed));
 }

@@ -136,7 +136,7 @@ private:
 
     /// The entries of a list, or none when one of them is too short.
     std::vector<LevelView::Entry> entriesOf(const char* key, size_t length) {
-        const auto entries = m_level.entries(key);
+        auto entries = m_level.entries(key);
         for (size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].size() >= length) continue;
             fail(key, "entry " + std::to_string(i) + " must be " + std::to_string(length) + " numbers");

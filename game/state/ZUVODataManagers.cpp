@@ -92,7 +92,7 @@ void ZUVODataManagers::setIsMonsterBeKilled(bool killed) {
 }
 
 Ref<Array> ZUVODataManagers::VELDRIM_randomKjhgfdArrayItems(const Array* items) const {
-    const Ref<Array> shuffled = items ? items->copy() : Array::create();
+    Ref<Array> shuffled = items ? items->copy() : Array::create();
     for (int i = shuffled->count() - 1; i > 0; --i) {
         shuffled->exchange(i, Lib_MathTools::VELDRIM_randKjhgfdIntNum() % (i + 1));
     }

@@ -96,7 +96,7 @@ std::string Prompts::currentKind() const {
 }
 
 Ref<PromptView> Prompts::enqueue(const std::string& kind, const char* layout, PromptView::Answer answer) {
-    const auto view = makeNode<PromptView>(kind, layout, [this, kind, answer](bool confirmed) {
+    auto view = makeNode<PromptView>(kind, layout, [this, kind, answer](bool confirmed) {
         m_queue.pop_front();
         showNext();
         if (onAnswer) onAnswer(kind, confirmed);

@@ -32,7 +32,7 @@ std::string collectPets(Dice& dice, int count) {
         pets.VELDRIM_getRandomKjhgfdPetType(true);
         pets.VELDRIM_petKjhgfdCollected();
     }
-    const std::string saved = pets.VELDRIM_getKjhgfdJsonData();
+    std::string saved = pets.VELDRIM_getKjhgfdJsonData();
     pets.init();
     return saved;
 }
@@ -57,7 +57,8 @@ std::string makeProfile(Dice& dice) {
 
     Json::Value profile;
     fields.writeFields(profile);
-    profile["ZUVO_PetsManager"] = collectPets(dice, stage - ZUVO_PetsManager::getInstance()->VELDRIM_getOpenKjhgfdLevel());
+    profile["ZUVO_PetsManager"] =
+        collectPets(dice, stage - ZUVO_PetsManager::getInstance()->VELDRIM_getOpenKjhgfdLevel());
     return json::compact(profile);
 }
 

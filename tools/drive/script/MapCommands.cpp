@@ -48,7 +48,7 @@ void stroke(GameRunner& game, Vec2 from, float distance) {
 
 void scrollTo(GameRunner& game, const Words& words) {
     const Rect visible = Director::instance().visibleRect();
-    const std::string name = words.text(0);
+    const std::string& name = words.text(0);
     for (int strokes = 0; strokes < kMostStrokes; ++strokes) {
         const float before = worldX(name);
         const float share = std::clamp((visible.center().x - before) / visible.width, -kLongestStroke, kLongestStroke);
