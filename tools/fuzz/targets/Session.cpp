@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
 #include "framework/core/Lib_MathTools.h"
+#include "framework/core/Lib_TimeTools.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "platform/Lib_CommonInfo.h"
 
@@ -18,6 +19,9 @@ Session::Session() {
     log::setSink([](log::Level, const std::string&) {});
     Files::instance().prependSearchPath(m_assets.path());
     boot();
+    // The last call-back stays in place, and start-up's would start the services again after every date.
+    Lib_TimeTools::VELDRIM_asynKjhgfdNetTime([](bool, long long) {});
+    advance(1);
 }
 
 void Session::reset() {
