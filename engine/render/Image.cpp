@@ -64,7 +64,9 @@ Surface surfaceOver(const Image& image) {
 }  // namespace
 
 Image::Image(int width, int height)
-    : m_width(width), m_height(height), m_bytes(new std::uint8_t[byteCount()](), std::default_delete<std::uint8_t[]>()) {}
+    : m_width(width),
+      m_height(height),
+      m_bytes(new std::uint8_t[byteCount()](), std::default_delete<std::uint8_t[]>()) {}
 
 std::size_t Image::byteCount() const {
     return static_cast<std::size_t>(m_width) * m_height * kBytesPerPixel;
@@ -88,7 +90,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 
     Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                          SDL_FreeSurface);
+                    SDL_FreeSurface);
     if (!decoded) return std::nullopt;
     if (decoded->format->format == SDL_PIXELFORMAT_RGBA32 && decoded->pitch == decoded->w * kBytesPerPixel) {
         SDL_Surface* kept = decoded.release();

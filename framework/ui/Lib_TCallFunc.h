@@ -50,7 +50,8 @@ class Lib_CallAction : public engine::InstantAction {
 public:
     using Call = Lib_StoredCall<Values...>;
 
-    static engine::Ref<Lib_CallAction> create(typename Call::Function function, Values... values, typename Call::FollowUp followUp = {}) {
+    static engine::Ref<Lib_CallAction> create(typename Call::Function function, Values... values,
+                                              typename Call::FollowUp followUp = {}) {
         return engine::make<Lib_CallAction>(Call(std::move(function), std::move(values)..., std::move(followUp)));
     }
 

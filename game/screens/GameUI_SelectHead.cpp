@@ -141,8 +141,8 @@ void GameUI_SelectHead::addGrid(Vec2 origin) {
 
 void GameUI_SelectHead::addButtons(Widget* layout) {
     const auto addButton = [&](const char* name, const char* frame, Size size, kit::Click onClick) {
-        Button* made = add(Button::create(frame, PictureSource::Frame), placeOf(kit::find(layout, name), layout), size,
-                           kZControl);
+        Button* made =
+            add(Button::create(frame, PictureSource::Frame), placeOf(kit::find(layout, name), layout), size, kZControl);
         made->setName(name);
         kit::wire(made, std::move(onClick));
         return made;

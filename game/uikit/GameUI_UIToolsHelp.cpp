@@ -77,7 +77,6 @@ void GameUI_UITools::fillHelpPage(Node* item, int page, int style) {
     for (int line = 1; line <= kLinesPerPage; ++line) {
         const std::string name = Lib_StringTools::VELDRIM_formatKjhgfd("Label_des%d", line);
         if (!item->find(name)) break;
-        kit::label(item, name, kit::text(Lib_StringTools::VELDRIM_formatKjhgfd("Manual%d_%d", page + 1, line)),
-                   look);
+        kit::label(item, name, kit::text(Lib_StringTools::VELDRIM_formatKjhgfd("Manual%d_%d", page + 1, line)), look);
     }
 }

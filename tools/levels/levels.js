@@ -31,7 +31,7 @@ function fingerprint({ boxWidth, tile_bg: tiles, tile_lock: obstacles }) {
 
 function measure() {
     const levels = read(between(1, LEVEL_COUNT));
-    const reports = [...play(levels, 100, 1000, bot).values()];
+    const reports = [...play(levels, 100, 2000, bot).values()];
     fs.writeFileSync(fromRoot('docs/difficulty.svg'), curve(reports));
     const sum = (some, of) => some.reduce((total, report) => total + of(report), 0);
     const percent = (part, whole) => `${((100 * part) / whole).toFixed(1)}%`;
@@ -62,7 +62,6 @@ function measure() {
                 .join(' ') || 'none'
         }`,
     );
-    fs.writeFileSync(fromRoot('build/levels-measured.json'), JSON.stringify(reports));
 }
 
 const [command, range = `1-${LEVEL_COUNT}`] = process.argv.slice(2);

@@ -104,13 +104,20 @@ export function tune(levels, bot) {
     console.error('Finding the limits');
     for (const [number, report] of play(mapValues(levels, withGenerousLimit), 40, 101, bot)) {
         const rate = targetWinRate(number);
+        const level = levels.get(number);
         // The first levels are to be all but impossible to lose, also for someone who plays worse than the bot.
-        setLimit(levels.get(number), rate === 1 ? Math.max(20, limitFor(report, 0.95) * 1.4) : limitFor(report, rate));
+        if (rate === 1) setLimit(level, Math.max(20, limitFor(report, 0.95) * 1.4));
+        // Specials that go off after the last move are worth about one more.
+        else setLimit(level, limitFor(report, rate) - rangeOf(level).step);
     }
+    confirm(levels, bot);
+}
 
-    // Scores depend on the moves that are left over, and cows come by the limit, so play again with the real one.
+/** Plays the levels with their real limits, nudges those that are off their curve and sets the star marks. */
+export function confirm(levels, bot) {
+    // Scores depend on the moves that are left over, and cows come by the limit.
     let open = levels;
-    for (let round = 0; round < 4 && open.size > 0; round++) {
+    for (let round = 0; round < 3 && open.size > 0; round++) {
         console.error(`Checking ${open.size} limits and setting the star marks`);
         const reports = play(open, 50, 201 + round, bot);
         open = new Map(
@@ -118,7 +125,7 @@ export function tune(levels, bot) {
                 const { wins, runs, winning_scores: scores } = reports.get(number);
                 setStarMarks(level, scores);
                 const shortfall = targetWinRate(number) - wins / runs;
-                if (round === 3 || (Math.abs(shortfall) <= 0.17 && wins / runs >= 0.18)) return false;
+                if (round === 2 || (Math.abs(shortfall) <= 0.13 && wins / runs >= 0.18)) return false;
                 const before = level.Limit;
                 setLimit(
                     level,

@@ -43,7 +43,8 @@ TimedGame::TimedGame(Metering metering) {
     Audio::instance().openDevice();
     useDataFolder(m_dataFolder.path());
     const std::string stage = std::to_string(kStage);
-    storeProfile(R"({"m_nCurrentCoin":90000,"m_nActiveStage":)" + stage + R"(,"m_nShowOpenButtonLevel":)" + stage + "}");
+    storeProfile(R"({"m_nCurrentCoin":90000,"m_nActiveStage":)" + stage + R"(,"m_nShowOpenButtonLevel":)" + stage +
+                 "}");
     launchOptions.drawsEveryFrame = true;
     start();
     waitForMap();

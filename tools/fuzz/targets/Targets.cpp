@@ -204,8 +204,13 @@ void feedDateHeader(Session&, const std::string& bytes) {
 }
 
 constexpr Target kTargets[] = {
-    {"save-record", feedSaveRecord, 500},  {"profile", feedProfile, 1000}, {"profile-on-screen", feedProfileToScreens, 60}, {"catalogue", feedCatalogue, 2000},
-    {"common-info", feedCommonInfo, 2000}, {"level", feedLevel, 150},      {"text-table", feedTextTable, 500},
+    {"save-record", feedSaveRecord, 500},
+    {"profile", feedProfile, 1000},
+    {"profile-on-screen", feedProfileToScreens, 60},
+    {"catalogue", feedCatalogue, 2000},
+    {"common-info", feedCommonInfo, 2000},
+    {"level", feedLevel, 150},
+    {"text-table", feedTextTable, 500},
     {"date-header", feedDateHeader, 2000},
 };
 
