@@ -20,7 +20,7 @@ const DrawStatistics& statistics() {
 Ref<Sprite> flat(Color4 color, const Rect& rect) {
     Image image(1, 1);
     image.setPixel(0, 0, color);
-    auto sprite = Sprite::createWithTexture(Texture::fromImage(image));
+    auto sprite = Sprite::createWithTexture(Texture::fromImage(std::move(image)));
     sprite->setContentSize(rect.size());
     sprite->setPosition(rect.center());
     return sprite;

@@ -71,7 +71,7 @@ TEST_F(DrawnNodes, ClipsNestInvertAndEnd) {
 TEST_F(DrawnNodes, AlphaThresholdCutsTheStencilsOutline) {
     Image holed = quartersImage(kSide);
     for (int i = 0; i < 50 * 50; ++i) holed.setPixel(i % 50, i / 50, {255, 0, 0, 10});
-    const auto stencil = Sprite::createWithTexture(Texture::fromImage(holed));
+    const auto stencil = Sprite::createWithTexture(Texture::fromImage(std::move(holed)));
     stencil->setPosition(50, 50);
     ClippingNode* clip = show(ClippingNode::create(stencil));
     clip->addChild(box({0, 0, 100, 100}, kYellow));

@@ -23,7 +23,7 @@ public:
     static void addFrame(const std::string& name, Color3 color) {
         Image pixel(1, 1);
         pixel.setPixel(0, 0, withAlpha(color));
-        FrameCache::instance().add(name, SpriteFrame::create(Texture::fromImage(pixel, 1.0f / 40)));
+        FrameCache::instance().add(name, SpriteFrame::create(Texture::fromImage(std::move(pixel), 1.0f / 40)));
     }
     Button* showButton() {
         Button* button = show(Button::create("dot1", PictureSource::Frame));
