@@ -7,8 +7,8 @@ using namespace engine;
 
 namespace {
 
-constexpr kit::Look kAmountLook{9, kit::Font::Numbers};
-constexpr kit::Look kHeadingLook{.style = 0};
+constexpr kit::Look kAmountLook{kit::kMint, kit::Font::Numbers};
+constexpr kit::Look kHeadingLook{.style = kit::kSkyEdge};
 
 }  // namespace
 
@@ -36,10 +36,10 @@ void GameUI_Harvest::VELDRIM_initKjhgfdInfo() {
 }
 
 void GameUI_Harvest::VELDRIM_upKjhgfdInfo() {
-    label("Label_Title", kit::text("harvest_bonus"), {.style = 3});
+    label("Label_Title", kit::text("harvest_bonus"), {.style = kit::kHeading});
     kit::label(widget("Panel_Left"), "Label_Title", kit::text("basic_bonus"), kHeadingLook);
     kit::label(widget("Panel_Right"), "Label_Title", kit::text("Crops_bonus"), kHeadingLook);
-    kit::setTitle(m_collectButton, kit::text("collect"), {.style = 1});
+    kit::setTitle(m_collectButton, kit::text("collect"), {.style = kit::kLeafEdge});
 }
 
 void GameUI_Harvest::collect() {

@@ -195,7 +195,7 @@ void GameUI_SelectLevel::VELDRIM_upKjhgfdVipBtn() {
 
 void GameUI_SelectLevel::VELDRIM_upKjhgfdGameLanguage() {
     const auto caption = [](Button* button, const char* key, int size, Vec2 offset) {
-        kit::setTitle(button, kit::text(key), {.style = 4, .size = size});
+        kit::setTitle(button, kit::text(key), {.style = kit::kSmallHeading, .size = size});
         kit::placeTitle(button, offset);
     };
     caption(harvestButton(), "now_harvest", 46, {10, -88});
@@ -204,7 +204,7 @@ void GameUI_SelectLevel::VELDRIM_upKjhgfdGameLanguage() {
     caption(m_sideButtons[kPets].button, "pets_game_name", 46, {0, -68});
     m_sideButtons[kPets].button->title()->setVisible(false);
     caption(kit::find<Button>(m_pRoot, "Button_MoreGame"), "more_game_name", 36, {0, -34});
-    kit::setLook(m_pCoinLabel, {.style = 5, .font = kit::Font::Numbers});
+    kit::setLook(m_pCoinLabel, {.style = kit::kCounter, .font = kit::Font::Numbers});
 
     VELDRIM_upKjhgfdHarvestTime();
     VELDRIM_upKjhgfdVipBtn();

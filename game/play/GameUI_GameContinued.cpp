@@ -52,7 +52,7 @@ void GameUI_GameContinued::VELDRIM_initKjhgfdInfo() {
 
     widget("Image_Ani")->setVisible(false);
     showLevelTitle(root());
-    label("Label_Info", kit::text("out_of_moves"), {.style = 3, .size = 100});
+    label("Label_Info", kit::text("out_of_moves"), {.style = kit::kHeading, .size = 100});
     showCoinPrice(root(), playOnPrice(), 50);
 }
 
@@ -63,7 +63,7 @@ void GameUI_GameContinued::initVideoButton() {
     addImage(centre, "video.png", {80, 80}, {});
     addImage(centre, "AddStep3.png", kMovesBadgeSize, {-180, 0});
 
-    Ref<Text> free = kit::makeLabel(kit::text("free"), {.style = 7, .size = 50});
+    Ref<Text> free = kit::makeLabel(kit::text("free"), {.style = kit::kOrangeInk, .size = 50});
     free->setPosition(0, kit::reviseHeight() + 85);
     centre->addChild(free);
 }
@@ -119,7 +119,7 @@ void GameUI_GameContinued::watchVideo() {
 void GameUI_GameContinued::VELDRIM_playKjhgfdVedioComplete(Payload result) {
     // A result that nobody asked for, or that comes twice, must not buy moves.
     if (!std::exchange(m_bAwaitsVideo, false)) return;
-    if (!result.number() || *result.number() <= 0) {
+    if (!kit::isVideoRewarded(result)) {
         m_bIsClickable = true;
         return;
     }

@@ -56,8 +56,8 @@ void GameUI_GameEnd::VELDRIM_initKjhgfdInfo() {
                    {.style = kit::kBlackEdge, .font = kit::Font::Numbers, .size = kTitleFontSize});
 
     Widget* won = widget("Panel_GetWon");
-    kit::label(won, "Label_Name", kit::text("won"), {.style = 7});
-    kit::label(won, "Label_Count", "0", {.style = 7, .font = kit::Font::Numbers, .size = kCountFontSize});
+    kit::label(won, "Label_Name", kit::text("won"), {.style = kit::kOrangeInk});
+    kit::label(won, "Label_Count", "0", {.style = kit::kOrangeInk, .font = kit::Font::Numbers, .size = kCountFontSize});
     initRewardPanels(root(), {.style = kit::kBlackEdge},
                      {.style = kit::kBlackEdge, .font = kit::Font::Numbers, .size = kCountFontSize});
 

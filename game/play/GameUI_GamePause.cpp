@@ -20,8 +20,8 @@ bool GameUI_GamePause::init() {
 void GameUI_GamePause::VELDRIM_initKjhgfdInfo() {
     setButtonTitle(button("Button_Yes", [this] { yesButton_lambda(); }), "yes");
     setButtonTitle(button("Button_No", [this] { noButton_lambda(); }), "no");
-    label("Label_Title", kit::text("quitPrompt"), {.style = 3});
-    label("Label_Content", kit::text("quitContent"), {.style = 7});
+    label("Label_Title", kit::text("quitPrompt"), {.style = kit::kHeading});
+    label("Label_Content", kit::text("quitContent"), {.style = kit::kOrangeInk});
 }
 
 void GameUI_GamePause::yesButton_lambda() {

@@ -58,7 +58,7 @@ void GameUI_GameReady::showStars() {
 void GameUI_GameReady::showPrice() {
     Widget* tickets = widget("Panel_Info_HaveLife");
     tickets->setVisible(ticketCount() > 0);
-    const kit::Look look{.style = 7, .font = kit::Font::Numbers, .size = kPriceFontSize};
+    const kit::Look look{.style = kit::kOrangeInk, .font = kit::Font::Numbers, .size = kPriceFontSize};
     centreInRow({priceIcon(tickets), label("Label_Free", std::to_string(ticketCount()), look)}, kPriceGap);
 
     widget("Panel_Info_NoLife")->setVisible(!tickets->isVisible());

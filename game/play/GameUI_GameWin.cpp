@@ -21,7 +21,7 @@ constexpr int kTopBarDepth = 2;
 constexpr int kNotebookDepth = 100;
 constexpr int kPetCardDepth = 101;
 
-constexpr kit::Look kTotalLook{.style = 7, .font = kit::Font::Numbers, .size = 70};
+constexpr kit::Look kTotalLook{.style = kit::kOrangeInk, .font = kit::Font::Numbers, .size = 70};
 constexpr Size kPetCardSize{114, 114};
 /// With a pet, the coins and the card each stand this far from the middle.
 constexpr Vec2 kPrizeOffset{100, 0};
@@ -73,7 +73,8 @@ void GameUI_GameWin::VELDRIM_initKjhgfdInfo() {
     m_pCoinIcon = kit::find(won, "Image");
     m_pTotalLabel = kit::label(won, "Label_Count", "0", kTotalLook);
     if (m_reward.pet > 0) initPetCard();
-    initRewardPanels(root(), {.style = 7}, {.style = 7, .font = kit::Font::Numbers, .size = 40});
+    initRewardPanels(root(), {.style = kit::kOrangeInk},
+                     {.style = kit::kOrangeInk, .font = kit::Font::Numbers, .size = 40});
     runAction(act::after(1, [this] { VELDRIM_setKjhgfdInfos(StepInterlude); }));
 }
 

@@ -47,7 +47,7 @@ Ref<ImageView> GoalRow::makeIcon(const LevelGoal& goal) const {
         return icon;
     }
     Ref<Text> count = kit::makeLabel(std::to_string(showsProgress ? goal.remaining() : goal.target),
-                                     {.style = 7, .font = kit::Font::Numbers, .size = fontSize});
+                                     {.style = kit::kOrangeInk, .font = kit::Font::Numbers, .size = fontSize});
     count->setName("Label_Goal_" + std::to_string(goal.code));
     count->setAnchor({0.5f, 1});
     count->setPosition(foot);

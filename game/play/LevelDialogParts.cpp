@@ -31,7 +31,7 @@ ImageView* addImage(Node* parent, const std::string& frame, Size size, Vec2 posi
 }
 
 void setButtonTitle(Button* button, const std::string& key) {
-    kit::setTitle(button, kit::text(key), {.style = 1});
+    kit::setTitle(button, kit::text(key), {.style = kit::kLeafEdge});
     kit::placeTitle(button, kButtonFace);
 }
 
@@ -71,8 +71,8 @@ Node* priceIcon(Node* panel) {
 
 void showCoinPrice(Node* layout, int coins, int fontSize) {
     Widget* panel = kit::find(layout, "Panel_Info_NoLife");
-    const kit::Look words{.style = 7, .size = fontSize};
-    const kit::Look numbers{.style = 7, .font = kit::Font::Numbers, .size = fontSize};
+    const kit::Look words{.style = kit::kOrangeInk, .size = fontSize};
+    const kit::Look numbers{.style = kit::kOrangeInk, .font = kit::Font::Numbers, .size = fontSize};
     centreInRow({kit::label(panel, "Label_Cost", kit::text("cost") + ":", words), priceIcon(panel),
                  kit::label(panel, "Label_Price", kit::thousands(coins), numbers)},
                 kPriceGap);

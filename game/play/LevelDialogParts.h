@@ -29,8 +29,8 @@ void addPlaySign(engine::Button* button);
 engine::Widget* starImage(engine::Node* layout, int number);
 
 /// Centres "Level" and the selected level's number in "Panel_Level".
-void showLevelTitle(engine::Node* layout, const kit::Look& word = {.style = 3, .size = 120},
-                    const kit::Look& number = {.style = 3, .font = kit::Font::Numbers, .size = 100});
+void showLevelTitle(engine::Node* layout, const kit::Look& word = {.style = kit::kHeading, .size = 120},
+                    const kit::Look& number = {.style = kit::kHeading, .font = kit::Font::Numbers, .size = 100});
 
 /// Centres the nodes side by side in their parent, whatever their anchors.
 void centreInRow(std::initializer_list<engine::Node*> nodes, float gap);

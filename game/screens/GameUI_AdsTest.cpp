@@ -1,7 +1,5 @@
 #include "game/screens/GameUI_AdsTest.h"
 
-#include "engine/scene/Director.h"
-
 using namespace engine;
 
 namespace {
@@ -30,7 +28,7 @@ bool GameUI_AdsTest::init() {
     initNative(widget("Panel_Native"));
 
     Widget* header = widget("Panel_Return");
-    m_pReport = kit::find<Text>(header, "Label_Title");
+    m_report = kit::find<Text>(header, "Label_Title");
     kit::button(header, "Button_Close", [this] { VELDRIM_closeKjhgfdUI(); });
     observe(MESSAGE_ADVERTISE_WATCH_COMPLETE, [this](Payload result) { onVedioComplete(result); });
     scheduleUpdate();
@@ -74,41 +72,44 @@ void GameUI_AdsTest::initNative(Widget* panel) {
 void GameUI_AdsTest::wireTrials(Widget* panel, std::span<const Trial> trials, void (*show)(ADS_PLATFORM_TYPE)) {
     for (const Trial& trial : trials) {
         kit::button(panel, trial.button, [this, trial, show] {
-            m_sRequested = trial.report;
+            m_requested = trial.report;
             show(trial.network);
         });
     }
 }
 
 void GameUI_AdsTest::toggleNativeAd() {
-    m_sRequested = m_bIsNativeShown ? "Native--Google--hide" : "Native--Google--show";
-    if (m_bIsNativeShown) return hideNativeAd();
-    const Rect visible = Director::instance().visibleRect();
+    m_requested = m_isNativeShown ? "Native--Google--hide" : "Native--Google--show";
+    if (m_isNativeShown) return hideNativeAd();
+    const Rect visible = kit::screen();
     ZUVO_Advertise::KEMB_showNativeAds(visible.x, visible.top(), visible.width * kNativeWidth,
                                        visible.height * kNativeHeight);
-    m_bIsNativeShown = true;
+    m_isNativeShown = true;
 }
 
 void GameUI_AdsTest::hideNativeAd() {
-    m_bIsNativeShown = false;
+    m_isNativeShown = false;
     ZUVO_Advertise::KEMB_hideNativeAds(true);
 }
 
 void GameUI_AdsTest::update(float /*dt*/) {
-    if (m_sRequested == m_sReported) return;
-    m_sReported = m_sRequested;
-    VELDRIM_showKjhgfdToast(m_sReported);
+    if (m_requested == m_reported) return;
+    m_reported = m_requested;
+    VELDRIM_showKjhgfdToast(m_reported);
 }
 
 void GameUI_AdsTest::VELDRIM_showKjhgfdToast(const std::string& text) {
-    m_pReport->setText(text);
+    m_report->setText(text);
 }
 
 void GameUI_AdsTest::onVedioComplete(Payload result) {
-    const bool isRewarded = result.number() && *result.number() > 0;
-    VELDRIM_showKjhgfdToast(m_sRequested + (isRewarded ? "--Succ" : "--Faile"));
+    VELDRIM_showKjhgfdToast(m_requested + (kit::isVideoRewarded(result) ? "--Succ" : "--Faile"));
 }
 
 void GameUI_AdsTest::VELDRIM_closeKjhgfdUI() {
-    m_bIsNativeShown ? hideNativeAd() : kit::closeDialog(this);
+    if (m_isNativeShown) {
+        hideNativeAd();
+    } else {
+        kit::closeDialog(this);
+    }
 }

@@ -37,9 +37,9 @@ private:
     void toggleNativeAd();
     void hideNativeAd();
 
-    engine::Text* m_pReport = nullptr;
-    std::string m_sRequested;
+    engine::Text* m_report = nullptr;
+    std::string m_requested;
     /// The request that the label last showed. A video's result stays until there is another.
-    std::string m_sReported;
-    bool m_bIsNativeShown = false;
+    std::string m_reported;
+    bool m_isNativeShown = false;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/Director.h"
 #include "framework/core/Lib_Tools.h"
 #include "framework/core/Saturate.h"
 #include "game/screens/GameUI_RestoreSubs.h"
@@ -25,9 +24,9 @@ struct Plan {
     int style;
 };
 /// From the shortest to the longest.
-constexpr Plan kPlans[] = {{"Button_Week", 11, "vip_subscribe_week", 1},
-                           {"Button_Mouth", 12, "vip_subscribe_mouth", 0},
-                           {"Button_Year", 13, "vip_subscribe_year", 0}};
+constexpr Plan kPlans[] = {{"Button_Week", 11, "vip_subscribe_week", kit::kLeafEdge},
+                           {"Button_Mouth", 12, "vip_subscribe_mouth", kit::kSkyEdge},
+                           {"Button_Year", 13, "vip_subscribe_year", kit::kSkyEdge}};
 
 /// By row; 0 for a perk that has no rate.
 constexpr float kPerkRates[] = {0,
@@ -49,7 +48,6 @@ constexpr float kSmallSize = 40 * kit::kLayoutScale;
 constexpr float kGap = 10 * kit::kLayoutScale;
 constexpr float kCloseMargin = 20;
 constexpr float kInfoMargin = 50;
-constexpr Color3 kGreyWeights{100, 100, 100};
 constexpr long long kHourMillis = 3600000;
 constexpr int kDayHours = 24;
 
@@ -86,7 +84,7 @@ void showRunningPlan(Button& button) {
     timeLeft->setText(timeLeftText());
     crown->setPosition(-(kGap + timeLeft->contentSize().width) / 2, 0);
     timeLeft->setPosition((kGap + crown->contentSize().width) / 2, textRise());
-    Lib_Tools::VELDRIM_switchKjhgfdColor(&button, false, kGreyWeights);
+    Lib_Tools::VELDRIM_switchKjhgfdColor(&button, false);
 }
 
 }  // namespace
@@ -104,7 +102,7 @@ bool GameUI_BuyVip::init() {
 }
 
 void GameUI_BuyVip::arrangePanels() {
-    const Size visible = Director::instance().visibleSize();
+    const Size visible = kit::screen().size();
     Widget* top = widget("Panel_Top");
     const Size half{visible.width / 2, visible.height - top->contentSize().height};
     top->setContentSize({visible.width - 2 * inset(), top->contentSize().height});
@@ -118,7 +116,7 @@ void GameUI_BuyVip::arrangePanels() {
 void GameUI_BuyVip::VELDRIM_initKjhgfdTopInfo() {
     const Size panel = widget("Panel_Top")->contentSize();
     Button* restore = button("Button_Restore", [this] { VELDRIM_clickKjhgfdRestore(nullptr); });
-    setTitle(restore, kit::text("restore"), 1, kRestoreSize);
+    setTitle(restore, kit::text("restore"), kit::kLeafEdge, kRestoreSize);
     Button* close = button("Button_Close", [this] { VELDRIM_clickKjhgfdClose(nullptr); });
     close->setPositionX(panel.width - close->contentSize().width / 2 - kCloseMargin);
 
@@ -145,14 +143,16 @@ void GameUI_BuyVip::VELDRIM_initKjhgfdLeftInfo() {
 
 void GameUI_BuyVip::initLink(const char* name, const std::string& key, float side, void (*open)()) {
     Text* link = label(name, kit::text(key), {.size = kLinkSize});
-    kit::wire(link, open);
-    link->setOnTouch(GameUI_UITools::VELDRIM_playKjhgfdButtonAnimation);
+    kit::wireLink(link, open);
     const Size panel = widget("Panel_Btn")->contentSize();
     const float halfWidth = link->contentSize().width / 2;
     link->setPosition(mix(halfWidth, panel.width - halfWidth, side), panel.height / 2);
 
     const Ref<Text> underline = kit::makeLabel(kit::text("line_" + key), {.size = kUnderlineSize});
-    underline->setFont("");
+    TextStyle plainBold = underline->style();
+    plainBold.font.clear();
+    plainBold.isBold = true;
+    underline->setStyle(plainBold);
     underline->setAnchor({0.5f, 0});
     underline->setPosition(halfWidth, 0);
     link->addChild(underline, 1, "Line_Policy");
@@ -187,7 +187,7 @@ void GameUI_BuyVip::VELDRIM_upKjhgfdButtonInfo() {
         } else {
             const std::string price = GameUI_UITools::VELDRIM_getKjhgfdShopPrice(plan.goodId);
             planButton->setTitleText(kit::text(plan.titleKey, price.c_str()));
-            if (hasLongerPlan) Lib_Tools::VELDRIM_switchKjhgfdColor(planButton, true, kGreyWeights);
+            if (hasLongerPlan) Lib_Tools::VELDRIM_switchKjhgfdColor(planButton, true);
         }
         for (Node* part : planButton->title()->children()) part->setVisible(isRunning);
         hasLongerPlan |= isRunning;

@@ -6,14 +6,6 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr int kQuestionStyle = 7;
-constexpr int kLaterStyle = 0;
-constexpr int kRateStyle = 1;
-
-}  // namespace
-
 bool GameUI_Contact::init() {
     if (!initFrame(CommonData::m_sUIContactName, BackKey::Ignored)) return false;
     addLayout("ui/UIContact.csb", "Panel");
@@ -25,14 +17,14 @@ bool GameUI_Contact::init() {
 }
 
 void GameUI_Contact::VELDRIM_initKjhgfdInfo() {
-    label("Label_Content", kit::text("show_contact"), {.style = kQuestionStyle});
+    label("Label_Content", kit::text("show_contact"), {.style = kit::kOrangeInk});
     const auto addAnswer = [this](const char* name, const char* key, int style, kit::Click onClick) {
         Button* answer = button(name, std::move(onClick));
         kit::setTitle(answer, kit::text(key), {.style = style});
         kit::placeTitle(answer);
     };
-    addAnswer("Button_Later", "no", kLaterStyle, [this] { VELDRIM_closeKjhgfdUI(); });
-    addAnswer("Button_Contact", "yes", kRateStyle, [this] { rate(); });
+    addAnswer("Button_Later", "no", kit::kSkyEdge, [this] { VELDRIM_closeKjhgfdUI(); });
+    addAnswer("Button_Contact", "yes", kit::kLeafEdge, [this] { rate(); });
     VELDRIM_upKjhgfdInfo();
 }
 

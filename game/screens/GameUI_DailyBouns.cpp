@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kLeastCoins = 2000;
 constexpr int kTickets = 5;
+constexpr int kVideoMultiplier = 2;
 
+constexpr kit::Look kDoubleLook{.style = kit::kSkyEdge, .size = 45};
 constexpr float kFilmSide = 80;
 constexpr float kDoubleSignSide = 100;
 constexpr float kGap = 10;
@@ -45,12 +47,12 @@ bool GameUI_DailyBouns::init() {
 }
 
 void GameUI_DailyBouns::VELDRIM_initKjhgfdInfo() {
-    label("Label_Title", kit::text("dailyReward"), {.style = 3});
+    label("Label_Title", kit::text("dailyReward"), {.style = kit::kHeading});
 
-    m_pClaimButton = button("Button_Claim", [this] { VELDRIM_clickKjhgfdButton(m_pClaimButton); });
-    kit::setTitle(m_pClaimButton, kit::text("collect"), {.style = 0});
-    kit::placeTitle(m_pClaimButton);
-    m_pDoubleButton = button("Button_Claim2", [this] { VELDRIM_clickKjhgfdButton(m_pDoubleButton); });
+    m_claimButton = button("Button_Claim", [this] { VELDRIM_clickKjhgfdButton(m_claimButton); });
+    kit::setTitle(m_claimButton, kit::text("collect"), {.style = kit::kSkyEdge});
+    kit::placeTitle(m_claimButton);
+    m_doubleButton = button("Button_Claim2", [this] { VELDRIM_clickKjhgfdButton(m_doubleButton); });
     dressDoubleButton();
 
     for (int i = 0; i < std::ssize(m_prizeButtons); ++i) {
@@ -65,32 +67,32 @@ void GameUI_DailyBouns::VELDRIM_initKjhgfdInfo() {
 
 /// A film, the title and the "x2" sign, side by side.
 void GameUI_DailyBouns::dressDoubleButton() {
-    kit::setTitle(m_pDoubleButton, kit::text("collect"), {.style = 0, .size = 45});
-    kit::placeTitle(m_pDoubleButton, {(kFilmSide - kDoubleSignSide) / 2, 0});
-    const Rect title = m_pDoubleButton->title()->boundingBox();
-    const float height = m_pDoubleButton->contentSize().height;
+    kit::setTitle(m_doubleButton, kit::text("collect"), kDoubleLook);
+    kit::placeTitle(m_doubleButton, {(kFilmSide - kDoubleSignSide) / 2, 0});
+    const Rect title = m_doubleButton->title()->boundingBox();
+    const float height = m_doubleButton->contentSize().height;
 
     const Ref<ImageView> film = kit::image("video.png", {kFilmSide, kFilmSide});
     film->setPosition(title.x - kGap - kFilmSide / 2, height / 2);
-    m_pDoubleButton->addChild(film);
+    m_doubleButton->addChild(film);
     const Ref<ImageView> sign = kit::image("button_222.png", {kDoubleSignSide, kDoubleSignSide});
     sign->setAnchor({0.5f, 1});
     sign->setPosition(title.right() + kGap + kDoubleSignSide / 2, height);
-    m_pDoubleButton->addChild(sign);
+    m_doubleButton->addChild(sign);
 }
 
 void GameUI_DailyBouns::setState(State state) {
-    m_eState = state;
-    for (Button* claim : {m_pClaimButton, m_pDoubleButton}) {
+    m_state = state;
+    for (Button* claim : {m_claimButton, m_doubleButton}) {
         claim->setTouchEnabled(state == State::Idle);
         claim->setVisible(state != State::Collecting);
     }
 }
 
 void GameUI_DailyBouns::VELDRIM_clickKjhgfdButton(Button* sender) {
-    if (m_eState != State::Idle || !kit::isDialogShown(CommonData::m_sUIDailyBounsName)) return;
+    if (m_state != State::Idle || !kit::isDialogShown(CommonData::m_sUIDailyBounsName)) return;
     kit::playClick();
-    if (sender == m_pClaimButton) {
+    if (sender == m_claimButton) {
         VELDRIM_playKjhgfdRewardAnimation();
         return;
     }
@@ -101,12 +103,12 @@ void GameUI_DailyBouns::VELDRIM_clickKjhgfdButton(Button* sender) {
 
 void GameUI_DailyBouns::VELDRIM_onPlayKjhgfdVedioComplete(Payload result) {
     // A late or repeated answer must neither pay again nor bring the buttons back.
-    if (m_eState != State::WaitingForVideo) return;
-    if (!result.number() || *result.number() <= 0) {
+    if (m_state != State::WaitingForVideo) return;
+    if (!kit::isVideoRewarded(result)) {
         setState(State::Idle);
         return;
     }
-    m_nMultiplier = 2;
+    m_multiplier = kVideoMultiplier;
     VELDRIM_playKjhgfdRewardAnimation();
 }
 
@@ -119,7 +121,7 @@ void GameUI_DailyBouns::VELDRIM_playKjhgfdRewardAnimation() {
     ZUVOUsersManager& profile = kit::profile();
     profile.VELDRIM_setLastGetDailyBounsKjhgfdTime(Lib_TimeTools::VELDRIM_getKjhgfdTimestamp());
 
-    int coins = m_nMultiplier * m_amounts[0];
+    int coins = m_multiplier * m_amounts[0];
     float seconds = 0;
     if (profile.VELDRIM_getIsKjhgfdVip()) {
         coins += prizes::shareOf(coins, CommonData::m_fVipRateDailyReward);
@@ -127,7 +129,7 @@ void GameUI_DailyBouns::VELDRIM_playKjhgfdRewardAnimation() {
     }
     ZUVO_Analytics::getCoinsBonus(coins, Bonus_Daily);
     profile.VELDRIM_addCurrentKjhgfdCoin(coins);
-    profile.VELDRIM_addToolKjhgfdFreeToPlay(m_nMultiplier * m_amounts[1]);
+    profile.VELDRIM_addToolKjhgfdFreeToPlay(m_multiplier * m_amounts[1]);
 
     for (const AddType type : {AddType::Coin, AddType::FreeToPlay}) {
         Button* prize = m_prizeButtons[static_cast<size_t>(type)];

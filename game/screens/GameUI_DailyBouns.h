@@ -25,11 +25,11 @@ private:
     /// Answers the seconds that the icons are in the air.
     float throwIcons(GameUI_UITools::AddType type, engine::Vec2 from);
 
-    engine::Button* m_pClaimButton = nullptr;
-    engine::Button* m_pDoubleButton = nullptr;
+    engine::Button* m_claimButton = nullptr;
+    engine::Button* m_doubleButton = nullptr;
     /// The coins, then the tickets.
     std::array<engine::Button*, 2> m_prizeButtons{};
     std::array<int, 2> m_amounts{};
-    int m_nMultiplier = 1;
-    State m_eState = State::Idle;
+    int m_multiplier = 1;
+    State m_state = State::Idle;
 };

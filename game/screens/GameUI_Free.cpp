@@ -25,7 +25,12 @@ constexpr float kClaimIconJump = 900 * kit::kLayoutScale;
 constexpr float kUpperLineY = 40;
 constexpr float kLowerLineY = -30;
 constexpr float kLowerLineGap = 10;
-constexpr int kLowerLineFontSize = 45;
+
+constexpr kit::Look kTitleLook{.style = kit::kHeading, .size = 78};
+constexpr kit::Look kCountdownLook{kit::kOrangeInk, kit::Font::Numbers, 100};
+constexpr kit::Look kUpperLineLook{.style = kit::kSkyEdge, .size = 55};
+constexpr kit::Look kLowerLineLook{.style = kit::kSkyEdge, .size = 45};
+constexpr kit::Look kTopPrizeLook{kit::kSkyEdge, kit::Font::Numbers, kLowerLineLook.size};
 
 int rung() {
     return kit::profile().VELDRIM_getShowRewardVedioKjhgfdCount();
@@ -58,56 +63,55 @@ bool GameUI_Free::init() {
 
 void GameUI_Free::VELDRIM_initKjhgfdInfo() {
     Node* frame = button("Button_Close", [this] { request(Request::Close); })->parent();
-    const Ref<Text> countdown = kit::makeLabel("00:00:00", {7, kit::Font::Numbers, 100});
+    const Ref<Text> countdown = kit::makeLabel("00:00:00", kCountdownLook);
     countdown->setPosition(frame->contentSize().center());
     frame->addChild(countdown, 0, "Label_Countdown");
-    m_pCountdown = countdown;
+    m_countdown = countdown;
 
-    m_pListPanel = widget("Panel_List1");
-    VELDRIM_initKjhgfdPanelInfo(m_pListPanel);
+    m_listPanel = widget("Panel_List1");
+    VELDRIM_initKjhgfdPanelInfo(m_listPanel);
     VELDRIM_upKjhgfdPanelList1BtnInfo();
     VELDRIM_upKjhgfdInfo();
 }
 
 void GameUI_Free::VELDRIM_initKjhgfdPanelInfo(Widget* panel) {
-    m_pClaimButton = kit::button(panel, "Button_Claim", [this] { request(Request::Claim); });
-    m_pWatchButton = kit::button(panel, "Button_Watch", [this] { request(Request::Watch); });
+    m_claimButton = kit::button(panel, "Button_Claim", [this] { request(Request::Claim); });
+    m_watchButton = kit::button(panel, "Button_Watch", [this] { request(Request::Watch); });
 
-    Label* title = m_pWatchButton->title();
-    title->setPosition(m_pWatchButton->contentSize().center());
-    const Ref<Text> upperLine = kit::makeLabel("WATCH AD", {.style = 0, .size = 55});
+    Label* title = m_watchButton->title();
+    title->setPosition(m_watchButton->contentSize().center());
+    const Ref<Text> upperLine = kit::makeLabel("WATCH AD", kUpperLineLook);
     upperLine->setPositionY(kUpperLineY);
     title->addChild(upperLine, 0, "Label_ButtonText");
 
     const Ref<Node> lowerLine = Node::create();
-    lowerLine->addChild(kit::makeLabel("Up to", {.style = 0, .size = kLowerLineFontSize}), 0, "Label_UpTo");
+    lowerLine->addChild(kit::makeLabel("Up to", kLowerLineLook), 0, "Label_UpTo");
     lowerLine->addChild(kit::image("free_coins_gold.png"));
-    lowerLine->addChild(
-        kit::makeLabel(std::to_string(prizes::topVideoPrize()), {0, kit::Font::Numbers, kLowerLineFontSize}));
+    lowerLine->addChild(kit::makeLabel(std::to_string(prizes::topVideoPrize()), kTopPrizeLook));
     title->addChild(lowerLine);
 }
 
 void GameUI_Free::VELDRIM_upKjhgfdInfo() {
-    label("Label_Title", kit::text("free_coin_and_more"), {.style = 3, .size = 78});
+    label("Label_Title", kit::text("free_coin_and_more"), kTitleLook);
     label("Label_ComeBack", kit::text("free_coin_come_back"), {});
     VELDRIM_upKjhgfdPanleList1();
 }
 
 void GameUI_Free::VELDRIM_upKjhgfdPanleList1() {
-    label("Label_Content", kit::text("reward_video"), {.style = 7});
-    kit::setTitle(m_pClaimButton, kit::text("claim"), {.style = 0});
-    kit::label(m_pWatchButton->title(), "Label_ButtonText", kit::text("free_coin_watch_ad"), {});
-    const Text* upTo = kit::label(m_pWatchButton->title(), "Label_UpTo", kit::text("free_coin_up_to"), {});
+    label("Label_Content", kit::text("reward_video"), {.style = kit::kOrangeInk});
+    kit::setTitle(m_claimButton, kit::text("claim"), {.style = kit::kSkyEdge});
+    kit::label(m_watchButton->title(), "Label_ButtonText", kit::text("free_coin_watch_ad"), {});
+    const Text* upTo = kit::label(m_watchButton->title(), "Label_UpTo", kit::text("free_coin_up_to"), {});
     arrangeLowerLine(upTo->parent()->children());
 }
 
 void GameUI_Free::VELDRIM_upKjhgfdPanelList1BtnInfo() {
     const bool isDone = rung() >= kTopRung;
-    m_pListPanel->setVisible(!isDone);
-    m_pCountdown->setVisible(isDone);
+    m_listPanel->setVisible(!isDone);
+    m_countdown->setVisible(isDone);
     widget("Panel_Done")->setVisible(isDone);
     if (isDone) {
-        m_pCountdown->setText(
+        m_countdown->setText(
             GameUI_UITools::VELDRIM_getKjhgfdTimeString(ZUVODataManagers::getInstance()->getTimeToNight()));
         return;
     }
@@ -115,21 +119,21 @@ void GameUI_Free::VELDRIM_upKjhgfdPanelList1BtnInfo() {
     widget<LoadingBar>("ProgressBar")->setPercent(static_cast<float>(videos) * 100 / kVideosPerFlight);
     widget("Image_Reward_0")->setVisible(rung() < kRungsPerFlight);
     widget("Image_Reward_1")->setVisible(rung() >= kRungsPerFlight);
-    m_pClaimButton->setVisible(videos == kVideosPerFlight);
-    m_pWatchButton->setVisible(videos != kVideosPerFlight);
+    m_claimButton->setVisible(videos == kVideosPerFlight);
+    m_watchButton->setVisible(videos != kVideosPerFlight);
 }
 
 void GameUI_Free::request(Request wanted) {
-    if (m_fClickGuard > 0) return;
+    if (m_clickGuard > 0) return;
     kit::playClick();
-    m_eRequest = wanted;
-    m_fClickGuard = kGuardSeconds;
+    m_request = wanted;
+    m_clickGuard = kGuardSeconds;
 }
 
 void GameUI_Free::VELDRIM_upKjhgfdLoading(float dt) {
     if (rung() >= kTopRung) VELDRIM_upKjhgfdPanelList1BtnInfo();
-    m_fClickGuard = std::max(m_fClickGuard - dt, 0.0f);
-    switch (std::exchange(m_eRequest, Request::None)) {
+    m_clickGuard = std::max(m_clickGuard - dt, 0.0f);
+    switch (std::exchange(m_request, Request::None)) {
         case Request::Claim: claim(); break;
         case Request::Watch: ZUVO_Advertise::KEMB_showRewardVideoAds(); break;
         case Request::Close: VELDRIM_closeKjhgfdUI(); break;
@@ -143,7 +147,7 @@ void GameUI_Free::claim() {
     kit::profile().addTool(tool,
                            tool == DigOne ? CommonData::m_nFreeViedoRewardDigOne : CommonData::m_nFreeViedoRewardFree);
     GameUI_UITools::VELDRIM_playKjhgfdThrowAnimation(this, GameUI_UITools::addTypeOf(tool),
-                                                     kit::spot(m_pClaimButton, this), kClaimIcons, kClaimIconJump, 0);
+                                                     kit::spot(m_claimButton, this), kClaimIcons, kClaimIconJump, 0);
     climb();
 }
 
@@ -154,7 +158,7 @@ void GameUI_Free::climb() {
 }
 
 void GameUI_Free::VELDRIM_playKjhgfdVedioComplete(Payload result) {
-    if (!result.number() || *result.number() <= 0) return;
+    if (!kit::isVideoRewarded(result)) return;
     ZUVO_Analytics::triggerAnEvent(E_WatchRewardVideo);
     climb();
     kit::showDialogAtOnce(GameUI_FreeLottery::create());

@@ -28,10 +28,10 @@ private:
     void claim();
     void climb();
 
-    engine::Widget* m_pListPanel = nullptr;
-    engine::Button* m_pWatchButton = nullptr;
-    engine::Button* m_pClaimButton = nullptr;
-    engine::Text* m_pCountdown = nullptr;
-    Request m_eRequest = Request::None;
-    float m_fClickGuard = 0;
+    engine::Widget* m_listPanel = nullptr;
+    engine::Button* m_watchButton = nullptr;
+    engine::Button* m_claimButton = nullptr;
+    engine::Text* m_countdown = nullptr;
+    Request m_request = Request::None;
+    float m_clickGuard = 0;
 };

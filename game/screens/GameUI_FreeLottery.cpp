@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/action/Actions.h"
-#include "engine/scene/Director.h"
 #include "framework/core/Lib_MathTools.h"
 #include "game/screens/Prizes.h"
 #include "game/screens/ZUVO_FreeLotteryPorkSprite.h"
 #include "game/state/CommonData.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
+#include "game/uikit/Scatter.h"
 #include "platform/ZUVO_Analytics.h"
 
 using namespace engine;
@@ -25,6 +25,7 @@ struct Tier {
 };
 constexpr std::array<Tier, 5> kTiers{
     {{60, 0.1f, 0.2f}, {80, 0.2f, 0.4f}, {90, 0.4f, 0.6f}, {95, 0.6f, 0.8f}, {99, 0.8f, 1}}};
+constexpr int kRolls = kTiers.back().lastRoll + 1;
 /// What the cards that were not picked claim to have been worth.
 constexpr int kLeastShown = 300;
 constexpr int kMostShown = 5000;
@@ -36,6 +37,7 @@ constexpr float kCardSpacing = 300 * kit::kLayoutScale;
 constexpr float kOffScreen = 300;
 constexpr float kBarDrop = 500 * kit::kLayoutScale;
 constexpr float kTitleGap = 100 * kit::kLayoutScale;
+constexpr kit::Look kTitleLook{.size = 60};
 constexpr int kZTitle = 10;
 constexpr int kZCoins = 100;
 
@@ -46,27 +48,17 @@ constexpr float kFirstRevealDelay = 0.8f;
 constexpr float kBurstDelay = 1.8f;
 constexpr float kDiscardSeconds = 0.2f;
 constexpr float kLingerSeconds = 2.5f;
+constexpr float kDiscardDegrees = 720;
+
 constexpr int kBurstCoins = 50;
 constexpr float kBurstHeight = 700;
-
-Rect visible() {
-    return Director::instance().visibleRect();
-}
-int randomInt(int least, int most) {
-    return Lib_MathTools::VELDRIM_randKjhgfdIntNum(least, most);
-}
-float randomFloat(float least, float most) {
-    return Lib_MathTools::VELDRIM_randKjhgfdFloatNum(least, most);
-}
-
-/// Two turns about a random axis, again and again.
-Ref<Action> tumbling() {
-    Vec3 axis{randomFloat(0, 10), randomFloat(0, 10), randomFloat(0, 10)};
-    if (axis == Vec3{}) axis.x = 1;
-    const float degrees = 720 / std::hypot(axis.x, axis.y, axis.z);
-    return act::forever(
-        act::rotate3DBy(randomFloat(0.5f, 0.8f), {axis.x * degrees, axis.y * degrees, axis.z * degrees}));
-}
+constexpr float kCoinStartScale = 0.1f;
+constexpr float kCoinScale = 0.7f;
+constexpr float kCoinGrowSeconds = 0.5f;
+constexpr scatter::Range kCoinSpinSeconds{0.5f, 0.8f};
+/// Where the VIP's coins fly to, from the screen's top-left corner.
+constexpr Vec2 kCounterOffset{250, -90};
+constexpr scatter::Range kCounterWidth{100, 200};
 
 }  // namespace
 
@@ -81,7 +73,7 @@ bool GameUI_FreeLottery::init() {
     setTouchEnabled(true);
     VELDRIM_initKjhgfdTopInfo();
     dealCards();
-    runAction(act::after(kTouchDelay, [this] { m_bIsTouchOn = true; }));
+    runAction(act::after(kTouchDelay, [this] { m_isTouchOn = true; }));
     schedule("updateCard", 0, [this](float dt) { updateCard(dt); });
     followVipState();
     return true;
@@ -91,12 +83,10 @@ void GameUI_FreeLottery::VELDRIM_initKjhgfdTopInfo() {
     GameUI_TopCommon* bar = addTopBar(this, 1);
     bar->closeButton()->setVisible(false);
     const Vec2 rest = bar->spanTop(GameUI_UITools::VELDRIM_getKjhgfdAdjustPoint().x);
-    bar->root()->setVisible(false);
-    bar->root()->setPositionY(rest.y + kBarDrop);
-    bar->root()->runAction(act::together(act::show(), act::moveTo(kEnterSeconds, rest)));
+    bar->dropIn(rest.y + kBarDrop, kEnterSeconds);
 
-    const Ref<Text> title = kit::makeLabel(kit::text("free_reward_prop"), {.size = 60});
-    title->setPosition(visible().center().x, rest.y - kTitleGap);
+    const Ref<Text> title = kit::makeLabel(kit::text("free_reward_prop"), kTitleLook);
+    title->setPosition(kit::screen().center().x, rest.y - kTitleGap);
     addChild(title, kZTitle);
 }
 
@@ -104,11 +94,11 @@ void GameUI_FreeLottery::dealCards() {
     GameUI_UITools::VELDRIM_addKjhgfdSpriteAndTexture(PlayingCard::kSheet);
     for (int i = 0; i < std::ssize(m_seats); ++i) {
         const Ref<ZUVO_FreeLotteryPorkSprite> card = ZUVO_FreeLotteryPorkSprite::create();
-        card->setPosition(visible().center().x, visible().top() + kOffScreen);
+        card->setPosition(kit::screen().center().x, kit::screen().top() + kOffScreen);
         addChild(card, 0, "Card_" + std::to_string(i));
         m_seats[i] = {card, kRestingScale};
         kit::playSound("card_flick_02.mp3");
-        card->runAction(act::moveTo(kEnterSeconds, visible().center() + Vec2(i - 1, 0) * kCardSpacing));
+        card->runAction(act::moveTo(kEnterSeconds, kit::screen().center() + Vec2(i - 1, 0) * kCardSpacing));
     }
     GameUI_UITools::VELDRIM_removeKjhgfdSpriteAndTexture(PlayingCard::kSheet);
 }
@@ -120,8 +110,8 @@ void GameUI_FreeLottery::updateCard(float) {
 }
 
 bool GameUI_FreeLottery::onTouchBegan(const Touch& touch) {
-    if (m_bIsTouchOn) onTouchMoved(touch);
-    return m_bIsTouchOn;
+    if (m_isTouchOn) onTouchMoved(touch);
+    return m_isTouchOn;
 }
 
 void GameUI_FreeLottery::onTouchMoved(const Touch& touch) {
@@ -133,23 +123,23 @@ void GameUI_FreeLottery::onTouchMoved(const Touch& touch) {
 void GameUI_FreeLottery::onTouchEnded(const Touch& touch) {
     for (auto& [card, target] : m_seats) {
         target = kRestingScale;
-        if (!m_bIsTouchOn || !card->VELDRIM_getIsKjhgfdClickedCardSprite(touch.location)) continue;
-        m_bIsTouchOn = false;
-        m_pChosenCard = card;
+        if (!m_isTouchOn || !card->VELDRIM_getIsKjhgfdClickedCardSprite(touch.location)) continue;
+        m_isTouchOn = false;
+        m_chosenCard = card;
         VELDRIM_playKjhgfdRewardAnimation();
     }
 }
 
 void GameUI_FreeLottery::VELDRIM_playKjhgfdRewardAnimation() {
-    const auto [least, most] = prizeRange(Lib_MathTools::VELDRIM_randKjhgfdIntNum() % 100, prizes::topVideoPrize());
-    const int prize = randomInt(least, most);
-    m_pChosenCard->VELDRIM_initRewardKjhgfdCoins(prize);
+    const auto [least, most] = prizeRange(Lib_MathTools::VELDRIM_randKjhgfdIntNum() % kRolls, prizes::topVideoPrize());
+    const int prize = Lib_MathTools::VELDRIM_randKjhgfdIntNum(least, most);
+    m_chosenCard->VELDRIM_initRewardKjhgfdCoins(prize);
     kit::playSound("flower_card.mp3");
-    m_pChosenCard->VELDRIM_setIsKjhgfdPlayLight(true);
-    m_pChosenCard->VELDRIM_hideKjhgfdBackSprite(kTurnSeconds);
+    m_chosenCard->VELDRIM_setIsKjhgfdPlayLight(true);
+    m_chosenCard->VELDRIM_hideKjhgfdBackSprite(kTurnSeconds);
 
     discardOtherCards();
-    VELDRIM_playKjhgfdGiveCoinAnimation(m_pChosenCard->position(), kBurstCoins, kBurstDelay);
+    VELDRIM_playKjhgfdGiveCoinAnimation(m_chosenCard->position(), kBurstCoins, kBurstDelay);
     grant(prize);
 
     const auto tellMap = [this] { Notifications::instance().post(CommonData::m_sMessageUpCoin, this); };
@@ -172,7 +162,7 @@ void GameUI_FreeLottery::grant(int prize) {
     ZUVO_Analytics::getCoinsBonus(total, Bonus_FreeLottery);
     if (!kit::profile().VELDRIM_getIsKjhgfdVip()) return;
 
-    const Rect counter{visible().x + 250, visible().top() - 90, randomFloat(100, 200), 0};
+    const Rect counter{Vec2(kit::screen().x, kit::screen().top()) + kCounterOffset, {scatter::draw(kCounterWidth), 0}};
     GameUI_UITools::VELDRIM_playKjhgfdAddAnimation(this, topBar()->coinLabel(), GameUI_UITools::AddType::Coin,
                                                    kit::spot(topBar()->vipButton(), this), counter, before, total,
                                                    kBurstDelay);
@@ -182,15 +172,17 @@ void GameUI_FreeLottery::discardOtherCards() {
     float revealDelay = kFirstRevealDelay;
     for (const Seat& seat : m_seats) {
         ZUVO_FreeLotteryPorkSprite* card = seat.card;
-        if (card == m_pChosenCard) continue;
-        const bool goesLeft = card->position().x < m_pChosenCard->position().x;
-        const Vec2 away{(goesLeft ? visible().x : visible().right()) - kOffScreen, visible().top() + kOffScreen};
-        card->VELDRIM_initRewardKjhgfdCoins(randomInt(kLeastShown, kMostShown));
-        card->runAction(act::sequence(
-            act::after(revealDelay, [card] { card->VELDRIM_hideKjhgfdBackSprite(kTurnSeconds); }),
-            act::delay(kBurstDelay - revealDelay),
-            act::together(act::moveTo(kDiscardSeconds, away), act::rotateTo(kDiscardSeconds, goesLeft ? -720 : 720)),
-            act::hide()));
+        if (card == m_chosenCard) continue;
+        const bool goesLeft = card->position().x < m_chosenCard->position().x;
+        const Vec2 away{(goesLeft ? kit::screen().x : kit::screen().right()) - kOffScreen,
+                        kit::screen().top() + kOffScreen};
+        card->VELDRIM_initRewardKjhgfdCoins(Lib_MathTools::VELDRIM_randKjhgfdIntNum(kLeastShown, kMostShown));
+        card->runAction(
+            act::sequence(act::after(revealDelay, [card] { card->VELDRIM_hideKjhgfdBackSprite(kTurnSeconds); }),
+                          act::delay(kBurstDelay - revealDelay),
+                          act::together(act::moveTo(kDiscardSeconds, away),
+                                        act::rotateTo(kDiscardSeconds, goesLeft ? -kDiscardDegrees : kDiscardDegrees)),
+                          act::hide()));
         revealDelay += kTurnSeconds;
     }
 }
@@ -201,19 +193,17 @@ float GameUI_FreeLottery::VELDRIM_playKjhgfdGiveCoinAnimation(const Vec2& from, 
         const Ref<Sprite> coin = Sprite::create();
         coin->setFrame("play_gold_01.png");
         coin->setPosition(from);
-        coin->setScale(0.1f);
+        coin->setScale(kCoinStartScale);
         coin->setOpacity(0);
         addChild(coin, kZCoins);
 
-        const int direction = randomFloat(0, 100) > 50 ? 1 : -1;
-        const Vec2 landing{from.x + static_cast<float>(direction * randomInt(100, 500)), visible().y - 200};
-        const float wait = delay + randomFloat(0, 1);
-        const float flight = randomFloat(1.2f, 1.5f);
-        coin->runAction(tumbling());
-        coin->runAction(act::sequence(
-            act::delay(wait),
-            act::together(act::fadeIn(0.5f), act::scaleTo(0.5f, 0.7f), act::jumpTo(flight, landing, kBurstHeight, 1)),
-            act::hide()));
+        const auto [landing, wait, flight] = scatter::drawToss(from, delay);
+        coin->runAction(scatter::drawSpin(kCoinSpinSeconds));
+        coin->runAction(
+            act::sequence(act::delay(wait),
+                          act::together(act::fadeIn(kCoinGrowSeconds), act::scaleTo(kCoinGrowSeconds, kCoinScale),
+                                        act::jumpTo(flight, landing, kBurstHeight, 1)),
+                          act::hide()));
         longest = std::max(longest, wait + flight);
     }
     return longest;

@@ -48,6 +48,6 @@ private:
     void discardOtherCards();
 
     std::array<Seat, 3> m_seats;
-    ZUVO_FreeLotteryPorkSprite* m_pChosenCard = nullptr;
-    bool m_bIsTouchOn = false;
+    ZUVO_FreeLotteryPorkSprite* m_chosenCard = nullptr;
+    bool m_isTouchOn = false;
 };

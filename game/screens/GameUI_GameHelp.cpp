@@ -7,7 +7,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kSheet = "help";
-constexpr int kTextStyle = 6;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ void GameUI_GameHelp::VELDRIM_initKjhgfdInfo() {
     m_pCloseButton = button("Button_Close", [this] { VELDRIM_clickKjhgfdButton(m_pCloseButton); });
     m_pLeftButton = button("Button_Left", [this] { VELDRIM_clickKjhgfdButton(m_pLeftButton); });
     m_pRightButton = button("Button_Right", [this] { VELDRIM_clickKjhgfdButton(m_pRightButton); });
-    m_pTitle = label("Label_Title", kit::text("Manual"), {.style = kTextStyle});
+    m_pTitle = label("Label_Title", kit::text("Manual"), {.style = kit::kDarkRedInk});
     m_pProgress = label("Label_Progress", {}, {.font = kit::Font::Numbers});
 
     Widget* content = widget("Panel_Content");
@@ -37,7 +36,7 @@ void GameUI_GameHelp::VELDRIM_initKjhgfdPanel(Widget* content, int page) {
     Node* item = content->find("Panel_Item" + std::to_string(page + 1));
     if (!item) return;
     m_vecPages.push_back(item);
-    GameUI_UITools::fillHelpPage(item, page, kTextStyle);
+    GameUI_UITools::fillHelpPage(item, page, kit::kDarkRedInk);
 }
 
 void GameUI_GameHelp::VELDRIM_upKjhgfdPageView(int index) {

@@ -6,7 +6,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTitleStyle = 3;
 constexpr int kTitleFontSize = 85;
 constexpr int kComposedFontSize = 45;
 
@@ -25,7 +24,7 @@ void GameUI_GameSetting1::VELDRIM_initKjhgfdInfo() {
 
 void GameUI_GameSetting1::VELDRIM_upKjhgfdInfo() {
     SettingsDialog::VELDRIM_upKjhgfdInfo();
-    showPreview(widget<Text>("Label_Title"), "Setting", kTitleStyle, kTitleFontSize);
+    showPreview(widget<Text>("Label_Title"), "Setting", kit::kHeading, kTitleFontSize);
 }
 
 void GameUI_GameSetting1::openHeadChooser() {

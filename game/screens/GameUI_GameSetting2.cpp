@@ -9,7 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kButtonStyle = 1;
 constexpr int kComposedFontSize = 40;
 constexpr float kHandOverSeconds = 0.2f;
 constexpr float kHandOverDelay = 0.1f;
@@ -39,8 +38,8 @@ void GameUI_GameSetting2::VELDRIM_initKjhgfdTopInfo() {
 
 void GameUI_GameSetting2::VELDRIM_upKjhgfdInfo() {
     SettingsDialog::VELDRIM_upKjhgfdInfo();
-    showPreview(widget<Button>("Button_Quit"), "Quit", kButtonStyle);
-    showPreview(widget<Button>("Button_Resume"), "Resume", kButtonStyle);
+    showPreview(widget<Button>("Button_Quit"), "Quit", kit::kLeafEdge);
+    showPreview(widget<Button>("Button_Resume"), "Resume", kit::kLeafEdge);
 }
 
 void GameUI_GameSetting2::onLanguageApplied() {

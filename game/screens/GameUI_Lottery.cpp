@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/action/Actions.h"
-#include "engine/scene/Director.h"
 #include "framework/core/Lib_MathTools.h"
+#include "framework/core/Saturate.h"
 #include "framework/ui/Lib_UIManager.h"
 #include "game/screens/Prizes.h"
 #include "game/state/CommonData.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
+#include "game/uikit/Scatter.h"
 #include "platform/ZUVO_Analytics.h"
 
 using namespace engine;
@@ -21,13 +22,18 @@ namespace {
 
 constexpr int kCardCount = 16;
 constexpr int kFirecrackers = 4;
-/// Coin cards as shares of the entry cost. Every third one is big.
+/// Coin cards as shares of the entry cost.
 constexpr float kSmallShare = 0.1f;
 constexpr float kBigShare = 0.2f;
+constexpr int kCardsPerBigOne = 3;
 constexpr int kSwapsPerCard = 3;
 
 constexpr float kDealDelay = 0.3f;
 constexpr float kDealSeconds = 1.0f;
+constexpr float kFlightSeconds = 0.6f;
+constexpr float kFlightPeriod = 0.9f;
+constexpr float kStraightenSeconds = 0.8f;
+constexpr float kStraightenPeriod = 0.2f;
 constexpr float kTurnSeconds = CommonData::m_fPokerShowBackTime;
 constexpr float kRevealedSeconds = kTurnSeconds + 0.5f;
 constexpr float kThrowSeconds = 0.3f;
@@ -35,18 +41,25 @@ constexpr float kPayoutDelay = 0.5f;
 constexpr float kSecondsPerPrize = 0.5f;
 constexpr float kCountingTail = 0.4f;
 constexpr float kLingerSeconds = 1.5f;
+constexpr float kLeaveSeconds = 0.5f;
+constexpr float kAimSeconds = 0.3f;
+constexpr float kGatherSeconds = 1;
+
+// Beyond the edge of the screen.
+constexpr float kStackDistance = 400;
+constexpr float kLeaveDistance = 300;
+constexpr scatter::Range kThrowDistance{200, 400};
+constexpr scatter::Range kThrowDegrees{360, 720};
 
 constexpr int kCoinIcons = 20;
 constexpr float kIconJump = 700 * kit::kLayoutScale;
 constexpr int kCounterPulseTag = 300;
-
-Rect visible() {
-    return Director::instance().visibleRect();
-}
+constexpr float kPulseScale = 1.2f;
+constexpr float kHalfPulseSeconds = 0.1f;
 
 /// Where the cards wait, above the screen.
 Vec2 stackPoint() {
-    return {visible().center().x, visible().top() + 400};
+    return {kit::screen().center().x, kit::screen().top() + kStackDistance};
 }
 
 /// The clockwise rotation of something that points along `direction`.
@@ -54,23 +67,26 @@ float heading(Vec2 direction) {
     return -toDegrees(direction.angle());
 }
 
-float randomFloat(float least, float most) {
-    return Lib_MathTools::VELDRIM_randKjhgfdFloatNum(least, most);
-}
-
 /// A coordinate well beyond the nearer end of a side of the screen.
 float beyondEdge(bool isNearStart, float start, float end) {
-    return isNearStart ? randomFloat(start - 400, start - 200) : randomFloat(end + 200, end + 400);
+    const auto [near, far] = kThrowDistance;
+    return isNearStart ? scatter::draw({start - far, start - near}) : scatter::draw({end + near, end + far});
 }
 
-ToolType toolOf(Reward reward) {
-    switch (reward) {
-        case Reward::DigOne: return DigOne;
-        case Reward::DigRow: return DigRow;
-        case Reward::Shuffle: return Shuffle;
-        case Reward::Color: return Color;
-        default: return FreeToPlay;
+AddType kindOf(Reward prize) {
+    switch (prize) {
+        case Reward::FreeToPlay: return AddType::FreeToPlay;
+        case Reward::DigOne: return AddType::DigOne;
+        case Reward::DigRow: return AddType::DigRow;
+        case Reward::Shuffle: return AddType::Shuffle;
+        case Reward::Color: return AddType::Color;
+        default: return AddType::Coin;
     }
+}
+
+Ref<Action> dealTo(Vec2 place) {
+    return act::together(act::elasticOut(act::moveTo(kFlightSeconds, place), kFlightPeriod),
+                         act::elasticOut(act::rotateTo(kStraightenSeconds, 0), kStraightenPeriod));
 }
 
 }  // namespace
@@ -111,7 +127,7 @@ void GameUI_Lottery::VELDRIM_upKjhgfdTopInfo() {
 void GameUI_Lottery::VELDRIM_upKjhgfdLife() {
     auto* hearts = kit::find<AtlasText>(topBar(), "AtlasLabel_Life_0");
     hearts->setVisible(true);
-    hearts->setText(std::string(m_nLives, '0') + std::string(kLives - m_nLives, '1'));
+    hearts->setText(std::string(m_lives, '0') + std::string(kLives - m_lives, '1'));
 }
 
 // The deal
@@ -120,8 +136,9 @@ void GameUI_Lottery::VELDRIM_initKjhgfdLotteryRewardInfos() {
     m_deck.assign(kFirecrackers, {Reward::Firecracker, 1});
     m_deck.push_back({Reward::FreeToPlay, 1});
     m_deck.push_back({Reward::DigOne, 1});
-    for (int i = 0; std::ssize(m_deck) < kCardCount; ++i) {
-        m_deck.push_back({Reward::Coin, prizes::shareOf(prizes::entryCost(), i % 3 == 2 ? kBigShare : kSmallShare)});
+    for (int number = 1; std::ssize(m_deck) < kCardCount; ++number) {
+        const float share = number % kCardsPerBigOne == 0 ? kBigShare : kSmallShare;
+        m_deck.push_back({Reward::Coin, prizes::shareOf(prizes::entryCost(), share)});
     }
     while (m_cards.size() < m_deck.size()) {
         const Ref<ZUVO_LotteryPorkSprite> card = ZUVO_LotteryPorkSprite::create();
@@ -148,7 +165,7 @@ void GameUI_Lottery::shuffleDeck() {
 
 void GameUI_Lottery::VELDRIM_initKjhgfdLotteryRewardPoint() {
     const float barHeight = topBar()->root()->contentSize().height * kit::kLayoutScale;
-    const Vec2 middle = visible().center() - Vec2(0, barHeight / 2);
+    const Vec2 middle = kit::screen().center() - Vec2(0, barHeight / 2);
     constexpr std::array kRowsAboveMiddle{0.0f, 1.0f, -1.0f};
     for (size_t i = 0; i < m_rows.size(); ++i) {
         Row& row = m_rows[i];
@@ -164,9 +181,7 @@ void GameUI_Lottery::VELDRIM_upKjhgfdLotterCardSprite() {
             ZUVO_LotteryPorkSprite* card = *next++;
             card->setDestPoint(row.first + g_cJianGeCard.at(static_cast<float>(place), 0));
             card->setRotation(-heading(card->getDestPoint() - card->position()));
-            card->runAction(act::sequence(act::delay(kDealDelay),
-                                          act::together(act::elasticOut(act::moveTo(0.6f, card->getDestPoint()), 0.9f),
-                                                        act::elasticOut(act::rotateTo(0.8f, 0), 0.2f))));
+            card->runAction(act::sequence(act::delay(kDealDelay), dealTo(card->getDestPoint())));
         }
     }
     runAction(act::sequence(act::delay(kDealDelay), kit::soundAction("card_reward.mp3"),
@@ -182,22 +197,22 @@ ZUVO_LotteryPorkSprite* GameUI_Lottery::getTouchLotteryPorkSprite(const Vec2& po
 }
 
 bool GameUI_Lottery::onTouchBegan(const Touch& touch) {
-    m_pPressedCard = m_bIsClose || m_nLives <= 0 ? nullptr : getTouchLotteryPorkSprite(touch.location);
-    return m_pPressedCard != nullptr;
+    m_pressedCard = m_isClose || m_lives <= 0 ? nullptr : getTouchLotteryPorkSprite(touch.location);
+    return m_pressedCard != nullptr;
 }
 
 void GameUI_Lottery::onTouchMoved(const Touch& touch) {
-    if (getTouchLotteryPorkSprite(touch.location) != m_pPressedCard) m_pPressedCard = nullptr;
+    if (getTouchLotteryPorkSprite(touch.location) != m_pressedCard) m_pressedCard = nullptr;
 }
 
 void GameUI_Lottery::onTouchEnded(const Touch& touch) {
     onTouchMoved(touch);
-    ZUVO_LotteryPorkSprite* card = std::exchange(m_pPressedCard, nullptr);
-    if (card && card->getDestIsShowBack() && !m_bIsClose && m_nLives > 0) turnCard(*card);
+    ZUVO_LotteryPorkSprite* card = std::exchange(m_pressedCard, nullptr);
+    if (card && card->getDestIsShowBack() && !m_isClose && m_lives > 0) turnCard(*card);
 }
 
 void GameUI_Lottery::VELDRIM_initKjhgfdLotterySpriteValue(ZUVO_LotteryPorkSprite* first) {
-    if (std::exchange(m_bIsDealt, true)) return;
+    if (std::exchange(m_isDealt, true)) return;
     // Loads are not counted, so an earlier lottery may have taken the sheet with it.
     GameUI_UITools::VELDRIM_addKjhgfdSpriteAndTexture(PlayingCard::kSheet);
     size_t index = std::ranges::find(m_cards, first) - m_cards.begin();
@@ -216,9 +231,9 @@ void GameUI_Lottery::turnCard(ZUVO_LotteryPorkSprite& card) {
         return;
     }
     kit::playSound("button_on.mp3");
-    --m_nLives;
+    --m_lives;
     VELDRIM_upKjhgfdLife();
-    if (m_nLives == 0) runAction(act::after(kTurnSeconds, [this] { VELDRIM_handleKjhgfdLotterComplete(0); }));
+    if (m_lives == 0) runAction(act::after(kTurnSeconds, [this] { VELDRIM_handleKjhgfdLotterComplete(0); }));
 }
 
 void GameUI_Lottery::VELDRIM_handleKjhgfdLotterComplete(int) {
@@ -232,10 +247,10 @@ void GameUI_Lottery::VELDRIM_handleKjhgfdLotterComplete(int) {
 void GameUI_Lottery::throwAway(ZUVO_LotteryPorkSprite& card) {
     kit::playSound("card_Place.mp3");
     card.VELDRIM_hideKjhgfdBackSprite(-kTurnSeconds);
-    const Rect screen = visible();
+    const Rect screen = kit::screen();
     const Vec2 target{beyondEdge(card.position().x < screen.center().x, screen.x, screen.right()),
                       beyondEdge(card.position().y <= screen.center().y, screen.y, screen.top())};
-    const Vec3 tumble{randomFloat(360, 720), randomFloat(360, 720), randomFloat(360, 720)};
+    const Vec3 tumble{scatter::draw(kThrowDegrees), scatter::draw(kThrowDegrees), scatter::draw(kThrowDegrees)};
     card.runAction(act::sequence(act::delay(kRevealedSeconds), act::together(act::moveTo(kThrowSeconds, target),
                                                                              act::rotate3DTo(kThrowSeconds, tumble))));
 }
@@ -244,20 +259,19 @@ void GameUI_Lottery::throwAway(ZUVO_LotteryPorkSprite& card) {
 
 void GameUI_Lottery::payCard(ZUVO_LotteryPorkSprite& card, float delay) {
     const int count = card.VELDRIM_getLotteryRewardKjhgfdCounts();
-    const bool isCoins = card.VELDRIM_getLotteryRewardKjhgfdType() == Reward::Coin;
+    const AddType kind = kindOf(card.VELDRIM_getLotteryRewardKjhgfdType());
+    const bool isCoins = kind == AddType::Coin;
     const Rect from{card.position(), {}};
     if (isCoins) {
-        kit::profile().VELDRIM_addCurrentKjhgfdCoin(count);
-        GameUI_UITools::VELDRIM_playKjhgfdThrowAnimation(this, AddType::Coin, from, kCoinIcons, kIconJump, delay);
+        GameUI_UITools::VELDRIM_playKjhgfdThrowAnimation(this, kind, from, kCoinIcons, kIconJump, delay);
     } else {
-        const ToolType tool = toolOf(card.VELDRIM_getLotteryRewardKjhgfdType());
-        const int before = kit::profile().toolCount(tool);
-        kit::profile().addTool(tool, count);
-        GameUI_UITools::VELDRIM_playKjhgfdAddThrowAnimation(
-            this, topBar()->toolLabel(tool), GameUI_UITools::addTypeOf(tool), from, kIconJump, before, count, delay);
+        GameUI_UITools::VELDRIM_playKjhgfdAddThrowAnimation(this, topBar()->counterOf(kind), kind, from, kIconJump,
+                                                            prizes::held(kind), count, delay);
     }
+    prizes::give(kind, count);
     card.runAction(act::sequence(act::delay(delay), kit::soundAction(isCoins ? "coins.mp3" : "obtain_wild.mp3"),
-                                 prizes::rocking(), act::moveTo(0.5f, {from.x, visible().top() + 300})));
+                                 prizes::rocking(),
+                                 act::moveTo(kLeaveSeconds, {from.x, kit::screen().top() + kLeaveDistance})));
 }
 
 void GameUI_Lottery::VELDRIM_playKjhgfdRewardAnimation(float delay) {
@@ -296,29 +310,22 @@ void GameUI_Lottery::VELDRIM_playKjhgfdRewardAnimation(float delay) {
 // The coin counter
 
 void GameUI_Lottery::VELDRIM_addKjhgfdCoins(const int& coins) {
-    VELDRIM_setKjhgfdCoins(std::max(m_nTargetCoins + coins, 0), true);
+    VELDRIM_setKjhgfdCoins(std::max(saturatedSum(m_coins.target(), coins), 0), true);
 }
 
 void GameUI_Lottery::VELDRIM_setKjhgfdCoins(const int& coins, bool animate) {
-    m_nTargetCoins = coins;
-    if (!animate) {
-        m_nShownCoins = coins;
-        VELDRIM_setKjhgfdCoinUI(coins);
-    }
-    m_nCoinsPerSecond =
-        static_cast<int>(std::ceil(static_cast<float>(std::abs(coins - m_nShownCoins)) / g_fUpCoinTime));
+    if (animate) return m_coins.rollTo(coins, g_fUpCoinTime);
+    m_coins.jumpTo(coins);
+    VELDRIM_setKjhgfdCoinUI(coins);
 }
 
 void GameUI_Lottery::VELDRIM_upKjhgfdCoin(float dt) {
-    if (m_nShownCoins == m_nTargetCoins) return;
+    if (!m_coins.step(dt)) return;
+    VELDRIM_setKjhgfdCoinUI(m_coins.shown());
     Text* counter = topBar()->coinLabel();
-    if (!counter->actionByTag(kCounterPulseTag)) {
-        counter->runAction(
-            act::tagged(kCounterPulseTag, act::sequence(act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1))));
-    }
-    const double step = std::ceil(static_cast<float>(m_nCoinsPerSecond) * dt);
-    m_nShownCoins += static_cast<int>(std::clamp<double>(m_nTargetCoins - m_nShownCoins, -step, step));
-    VELDRIM_setKjhgfdCoinUI(m_nShownCoins);
+    if (counter->actionByTag(kCounterPulseTag)) return;
+    counter->runAction(act::tagged(kCounterPulseTag, act::sequence(act::scaleTo(kHalfPulseSeconds, kPulseScale),
+                                                                   act::scaleTo(kHalfPulseSeconds, 1))));
 }
 
 void GameUI_Lottery::VELDRIM_setKjhgfdCoinUI(const int& coins) {
@@ -337,12 +344,13 @@ void GameUI_Lottery::VELDRIM_closeKjhgfdUI() {
 }
 
 void GameUI_Lottery::VELDRIM_closeKjhgfdDialog() {
-    if (std::exchange(m_bIsClose, true)) return;
+    if (std::exchange(m_isClose, true)) return;
     Notifications::instance().post(CommonData::m_sMessageUpCoin);
     for (ZUVO_LotteryPorkSprite* card : m_cards) {
         const float upright = card->position().x < stackPoint().x ? 90 : -270;
-        card->runAction(act::sequence(act::rotateTo(0.3f, heading(stackPoint() - card->position()) + upright),
-                                      act::moveTo(0.6f, stackPoint())));
+        card->runAction(act::sequence(act::rotateTo(kAimSeconds, heading(stackPoint() - card->position()) + upright),
+                                      act::moveTo(kFlightSeconds, stackPoint())));
     }
-    runAction(act::sequence(act::delay(1), kit::soundAction(kit::kCloseSound), act::call([this] { closeAtOnce(); })));
+    runAction(act::sequence(act::delay(kGatherSeconds), kit::soundAction(kit::kCloseSound),
+                            act::call([this] { closeAtOnce(); })));
 }

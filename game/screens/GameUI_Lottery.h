@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/screens/ZUVO_LotteryPorkSprite.h"
+#include "game/uikit/CoinCounter.h"
 #include "game/uikit/GameUI_Dialog.h"
 
 struct LotteryRewardInfo {
@@ -55,7 +56,7 @@ protected:
     virtual void VELDRIM_initKjhgfdLotteryRewardPoint();
     virtual void VELDRIM_upKjhgfdLotterCardSprite();
     /// While closed, the cards take no touch.
-    virtual void VELDRIM_setKjhgfdIsClose(bool closed) { m_bIsClose = closed; }
+    virtual void VELDRIM_setKjhgfdIsClose(bool closed) { m_isClose = closed; }
 
     // The game
     virtual ZUVO_LotteryPorkSprite* getTouchLotteryPorkSprite(const engine::Vec2& point) const;
@@ -83,11 +84,9 @@ private:
     std::deque<LotteryRewardInfo> m_deck;
     std::array<Row, 3> m_rows;
     std::vector<ZUVO_LotteryPorkSprite*> m_wonCards;
-    ZUVO_LotteryPorkSprite* m_pPressedCard = nullptr;
-    int m_nLives = kLives;
-    int m_nShownCoins = 0;
-    int m_nTargetCoins = 0;
-    int m_nCoinsPerSecond = 0;
-    bool m_bIsClose = true;
-    bool m_bIsDealt = false;
+    ZUVO_LotteryPorkSprite* m_pressedCard = nullptr;
+    int m_lives = kLives;
+    CoinCounter m_coins;
+    bool m_isClose = true;
+    bool m_isDealt = false;
 };

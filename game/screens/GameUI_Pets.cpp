@@ -1,12 +1,12 @@
 #include "game/screens/GameUI_Pets.h"
 
 #include "engine/action/Actions.h"
-#include "engine/scene/Director.h"
-#include "framework/core/Lib_MathTools.h"
 #include "framework/core/Lib_Tools.h"
 #include "game/screens/Prizes.h"
 #include "game/state/CommonData.h"
 #include "game/state/ZUVOUsersManager.h"
+#include "game/uikit/HeadPicture.h"
+#include "game/uikit/Scatter.h"
 #include "platform/ZUVO_Analytics.h"
 
 using namespace engine;
@@ -30,6 +30,10 @@ constexpr Size kCloseSize{105, 113};
 constexpr Size kGetButtonSize{250, 130};
 constexpr Size kRewardIconSize{57, 59};
 constexpr float kRewardGap = 10;
+constexpr kit::Look kAmountLook{kit::kSkyEdge, kit::Font::Numbers, 60};
+constexpr kit::Look kCountLook{.font = kit::Font::SlimNumbers, .size = 24};
+constexpr float kCountOutline = 2;
+constexpr float kFoldedHeight = 0.1f;
 
 constexpr float kStepSeconds = 0.2f;
 constexpr float kRowStagger = 0.1f;
@@ -39,25 +43,12 @@ constexpr float kBarHoldSeconds = 2.5f;
 constexpr float kBarClearance = 100;
 constexpr float kCoinScatter = 50 * kit::kLayoutScale;
 
-Rect visible() {
-    return Director::instance().visibleRect();
-}
-
 Vec2 barHidingPlace() {
-    return {visible().x, visible().top() + kBarClearance};
+    return {kit::screen().x, kit::screen().top() + kBarClearance};
 }
 
 int petOf(int row, int slot) {
     return row * ZUVO_PetsManager::kPetsPerGroup + slot + 1;
-}
-
-const char* iconOf(AddType kind) {
-    switch (kind) {
-        case AddType::Coin: return "free_coins_gold.png";
-        case AddType::FreeToPlay: return "pack_free.png";
-        case AddType::DigOne: return "tools_one_effect.png";
-        default: return "fruit_7_0.png";
-    }
 }
 
 Ref<Button> makeButton(const std::string& frame, Size size, const std::string& name) {
@@ -81,7 +72,7 @@ void PetUIInfos::VELDRIM_playKjhgfdAnimation(float delay) const {
 }
 
 void PetUIInfos::VELDRIM_playKjhgfdAnimation(Node* node, float delay) {
-    node->setScale(1, 0.1f);
+    node->setScale(1, kFoldedHeight);
     node->setVisible(false);
     node->runAction(act::sequence(act::delay(delay), act::show(), act::scaleTo(kStepSeconds, 1)));
 }
@@ -104,7 +95,7 @@ GameUI_Pets::Rewards GameUI_Pets::rewardsFor(int entryCost) {
 
 bool GameUI_Pets::init() {
     if (!initFrame(CommonData::m_sUIPetsName, BackKey::Closes)) return false;
-    GameUI_UITools::VELDRIM_addKjhgfdSpriteAndTexture("Pets");
+    GameUI_UITools::VELDRIM_addKjhgfdSpriteAndTexture(heads::kSheet);
     m_rewards = rewardsFor(prizes::entryCost());
     VELDRIM_buildKjhgfdUI();
     VELDRIM_upKjhgfdInfo();
@@ -117,9 +108,9 @@ void GameUI_Pets::VELDRIM_buildKjhgfdUI() {
     const Ref<Widget> layout = kit::loadLayout("ui/UIPets.csb");
     const Ref<Panel> content = Panel::create();
     content->setScale(kit::kLayoutScale);
-    content->setPosition(visible().center() - layout->contentSize().center() * kit::kLayoutScale);
+    content->setPosition(kit::screen().center() - layout->contentSize().center() * kit::kLayoutScale);
     addChild(content);
-    setRoot(m_pContent = content);
+    setRoot(m_content = content);
     VELDRIM_initKjhgfdTopInfo();
     VELDRIM_initKjhgfdInfo(layout);
 }
@@ -135,7 +126,7 @@ void GameUI_Pets::VELDRIM_initKjhgfdTopInfo() {
 template <class T>
 T* GameUI_Pets::place(const Ref<T>& node, const Node* model, const Node* layout, int z) {
     node->setPosition(Lib_Tools::VELDRIM_getKjhgfdRelativePosition(model, layout) + m_contentOffset);
-    m_pContent->addChild(node, z);
+    m_content->addChild(node, z);
     return node;
 }
 
@@ -161,8 +152,8 @@ void GameUI_Pets::addCloseButton(Widget* layout) {
     close->setVisible(false);
     close->runAction(act::sequence(act::delay(kCloseDelay), act::show()));
     kit::wire(close, [this] {
-        if (m_fCloseGuard > 0) return;
-        m_fCloseGuard = kCloseGuardSeconds;
+        if (m_closeGuard > 0) return;
+        m_closeGuard = kCloseGuardSeconds;
         VELDRIM_closeKjhgfdUI();
     });
 }
@@ -180,8 +171,8 @@ void GameUI_Pets::VELDRIM_initKjhgfdPetInfos(Widget* layout, Widget* item, int r
         };
         const Widget* picture = kit::find(model, "Image_pets");
         const std::string frame = Lib_StringTools::VELDRIM_formatKjhgfd("pets_%d.png", petOf(row, i));
-        const Ref<Text> count = kit::makeLabel({}, {.font = kit::Font::SlimNumbers, .size = 24});
-        count->setOutline(withAlpha(kRed), 2);
+        const Ref<Text> count = kit::makeLabel({}, kCountLook);
+        count->setOutline(withAlpha(kRed), kCountOutline);
         widgets.slots[i] = {place(kit::image(frame, picture->contentSize()), picture, layout, kZPet + row),
                             copy("Image_bg", kZSlot + row), copy("Image_Star", kZStar),
                             place(count, kit::find(model, "Label_Count"), layout, kZCount)};
@@ -196,15 +187,15 @@ void GameUI_Pets::VELDRIM_initKjhgfdPetInfos(Widget* layout, Widget* item, int r
 }
 
 void GameUI_Pets::addReward(PetUIInfos& widgets, const Reward& reward) {
-    const Ref<ImageView> icon = kit::image(iconOf(reward.kind), kRewardIconSize);
-    const Ref<Text> amount = kit::makeLabel(std::to_string(reward.amount), {0, kit::Font::Numbers, 60});
+    const Ref<ImageView> icon = kit::image(prizes::iconOf(reward.kind, "free_coins_gold.png"), kRewardIconSize);
+    const Ref<Text> amount = kit::makeLabel(std::to_string(reward.amount), kAmountLook);
     const float width = kRewardIconSize.width + kRewardGap + amount->contentSize().width;
     const Vec2 left = widgets.getButton->position() - Vec2(width / 2, 0);
     icon->setPosition(left + Vec2(kRewardIconSize.width / 2, 0));
     amount->setAnchor({0, 0.5f});
     amount->setPosition(left + Vec2(kRewardIconSize.width + kRewardGap, 0));
-    m_pContent->addChild(widgets.rewardIcon = icon, kZRewardIcon);
-    m_pContent->addChild(widgets.rewardAmount = amount, kZAmount);
+    m_content->addChild(widgets.rewardIcon = icon, kZRewardIcon);
+    m_content->addChild(widgets.rewardAmount = amount, kZAmount);
 }
 
 void GameUI_Pets::VELDRIM_upKjhgfdInfo() {
@@ -231,52 +222,44 @@ void GameUI_Pets::VELDRIM_playKjhgfdRewardAnimation(Widget* getButton) {
     VELDRIM_showKjhgfdPanelTop(kBarHoldSeconds);
     kit::playClick();
 
-    const Reward& reward = m_rewards[row];
-    ZUVOUsersManager& profile = kit::profile();
-    const auto flyTo = [&](Text* counter, const Rect& target, int before) {
-        GameUI_UITools::VELDRIM_playKjhgfdAddAnimation(this, counter, reward.kind, kit::spot(getButton, this), target,
-                                                       before, reward.amount, 0);
-    };
-    if (reward.kind == AddType::Coin) {
-        ZUVO_Analytics::getCoinsBonus(reward.amount, Bonus_Pets);
-        Rect target = restingSpot(topBar()->coinImage());
-        target.width = Lib_MathTools::VELDRIM_randKjhgfdFloatNum(-kCoinScatter, kCoinScatter);
-        flyTo(topBar()->coinLabel(), target, profile.VELDRIM_getCurrentKjhgfdCoin());
-        profile.VELDRIM_addCurrentKjhgfdCoin(reward.amount);
-    } else {
-        const auto tool = static_cast<ToolType>(static_cast<int>(reward.kind) - 1);
-        flyTo(topBar()->toolLabel(tool), restingSpot(topBar()->toolImage(tool)), profile.toolCount(tool));
-        profile.addTool(tool, reward.amount);
-    }
-    profile.VELDRIM_savaKjhgfdData();
+    const auto [kind, amount] = m_rewards[row];
+    GameUI_UITools::VELDRIM_playKjhgfdAddAnimation(this, topBar()->counterOf(kind), kind, kit::spot(getButton, this),
+                                                   landingPlace(kind), prizes::held(kind), amount, 0);
+    if (kind == AddType::Coin) ZUVO_Analytics::getCoinsBonus(amount, Bonus_Pets);
+    prizes::give(kind, amount);
+    kit::profile().VELDRIM_savaKjhgfdData();
     Notifications::instance().post(CommonData::m_sMessageUpCoin);
     VELDRIM_upKjhgfdInfo();
 }
 
 Vec2 GameUI_Pets::barRestingPlace() const {
-    return {visible().x, visible().top() - topBar()->root()->boundingBox().height};
+    return {kit::screen().x, kit::screen().top() - topBar()->root()->boundingBox().height};
 }
 
-Rect GameUI_Pets::restingSpot(const Node* part) const {
-    return {kit::spot(part, this).origin() + barRestingPlace() - topBar()->root()->position(), {}};
+Rect GameUI_Pets::landingPlace(AddType kind) const {
+    const bool isCoins = kind == AddType::Coin;
+    const Node* picture = isCoins ? topBar()->coinImage() : topBar()->toolImage(GameUI_UITools::toolOf(kind));
+    const Vec2 stillToSlide = barRestingPlace() - topBar()->root()->position();
+    return {kit::spot(picture, this).origin() + stillToSlide,
+            {isCoins ? scatter::draw({-kCoinScatter, kCoinScatter}) : 0, 0}};
 }
 
 void GameUI_Pets::slideBar(BarMotion motion, const Ref<Action>& slide) {
-    m_eBarMotion = motion;
+    m_barMotion = motion;
     topBar()->root()->stopAllActions();
-    topBar()->root()->runAction(act::sequence(slide, act::call([this] { m_eBarMotion = BarMotion::AtRest; })));
+    topBar()->root()->runAction(act::sequence(slide, act::call([this] { m_barMotion = BarMotion::AtRest; })));
 }
 
 void GameUI_Pets::VELDRIM_showKjhgfdPanelTop(float seconds) {
-    m_fBarHoldTime = seconds;
-    if (m_eBarMotion == BarMotion::SlidingIn) return;
+    m_barHoldTime = seconds;
+    if (m_barMotion == BarMotion::SlidingIn) return;
     slideBar(BarMotion::SlidingIn, act::sequence(act::show(), act::moveTo(kStepSeconds, barRestingPlace())));
 }
 
 void GameUI_Pets::VELDRIM_upKjhgfdLoading(float dt) {
-    m_fCloseGuard = std::max(m_fCloseGuard - dt, 0.0f);
-    if (m_fBarHoldTime <= 0) return;
-    m_fBarHoldTime -= dt;
-    if (m_fBarHoldTime > 0) return;
+    m_closeGuard = std::max(m_closeGuard - dt, 0.0f);
+    if (m_barHoldTime <= 0) return;
+    m_barHoldTime -= dt;
+    if (m_barHoldTime > 0) return;
     slideBar(BarMotion::SlidingOut, act::sequence(act::moveTo(kStepSeconds, barHidingPlace()), act::hide()));
 }

@@ -70,14 +70,14 @@ private:
     void addReward(PetUIInfos& widgets, const Reward& reward);
     void slideBar(BarMotion motion, const engine::Ref<engine::Action>& slide);
     engine::Vec2 barRestingPlace() const;
-    /// Where a part of the top bar will be once the bar is down.
-    engine::Rect restingSpot(const engine::Node* part) const;
+    /// Where the top bar's picture of that kind will be once the bar is down.
+    engine::Rect landingPlace(GameUI_UITools::AddType kind) const;
 
-    engine::Widget* m_pContent = nullptr;
+    engine::Widget* m_content = nullptr;
     engine::Vec2 m_contentOffset;
     std::array<PetUIInfos, ZUVO_PetsManager::kGroupCount> m_rows;
     Rewards m_rewards{};
-    float m_fCloseGuard = 0;
-    float m_fBarHoldTime = 0;
-    BarMotion m_eBarMotion = BarMotion::AtRest;
+    float m_closeGuard = 0;
+    float m_barHoldTime = 0;
+    BarMotion m_barMotion = BarMotion::AtRest;
 };

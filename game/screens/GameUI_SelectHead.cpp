@@ -4,10 +4,10 @@
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
-#include "framework/core/Lib_MathTools.h"
 #include "framework/core/Lib_Tools.h"
 #include "game/state/CommonData.h"
 #include "game/state/ZUVOUsersManager.h"
+#include "game/uikit/Scatter.h"
 #include "platform/PlatformMessages.h"
 
 using namespace engine;
@@ -43,12 +43,15 @@ constexpr const char* kChosenCell = "bottom_e.png";
 constexpr kit::Look kOkLook{.style = kit::kBlackEdge, .size = 80};
 constexpr kit::Look kBadgeLook{.style = kit::kBlackEdge, .size = 25};
 constexpr Color4 kBadgeColor{152, 224, 40, 255};
+constexpr Color3 kLockedGrey{128, 128, 128};
 constexpr Vec2 kBadgeOffset{-30, 40};
 
 constexpr float kSwell = 1.2f;
 constexpr float kSelectionBeatSeconds = 0.2f;
 constexpr float kBadgeSwellSeconds = 0.8f;
 constexpr float kBadgeShrinkSeconds = 0.5f;
+constexpr scatter::Range kBadgePauseBefore{0.1f, 1};
+constexpr scatter::Range kBadgePauseAfter{1, 2};
 constexpr float kOkCooldownSeconds = 1;
 
 bool isFarmer(int head) {
@@ -78,8 +81,8 @@ bool GameUI_SelectHead::init() {
     addChild(content);
     setRoot(content);
 
-    m_pBadgeTemplate = kit::makeLabel(kit::text("text_new"), kBadgeLook);
-    m_pBadgeTemplate->setTextColor(kBadgeColor);
+    m_badgeTemplate = kit::makeLabel(kit::text("text_new"), kBadgeLook);
+    m_badgeTemplate->setTextColor(kBadgeColor);
     VELDRIM_initKjhgfdInfo(kit::loadLayout("ui/UISelectHead.csb"));
     for (int head = heads::kOwn; head <= heads::kLast; ++head) VELDRIM_initKjhgfdPetInfos(head);
 
@@ -112,15 +115,15 @@ void GameUI_SelectHead::VELDRIM_initKjhgfdInfo(Widget* layout) {
 
     const int head = heads::selected();
     add(kit::image("bottom_blue.png"), placeOf(kit::find(right, "Image_HeafBg"), layout), kPreviewPlateSize, kZControl);
-    m_pPreview = copy(right, "Image_Head", isFarmer(head) ? kFarmerInPreviewSize : kPreviewSize, kZCell);
+    m_preview = copy(right, "Image_Head", isFarmer(head) ? kFarmerInPreviewSize : kPreviewSize, kZCell);
     markChosen(head);
     addButtons(layout);
 }
 
 void GameUI_SelectHead::addGrid(Vec2 origin) {
-    m_pSelectionFrame = add(kit::image("choose.png"), origin, kCellSize, kZSelection);
-    m_pSelectionFrame->setName("select");
-    m_pSelectionFrame->runAction(act::forever(
+    m_selectionFrame = add(kit::image("choose.png"), origin, kCellSize, kZSelection);
+    m_selectionFrame->setName("select");
+    m_selectionFrame->runAction(act::forever(
         act::sequence(act::scaleTo(kSelectionBeatSeconds, kSwell), act::scaleTo(kSelectionBeatSeconds, 1))));
 
     for (int head = 0; head < kColumns * kRows; ++head) {
@@ -154,7 +157,7 @@ void GameUI_SelectHead::addButtons(Widget* layout) {
 void GameUI_SelectHead::VELDRIM_initKjhgfdPetInfos(int head) {
     const Cell& cell = m_cells[head];
     if (!kit::profile().VELDRIM_getIslockKjhgfdPets(head)) {
-        return Lib_Tools::VELDRIM_switchKjhgfdColor(cell.picture, true, {128, 128, 128});
+        return Lib_Tools::VELDRIM_switchKjhgfdColor(cell.picture, true, kLockedGrey);
     }
     kit::wire(cell.background, [this, head] { onCellTapped(head); });
     const bool isNew = kit::profile().VELDRIM_getIsNewlockKjhgfdPets(head);
@@ -163,40 +166,40 @@ void GameUI_SelectHead::VELDRIM_initKjhgfdPetInfos(int head) {
 }
 
 void GameUI_SelectHead::addNewBadge(int head) {
-    const Ref<Widget> badge = m_pBadgeTemplate->clone();
+    const Ref<Widget> badge = m_badgeTemplate->clone();
     badge->setPosition(m_cells[head].background->position() + kBadgeOffset);
     root()->addChild(badge, kZBadge, "new_text_" + std::to_string(head));
     m_cells[head].newBadge = badge;
 
     // Each badge has its own pace, so that they twinkle.
-    const float pauseBefore = Lib_MathTools::VELDRIM_randKjhgfdFloatNum(0.1f, 1);
-    const float pauseAfter = Lib_MathTools::VELDRIM_randKjhgfdFloatNum(1, 2);
+    const float pauseBefore = scatter::draw(kBadgePauseBefore);
+    const float pauseAfter = scatter::draw(kBadgePauseAfter);
     badge->runAction(act::forever(act::sequence(act::delay(pauseBefore), act::scaleTo(kBadgeSwellSeconds, kSwell),
                                                 act::scaleTo(kBadgeShrinkSeconds, 1), act::delay(pauseAfter))));
 }
 
 void GameUI_SelectHead::onCellTapped(int head) {
     if (Node* badge = m_cells[head].newBadge) badge->setVisible(false);
-    if (head == m_nChosenHead) return;
+    if (head == m_chosenHead) return;
     kit::playClick();
     markChosen(head);
 }
 
 void GameUI_SelectHead::markChosen(int head) {
-    m_cells[m_nChosenHead].background->setPicture(kPlainCell, PictureSource::Frame);
-    m_nChosenHead = head;
+    m_cells[m_chosenHead].background->setPicture(kPlainCell, PictureSource::Frame);
+    m_chosenHead = head;
     const Cell& cell = m_cells[head];
     cell.background->setPicture(kChosenCell, PictureSource::Frame);
-    m_pSelectionFrame->setPosition(cell.background->position());
+    m_selectionFrame->setPosition(cell.background->position());
     // Not by name: whoever else shows a head unloads the sheet afterwards.
-    m_pPreview->setFrame(cell.picture->frame());
+    m_preview->setFrame(cell.picture->frame());
 }
 
 void GameUI_SelectHead::confirm() {
-    if (m_fOkCooldown > 0) return;
-    m_fOkCooldown = kOkCooldownSeconds;
-    if (m_nChosenHead != kit::profile().VELDRIM_getSelectKjhgfdPetHead()) {
-        kit::profile().VELDRIM_setSelectKjhgfdPetHead(m_nChosenHead);
+    if (m_okCooldown > 0) return;
+    m_okCooldown = kOkCooldownSeconds;
+    if (m_chosenHead != kit::profile().VELDRIM_getSelectKjhgfdPetHead()) {
+        kit::profile().VELDRIM_setSelectKjhgfdPetHead(m_chosenHead);
         Notifications::instance().post(CommonData::m_sMessageUpHead);
     }
     VELDRIM_closeKjhgfdUI();
@@ -211,5 +214,5 @@ void GameUI_SelectHead::VELDRIM_closeKjhgfdUI() {
 }
 
 void GameUI_SelectHead::VELDRIM_upKjhgfdLoading(float dt) {
-    m_fOkCooldown = std::max(m_fOkCooldown - dt, 0.0f);
+    m_okCooldown = std::max(m_okCooldown - dt, 0.0f);
 }

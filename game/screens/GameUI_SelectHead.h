@@ -43,9 +43,9 @@ private:
     void confirm();
 
     std::array<Cell, heads::kLast + 1> m_cells;
-    engine::ImageView* m_pPreview = nullptr;
-    engine::ImageView* m_pSelectionFrame = nullptr;
-    engine::Ref<engine::Text> m_pBadgeTemplate;
-    float m_fOkCooldown = 0;
-    int m_nChosenHead = heads::kOwn;
+    engine::ImageView* m_preview = nullptr;
+    engine::ImageView* m_selectionFrame = nullptr;
+    engine::Ref<engine::Text> m_badgeTemplate;
+    float m_okCooldown = 0;
+    int m_chosenHead = heads::kOwn;
 };

@@ -1,7 +1,7 @@
 #include "game/screens/GameUI_Shop.h"
 
 #include "engine/action/Actions.h"
-#include "engine/scene/Director.h"
+#include "framework/ui/Lib_MusicManager.h"
 #include "game/state/CommonData.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "platform/Lib_ShopInfo.h"
@@ -19,10 +19,10 @@ constexpr int kFirstBoostersIndex = 6;
 /// What the layout calls the tools, in the order of ToolType.
 constexpr const char* kToolNames[] = {"Free", "DiaOne", "DiaLine", "Retry", "FlowerBombs"};
 
-constexpr kit::Look kTitleLook{.style = 8, .size = 55};
-constexpr kit::Look kCountLook{9, kit::Font::Numbers};
-constexpr kit::Look kPopularLook{10, kit::Font::SlimWords, 32};
-constexpr kit::Look kPriceLook{1, kit::Font::Numbers};
+constexpr kit::Look kTitleLook{.style = kit::kRedInk, .size = 55};
+constexpr kit::Look kCountLook{kit::kMint, kit::Font::Numbers};
+constexpr kit::Look kPopularLook{kit::kThinWineEdge, kit::Font::SlimWords, 32};
+constexpr kit::Look kPriceLook{kit::kLeafEdge, kit::Font::Numbers};
 
 constexpr float kBarDrop = 500;
 constexpr float kBarSeconds = 0.3f;
@@ -32,6 +32,7 @@ constexpr float kPopInterval = 0.2f;
 constexpr float kPopSeconds = 0.5f;
 constexpr float kPopPeriod = 0.7f;
 constexpr float kPopStartScale = 0.1f;
+constexpr int kPopSoundId = 80;
 
 constexpr float kToolTargetDrop = 90;
 constexpr int kVipIcons = 20;
@@ -48,8 +49,10 @@ std::string countLabelName(int tool) {
 void popIn(Node& panel, int order) {
     panel.setScale(kPopStartScale);
     panel.setVisible(false);
-    panel.runAction(act::sequence(act::delay(kFirstPopDelay + kPopInterval * static_cast<float>(order)), act::show(),
-                                  act::elasticOut(act::scaleTo(kPopSeconds, 1), kPopPeriod)));
+    panel.runAction(act::sequence(
+        act::delay(kFirstPopDelay + kPopInterval * static_cast<float>(order)), act::show(),
+        act::call([] { Lib_MusicManager::getInstance()->VELDRIM_playKjhgfdEffectActionWithID(kPopSoundId); }),
+        act::elasticOut(act::scaleTo(kPopSeconds, 1), kPopPeriod)));
 }
 
 }  // namespace
@@ -64,25 +67,22 @@ bool GameUI_Shop::init() {
     placeContent(VELDRIM_initKjhgfdInfo());
     schedule("upInfo", 0, [this](float dt) { VELDRIM_upKjhgfdInfo(dt); });
     followVipState();
+    // A good that was asked for in an earlier shop may be granted under this one.
+    observe(CommonData::m_sMessageCoinNumberChanged, [this](Payload) { VELDRIM_upKjhgfdTopInfo(); });
     return true;
 }
 
 void GameUI_Shop::VELDRIM_initKjhgfdTopInfo() {
     GameUI_TopCommon* bar = addTopBar(this, 1);
     const Vec2 rest = bar->spanTop(sideMargin());
-    bar->root()->setVisible(false);
-    bar->root()->setPositionY(rest.y + kBarDrop);
-    bar->root()->runAction(act::together(act::show(), act::moveTo(kBarSeconds, rest)));
+    bar->dropIn(rest.y + kBarDrop, kBarSeconds);
     kit::wire(bar->closeButton(), [this] { VELDRIM_closeKjhgfdUI(); });
     bar->alignCloseButton(root());
-    VELDRIM_upKjhgfdUserCoin(nullptr);
-    VELDRIM_upKjhgfdVipInfo();
-    VELDRIM_upKjhgfdTopInfo();
 }
 
 /// Centred where the panels fit, and otherwise in a list that scrolls.
 void GameUI_Shop::placeContent(Size panels) {
-    const Size visible = Director::instance().visibleSize();
+    const Size visible = kit::screen().size();
     const float room = visible.width - 2 * sideMargin();
     const float width = panels.width * kit::kLayoutScale;
     if (width > room) widget("ListView_Shop")->setContentSize({room / kit::kLayoutScale, panels.height});
@@ -186,7 +186,7 @@ void GameUI_Shop::showGrant(const ShopGoods& good, int coins) {
         const int added = good.tools[tool];
         if (added <= 0) continue;
         Rect to = kit::spot(topBar()->toolImage(tool), this);
-        to.y = Director::instance().visibleRect().top() - kToolTargetDrop;
+        to.y = kit::screen().top() - kToolTargetDrop;
         GameUI_UITools::VELDRIM_playKjhgfdAddAnimation(this, topBar()->toolLabel(tool), GameUI_UITools::addTypeOf(tool),
                                                        from, to, profile.toolCount(tool) - added, added, 0);
     }

@@ -1,14 +1,13 @@
 #include "game/screens/GameUI_Tasks.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/action/Actions.h"
-#include "engine/scene/Director.h"
 #include "framework/core/Lib_TimeTools.h"
 #include "framework/core/Lib_Tools.h"
 #include "framework/core/Saturate.h"
 #include "framework/ui/Lib_UIScene.h"
+#include "game/screens/Prizes.h"
 #include "game/state/CommonData.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_TasksManager.h"
@@ -27,7 +26,6 @@ constexpr float kCardWidth = 573 * kit::kLayoutScale;
 constexpr float kShrunkScale = 0.1f;
 constexpr float kBarClearance = 100;
 constexpr int kAllDoneFontSize = 100;
-constexpr int kAdTitleStyle = 3;
 
 constexpr float kBarDelay = 0.6f;
 constexpr float kPopSeconds = 0.5f;
@@ -93,7 +91,7 @@ bool GameUI_Tasks::init() {
     const int taskCount = showPanels();
 
     const Ref<Text> allDone = kit::makeLabel(kit::text("task_all_over"), {.size = kAllDoneFontSize});
-    allDone->setPosition(Director::instance().visibleRect().center());
+    allDone->setPosition(kit::screen().center());
     allDone->setVisible(false);
     addChild(m_allDoneLabel = allDone, 0, "Label_AllDone");
 
@@ -112,13 +110,10 @@ void GameUI_Tasks::VELDRIM_checkKjhgfdTaskInfo() {
 
 void GameUI_Tasks::VELDRIM_initKjhgfdTopInfo() {
     GameUI_TopCommon* bar = addTopBar(this, 2, VipBadge::kTasksTopBar, hideNativeAd);
-    const Vec2 place = bar->spanTop(GameUI_UITools::VELDRIM_getKjhgfdAdjustPoint().x);
+    bar->spanTop(GameUI_UITools::VELDRIM_getKjhgfdAdjustPoint().x);
     bar->alignCloseButton(root());
     kit::wire(bar->closeButton(), [this] { VELDRIM_closeKjhgfdUI(); });
-    bar->root()->setVisible(false);
-    bar->root()->setPositionY(Director::instance().visibleRect().top() + kBarClearance);
-    bar->root()->runAction(
-        act::sequence(act::delay(kBarDelay), act::together(act::moveTo(kPopSeconds, place), act::show())));
+    bar->dropIn(kit::screen().top() + kBarClearance, kPopSeconds, kBarDelay);
     VELDRIM_upKjhgfdTopInfo();
 }
 
@@ -128,7 +123,7 @@ void GameUI_Tasks::VELDRIM_upKjhgfdTopInfo() {
 }
 
 int GameUI_Tasks::showPanels() {
-    const Size visible = Director::instance().visibleSize();
+    const Size visible = kit::screen().size();
     const Size room(visible.width, visible.height - topBar()->root()->boundingBox().height);
     Widget* area = widget("Panel_TaskPanel");
     area->setContentSize(room);
@@ -219,22 +214,16 @@ void GameUI_Tasks::VELDRIM_clumKjhgfdReward(Widget* sender) {
 }
 
 void GameUI_Tasks::grant(int index, const ZUVO_TasksInfo& task) {
-    const TaskConfigInfo::RewardType type = task.VELDRIM_getTaskKjhgfdConfigInfo().VELDRIM_getTaskKjhgfdRewardType();
+    const auto kind = TaskCard::rewardOf(task);
+    if (!kind) return;
     const int amount = task.VELDRIM_getTaskKjhgfdRewardCount();
-    const auto flyTo = [&](Text* counter, GameUI_UITools::AddType kind, int before) {
-        GameUI_UITools::VELDRIM_playKjhgfdAddAnimation(this, counter, kind,
-                                                       kit::spot(m_cards[index]->rewardHolder(), this),
-                                                       kit::spot(counter, this), before, amount, 0);
-    };
-    ZUVOUsersManager& profile = kit::profile();
-    if (type == TaskConfigInfo::RewardCoins) {
-        flyTo(topBar()->coinLabel(), GameUI_UITools::AddType::Coin, profile.VELDRIM_getCurrentKjhgfdCoin());
-        profile.VELDRIM_addCurrentKjhgfdCoin(amount);
+    Text* counter = topBar()->counterOf(*kind);
+    GameUI_UITools::VELDRIM_playKjhgfdAddAnimation(this, counter, *kind,
+                                                   kit::spot(m_cards[index]->rewardHolder(), this),
+                                                   kit::spot(counter, this), prizes::held(*kind), amount, 0);
+    prizes::give(*kind, amount);
+    if (*kind == GameUI_UITools::AddType::Coin) {
         ZUVO_Analytics::getCoinsBonus(amount, index == kVip ? Bonus_VipTask : Bonus_Task);
-    } else if (type >= TaskConfigInfo::RewardFreeToPlay && type <= TaskConfigInfo::RewardColor) {
-        const auto tool = static_cast<ToolType>(type - TaskConfigInfo::RewardFreeToPlay);
-        flyTo(topBar()->toolLabel(tool), GameUI_UITools::addTypeOf(tool), profile.toolCount(tool));
-        profile.addTool(tool, amount);
     }
 }
 
@@ -264,7 +253,7 @@ void GameUI_Tasks::VELDRIM_taskKjhgfdTimeout(Widget* sender) {
 // The native ad, which the platform draws over the game
 
 void GameUI_Tasks::VELDRIM_initKjhgfdNativeUI() {
-    Text* title = kit::label(m_panels[kAdPanel], "Label_TaskName", titleOf(kAdPanel), {.style = kAdTitleStyle});
+    Text* title = kit::label(m_panels[kAdPanel], "Label_TaskName", titleOf(kAdPanel), {.style = kit::kHeading});
     title->setPositionY(title->position().y + kit::reviseHeight());
 }
 
@@ -274,6 +263,8 @@ void GameUI_Tasks::VELDRIM_gotoKjhgfdSceneOver(int index) {
     const Widget* slot = kit::find(m_panels[kAdPanel], "Panel_Ads");
     const Rect box = (toWorld().inverse() * slot->toWorld()).bounds({{}, slot->contentSize()});
     ZUVO_Advertise::KEMB_showNativeAds(box.x, box.top(), box.width, box.height);
+    // A quick player is at the VIP screen by now. The ad comes back when that closes.
+    if (kit::isDialogShown(CommonData::m_sUIBuyVipName)) hideNativeAd();
 }
 
 void GameUI_Tasks::VELDRIM_handKjhgfdDialogVipClose(Object* sender) {
@@ -286,20 +277,17 @@ void GameUI_Tasks::VELDRIM_handKjhgfdDialogVipClose(Object* sender) {
 // The coin counter
 
 void GameUI_Tasks::VELDRIM_addKjhgfdCoins(int amount) {
-    VELDRIM_setKjhgfdCoins(std::max(saturatedSum(m_targetCoins, amount), 0), true);
+    VELDRIM_setKjhgfdCoins(std::max(saturatedSum(m_coins.target(), amount), 0), true);
 }
 
 void GameUI_Tasks::VELDRIM_setKjhgfdCoins(int coins, bool animated) {
-    m_targetCoins = coins;
-    if (!animated) VELDRIM_setKjhgfdCoinUI(m_shownCoins = coins);
-    m_coinsPerSecond = std::abs(static_cast<double>(coins) - m_shownCoins) / g_fUpCoinTime;
+    if (animated) return m_coins.rollTo(coins, g_fUpCoinTime);
+    m_coins.jumpTo(coins);
+    VELDRIM_setKjhgfdCoinUI(coins);
 }
 
 void GameUI_Tasks::VELDRIM_upKjhgfdCoin(float dt) {
-    if (m_shownCoins == m_targetCoins) return;
-    const double step = std::ceil(m_coinsPerSecond * dt);
-    m_shownCoins = static_cast<int>(std::clamp<double>(m_targetCoins, m_shownCoins - step, m_shownCoins + step));
-    VELDRIM_setKjhgfdCoinUI(m_shownCoins);
+    if (m_coins.step(dt)) VELDRIM_setKjhgfdCoinUI(m_coins.shown());
 }
 
 void GameUI_Tasks::VELDRIM_setKjhgfdCoinUI(int coins) {

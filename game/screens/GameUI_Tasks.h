@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/screens/TaskCard.h"
+#include "game/uikit/CoinCounter.h"
 #include "game/uikit/GameUI_Dialog.h"
 
 /// The daily tasks: a panel for the general task, one for the VIP task and one for a native ad. It fills the task
@@ -66,9 +67,7 @@ private:
     /// Paid, but still in its entry.
     std::array<bool, kAdPanel> m_isClaimed{};
     engine::Text* m_allDoneLabel = nullptr;
-    int m_shownCoins = 0;
-    int m_targetCoins = 0;
-    double m_coinsPerSecond = 0;
+    CoinCounter m_coins;
     /// For the back key and the time-out.
     bool m_takesRequests = false;
     bool m_isClosing = false;

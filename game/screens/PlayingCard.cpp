@@ -16,7 +16,7 @@ constexpr float kAmountWidth = 0.86f;
 bool PlayingCard::init() {
     setFrame("poker_front.png");
     if (g_cCardSize.isEmpty()) g_cCardSize = contentSize();
-    m_pBack = addPicture("poker_reverse.png", 0.5f, g_nCardBackSpriteTag);
+    m_back = addPicture("poker_reverse.png", 0.5f, g_nCardBackSpriteTag);
     return true;
 }
 
@@ -38,9 +38,13 @@ Text* PlayingCard::addAmount(const std::string& text, int fontSize) {
 }
 
 void PlayingCard::turn(bool faceDown, float seconds) {
-    if (!m_pBack || isFaceDown() == faceDown) return;
+    if (!m_back || isFaceDown() == faceDown) return;
     const auto changeSide = [this, faceDown](float angle) {
-        faceDown ? VELDRIM_showKjhgfdBackSpriteCallFunc(angle) : VELDRIM_hideKjhgfdBackSpriteCallFunc(angle);
+        if (faceDown) {
+            VELDRIM_showKjhgfdBackSpriteCallFunc(angle);
+        } else {
+            VELDRIM_hideKjhgfdBackSpriteCallFunc(angle);
+        }
     };
     if (seconds == 0) {
         changeSide(0);
@@ -55,12 +59,12 @@ void PlayingCard::turn(bool faceDown, float seconds) {
 }
 
 void PlayingCard::VELDRIM_showKjhgfdBackSpriteCallFunc(float angle) {
-    m_pBack->setVisible(true);
+    m_back->setVisible(true);
     setTurn(angle);
 }
 
 void PlayingCard::VELDRIM_hideKjhgfdBackSpriteCallFunc(float angle) {
-    m_pBack->setVisible(false);
+    m_back->setVisible(false);
     setTurn(angle);
 }
 

@@ -28,7 +28,7 @@ public:
     virtual void VELDRIM_showKjhgfdBackSpriteCallFunc(float angle);
     virtual void VELDRIM_hideKjhgfdBackSpriteCallFunc(float angle);
 
-    bool isFaceDown() const { return m_pBack && m_pBack->isVisible(); }
+    bool isFaceDown() const { return m_back && m_back->isVisible(); }
 
     static inline engine::Size g_cCardSize;
 
@@ -41,5 +41,5 @@ private:
     void turn(bool faceDown, float seconds);
     void setTurn(float angle);
 
-    engine::Node* m_pBack = nullptr;
+    engine::Node* m_back = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "game/uikit/ScreenKit.h"
 
 using namespace engine;
+using AddType = GameUI_UITools::AddType;
 
 namespace prizes {
 
@@ -17,6 +18,28 @@ int entryCost() {
 
 int topVideoPrize() {
     return std::max(CommonData::m_nFreeViedoRewardCoin, 2 * entryCost());
+}
+
+int held(AddType kind) {
+    const ZUVOUsersManager& profile = kit::profile();
+    return kind == AddType::Coin ? profile.VELDRIM_getCurrentKjhgfdCoin()
+                                 : profile.toolCount(GameUI_UITools::toolOf(kind));
+}
+
+void give(AddType kind, int amount) {
+    if (kind == AddType::Coin) {
+        kit::profile().VELDRIM_addCurrentKjhgfdCoin(amount);
+    } else {
+        kit::profile().addTool(GameUI_UITools::toolOf(kind), amount);
+    }
+}
+
+std::string iconOf(AddType kind, const char* coinFrame) {
+    if (kind == AddType::Coin) return coinFrame;
+    std::string frame;
+    std::string sound;
+    GameUI_UITools::VELDRIM_getKjhgfdAnimationAbout(kind, frame, sound);
+    return frame;
 }
 
 Ref<Action> rocking() {

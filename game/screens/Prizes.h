@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/Action.h"
+#include "game/uikit/GameUI_UITools.h"
 
 /// What the screens that hand out prizes have in common.
 namespace prizes {
@@ -13,6 +14,13 @@ int topVideoPrize();
 constexpr int shareOf(int amount, float share) {
     return static_cast<int>(static_cast<float>(amount) * share);
 }
+
+/// How many of that kind the player has.
+int held(GameUI_UITools::AddType kind);
+/// Adds them to the profile, and leaves the saving to the caller.
+void give(GameUI_UITools::AddType kind, int amount);
+/// The frame that stands for a kind. Each screen has its own for coins.
+std::string iconOf(GameUI_UITools::AddType kind, const char* coinFrame);
 
 /// A second of eager rocking, for a prize that is being paid out.
 engine::Ref<engine::Action> rocking();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "framework/core/Lib_ConfigFile.h"
 #include "framework/core/Lib_Tools.h"
@@ -25,9 +24,6 @@ constexpr int kFirstStageWithHeads = 30;
 /// A volume counts as on above this.
 constexpr float kHalfVolume = 0.5f;
 
-constexpr int kBlueButtonStyle = 0;
-constexpr int kGreenButtonStyle = 1;
-constexpr int kCaptionStyle = 6;
 constexpr int kAccountFontSize = 40;
 constexpr float kIconGap = 10;
 constexpr Size kMoreGamesIconSize{91, 62};
@@ -77,8 +73,7 @@ kit::Click afterClickSound(void (*open)()) {
 Text* wireLink(Node* panel, std::string_view name, void (*open)()) {
     Text* link = kit::find<Text>(panel, name);
     link->setAnchor(kAnchorCenter);
-    kit::wire(link, afterClickSound(open));
-    link->setOnTouch(GameUI_UITools::VELDRIM_playKjhgfdButtonAnimation);
+    kit::wireLink(link, afterClickSound(open));
     return link;
 }
 
@@ -102,10 +97,10 @@ bool SettingsDialog::initSettings(const std::string& uiName, const std::string& 
     addLayout(layout, "Panel", 1);
 
     m_atOpen = Snapshot::take();
-    m_sChosenLanguage = m_atOpen.language;
+    m_chosenLanguage = m_atOpen.language;
     const std::vector<std::string> codes = languageCodes();
-    const auto chosen = std::ranges::find(codes, m_sChosenLanguage);
-    m_nLanguagePosition = chosen == codes.end() ? 0 : chosen - codes.begin();
+    const auto chosen = std::ranges::find(codes, m_chosenLanguage);
+    m_languagePosition = chosen == codes.end() ? 0 : chosen - codes.begin();
     VELDRIM_initKjhgfdSetLanguageJson();
 
     VELDRIM_initKjhgfdInfo();
@@ -122,12 +117,12 @@ bool SettingsDialog::initSettings(const std::string& uiName, const std::string& 
 }
 
 void SettingsDialog::initLinks(std::string_view panel, std::string_view privacyLabel, std::string_view termsLabel) {
-    m_pPrivacyLink = wireLink(widget(panel), privacyLabel, GameUI_UITools::VELDRIM_openKjhgfdPrivacyPolicy);
-    m_pTermsLink = wireLink(widget(panel), termsLabel, GameUI_UITools::VELDRIM_openKjhgfdSetvice);
+    m_privacyLink = wireLink(widget(panel), privacyLabel, GameUI_UITools::VELDRIM_openKjhgfdPrivacyPolicy);
+    m_termsLink = wireLink(widget(panel), termsLabel, GameUI_UITools::VELDRIM_openKjhgfdSetvice);
 }
 
 void SettingsDialog::initComposedButtons(int fontSize) {
-    m_nComposedFontSize = fontSize;
+    m_composedFontSize = fontSize;
     m_moreGames = compose(button("Button_MoreGame", afterClickSound(GameUI_UITools::VELDRIM_openKjhgfdMoreGame)),
                           "button_more_games_2.png", kMoreGamesIconSize);
     m_contact = compose(button("Button_Contact", afterClickSound(GameUI_UITools::VELDRIM_openKjhgfdSendMail)),
@@ -154,13 +149,13 @@ void SettingsDialog::initContent() {
 }
 
 void SettingsDialog::initHeadButton(Widget* content) {
-    m_pHeadButton = kit::button(content, "Button_SelectHead", [this] {
+    m_headButton = kit::button(content, "Button_SelectHead", [this] {
         if (!kit::isDialogShown(CommonData::m_sUISelectHeadName)) openHeadChooser();
     });
-    m_pHeadButton->setTouchEnabled(areHeadsOpen() || (CommonData::m_bIsDebug && CommonData::m_bIsPlayAllLevel));
+    m_headButton->setTouchEnabled(areHeadsOpen() || (CommonData::m_bIsDebug && CommonData::m_bIsPlayAllLevel));
     const Ref<ImageView> head = kit::image({}, kHeadSize);
-    m_pHeadButton->title()->addChild(head);
-    m_pHeadImage = head;
+    m_headButton->title()->addChild(head);
+    m_headImage = head;
 }
 
 void SettingsDialog::initAccountButton(Widget* content) {
@@ -181,7 +176,7 @@ Button* SettingsDialog::settingButton(Setting setting) const {
 // Texts
 
 void SettingsDialog::VELDRIM_initKjhgfdSetLanguageJson() {
-    const std::string path = ZUVO_GameData::getInstance()->languageFile(m_sChosenLanguage, "set_text");
+    const std::string path = ZUVO_GameData::getInstance()->languageFile(m_chosenLanguage, "set_text");
     json::parseObject(Files::instance().read(path).value_or(""), m_previewTexts);
 }
 
@@ -220,20 +215,20 @@ void SettingsDialog::showPreview(const ComposedButton& button, const char* key, 
 
 void SettingsDialog::VELDRIM_upKjhgfdInfo() {
     for (const auto& [setting, key] : {std::pair{Language, "Language"}, {Music, "Music"}, {Sound, "Sound"}}) {
-        showPreview(kit::find<Text>(row(setting), "Label_Name"), key, kCaptionStyle);
+        showPreview(kit::find<Text>(row(setting), "Label_Name"), key, kit::kDarkRedInk);
     }
     Lib_Tools::VELDRIM_loadKjhgfdButtonAllTexture(settingButton(Language), previewText("ImageName"), true);
-    showPreview(m_moreGames, "MoreGame", kBlueButtonStyle, m_nComposedFontSize);
-    showPreview(m_contact, "Contact", kGreenButtonStyle, m_nComposedFontSize);
-    showPreview(m_account, isLoggedIn() ? "Login_out" : "Login_in", kGreenButtonStyle, kAccountFontSize);
-    if (Text* isNew = m_pHeadButton->find<Text>("new_text")) showPreview(isNew, "NewText", kit::kNoStyle);
+    showPreview(m_moreGames, "MoreGame", kit::kSkyEdge, m_composedFontSize);
+    showPreview(m_contact, "Contact", kit::kLeafEdge, m_composedFontSize);
+    showPreview(m_account, isLoggedIn() ? "Login_out" : "Login_in", kit::kLeafEdge, kAccountFontSize);
+    if (Text* isNew = m_headButton->find<Text>("new_text")) showPreview(isNew, "NewText", kit::kNoStyle);
 
-    showPreview(m_pPrivacyLink, "Privacy", kCaptionStyle);
-    showPreview(m_pTermsLink, "Service", kCaptionStyle);
-    const Size panel = m_pPrivacyLink->parent()->contentSize();
+    showPreview(m_privacyLink, "Privacy", kit::kDarkRedInk);
+    showPreview(m_termsLink, "Service", kit::kDarkRedInk);
+    const Size panel = m_privacyLink->parent()->contentSize();
     const float y = panel.height / 2 + previewRise();
-    m_pPrivacyLink->setPosition(m_pPrivacyLink->contentSize().width / 2, y);
-    m_pTermsLink->setPosition(panel.width - m_pTermsLink->contentSize().width / 2, y);
+    m_privacyLink->setPosition(m_privacyLink->contentSize().width / 2, y);
+    m_termsLink->setPosition(panel.width - m_termsLink->contentSize().width / 2, y);
 }
 
 // Music and sound. The volume is the switch; the profile and the picture follow it.
@@ -283,23 +278,23 @@ void SettingsDialog::setSound(bool isOn) {
 
 void SettingsDialog::VELDRIM_changeKjhgfdLanguage() {
     if (const std::vector<std::string> codes = languageCodes(); !codes.empty()) {
-        m_nLanguagePosition = (m_nLanguagePosition + 1) % codes.size();
-        m_sChosenLanguage = codes[m_nLanguagePosition];
-        kit::profile().VELDRIM_setSelectKjhgfdLanagerName(m_sChosenLanguage);
+        m_languagePosition = (m_languagePosition + 1) % codes.size();
+        m_chosenLanguage = codes[m_languagePosition];
+        kit::profile().VELDRIM_setSelectKjhgfdLanagerName(m_chosenLanguage);
     }
     VELDRIM_initKjhgfdSetLanguageJson();
     VELDRIM_upKjhgfdInfo();
 }
 
 void SettingsDialog::VELDRIM_setKjhgfdLanguage() {
-    m_bHasAppliedLanguage = true;
+    m_hasAppliedLanguage = true;
     ZUVO_GameData::getInstance()->setLanguageByCode(kit::profile().VELDRIM_getSelectKjhgfdLanagerName());
     onLanguageApplied();
     Notifications::instance().post(CommonData::m_sMessageUpLanguage);
 }
 
 void SettingsDialog::applyChangedLanguage() {
-    if (m_sChosenLanguage != m_atOpen.language || m_bHasAppliedLanguage) VELDRIM_setKjhgfdLanguage();
+    if (m_chosenLanguage != m_atOpen.language || m_hasAppliedLanguage) VELDRIM_setKjhgfdLanguage();
 }
 
 // The head
@@ -310,14 +305,15 @@ void SettingsDialog::openHeadChooser() {
 }
 
 void SettingsDialog::VELDRIM_upKjhgfdImageHead() {
-    heads::showSelected(*m_pHeadImage);
+    heads::showSelected(*m_headImage);
 }
 
 void SettingsDialog::VELDRIM_upKjhgfdHeadButton() {
-    kit::find(m_pHeadButton, "Image_remind")->setVisible(areHeadsOpen() && hasNewHead());
+    kit::find(m_headButton, "Image_remind")->setVisible(areHeadsOpen() && hasNewHead());
 }
 
 void SettingsDialog::saveChanges() {
     applyChangedLanguage();
-    if (Snapshot::take() != m_atOpen) kit::profile().VELDRIM_savaKjhgfdData();
+    // A language that was applied and taken back may have been saved in between.
+    if (Snapshot::take() != m_atOpen || m_hasAppliedLanguage) kit::profile().VELDRIM_savaKjhgfdData();
 }

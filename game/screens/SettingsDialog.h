@@ -75,17 +75,17 @@ private:
 
     Snapshot m_atOpen;
     Json::Value m_previewTexts;
-    std::string m_sChosenLanguage;
-    std::size_t m_nLanguagePosition = 0;
+    std::string m_chosenLanguage;
+    std::size_t m_languagePosition = 0;
     /// The game may then show another language than the one at opening, even when that is the chosen one again.
-    bool m_bHasAppliedLanguage = false;
+    bool m_hasAppliedLanguage = false;
 
-    engine::Text* m_pPrivacyLink = nullptr;
-    engine::Text* m_pTermsLink = nullptr;
-    engine::Button* m_pHeadButton = nullptr;
-    engine::ImageView* m_pHeadImage = nullptr;
+    engine::Text* m_privacyLink = nullptr;
+    engine::Text* m_termsLink = nullptr;
+    engine::Button* m_headButton = nullptr;
+    engine::ImageView* m_headImage = nullptr;
     ComposedButton m_moreGames;
     ComposedButton m_contact;
     ComposedButton m_account;
-    int m_nComposedFontSize = 0;
+    int m_composedFontSize = 0;
 };

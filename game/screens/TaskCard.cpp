@@ -1,6 +1,7 @@
 #include "game/screens/TaskCard.h"
 
 #include "engine/ui/LoadingBar.h"
+#include "game/screens/Prizes.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_GameData.h"
 
@@ -8,10 +9,10 @@ using namespace engine;
 
 namespace {
 
-constexpr kit::Look kTitleLook{.style = 3};
-constexpr kit::Look kDescriptionLook{.style = 7};
-constexpr kit::Look kClaimLook{.style = 1, .size = 60};
-constexpr kit::Look kTimeOutLook{.style = 2, .size = 60};
+constexpr kit::Look kTitleLook{.style = kit::kHeading};
+constexpr kit::Look kDescriptionLook{.style = kit::kOrangeInk};
+constexpr kit::Look kClaimLook{.style = kit::kLeafEdge, .size = 60};
+constexpr kit::Look kTimeOutLook{.style = kit::kWineEdge, .size = 60};
 constexpr kit::Look kRewardLook{.style = kit::kBlackEdge, .font = kit::Font::SlimWords};
 constexpr Color4 kRewardColor{15, 237, 16, 255};
 constexpr float kFigureOutline = 2;
@@ -21,18 +22,6 @@ constexpr float kAmountGap = 5;
 constexpr float kRewardNameDrop = 20;
 constexpr float kTargetGap = 10;
 constexpr Size kRewardSize{110, 100};
-
-const char* rewardFrame(TaskConfigInfo::RewardType type) {
-    switch (type) {
-        case TaskConfigInfo::RewardCoins: return "gold_a4.png";
-        case TaskConfigInfo::RewardFreeToPlay: return "pack_free.png";
-        case TaskConfigInfo::RewardDigOne: return "tools_one_effect.png";
-        case TaskConfigInfo::RewardDigRow: return "tools_row_effect.png";
-        case TaskConfigInfo::RewardShuffle: return "tools_col_effect.png";
-        case TaskConfigInfo::RewardColor: return "fruit_7_0.png";
-        default: return "";
-    }
-}
 
 Text* figure(Node* panel, std::string_view name) {
     Text* label = kit::label(panel, name, {}, {.font = kit::Font::SlimNumbers});
@@ -48,6 +37,12 @@ Text* rewardLabel(Node* panel, std::string_view name, const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<GameUI_UITools::AddType> TaskCard::rewardOf(const ZUVO_TasksInfo& task) {
+    const TaskConfigInfo::RewardType type = task.VELDRIM_getTaskKjhgfdConfigInfo().VELDRIM_getTaskKjhgfdRewardType();
+    if (type < TaskConfigInfo::RewardCoins || type > TaskConfigInfo::RewardColor) return std::nullopt;
+    return static_cast<GameUI_UITools::AddType>(type - TaskConfigInfo::RewardCoins);
+}
 
 TaskCard::TaskCard(Widget* panel)
     : m_panel(panel),
@@ -109,8 +104,8 @@ void TaskCard::showTarget(const ZUVO_TasksInfo& task) {
 }
 
 void TaskCard::showReward(const ZUVO_TasksInfo& task) {
-    const Ref<ImageView> picture =
-        kit::image(rewardFrame(task.VELDRIM_getTaskKjhgfdConfigInfo().VELDRIM_getTaskKjhgfdRewardType()), kRewardSize);
+    const auto kind = rewardOf(task);
+    const Ref<ImageView> picture = kit::image(kind ? prizes::iconOf(*kind, "gold_a4.png") : "", kRewardSize);
     picture->setPosition(m_rewardHolder->contentSize().center());
     m_rewardHolder->removeAllChildren();
     m_rewardHolder->addChild(picture);

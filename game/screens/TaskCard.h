@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/state/ZUVO_TasksInfo.h"
@@ -9,6 +10,9 @@
 class TaskCard {
 public:
     explicit TaskCard(engine::Widget* panel);
+
+    /// Nothing for a reward that the game does not know.
+    static std::optional<GameUI_UITools::AddType> rewardOf(const ZUVO_TasksInfo& task);
 
     engine::Button* claimButton() const { return m_claimButton; }
     engine::Button* timeOutButton() const { return m_timeOutButton; }

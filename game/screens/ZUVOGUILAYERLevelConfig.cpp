@@ -12,7 +12,6 @@ using namespace Brelith;
 
 namespace {
 
-constexpr const char* kFont = "font/POETSENONE-REGULAR.ttf";
 constexpr const char* kMarkerFrame = "levelenabled.png";
 constexpr int kPictureCount = 10;
 constexpr float kScrollStep = 400;
@@ -33,7 +32,7 @@ Ref<Sprite> makeMarker(int number) {
     shadow->setOpacity(kShadowOpacity);
     shadow->setPosition(marker->contentSize().center());
     marker->addChild(shadow);
-    marker->addChild(Label::create(std::to_string(number), kFont, kNumberFontSize));
+    marker->addChild(Label::create(std::to_string(number), ZUVOGUIUtils::kFont, kNumberFontSize));
     return marker;
 }
 
@@ -95,7 +94,7 @@ void ZUVOGUILAYERLevelConfig::VELDRIM_initKjhgfdUIs() {
         item->setHandler([this](MenuItem* sender) { VELDRIM_onKjhgfdSelected(sender); });
         item->setName(title);
         item->setPosition(x, visible.top() - row * kButtonSpacing);
-        const Ref<Label> label = Label::create(title, kFont, kButtonFontSize);
+        const Ref<Label> label = Label::create(title, ZUVOGUIUtils::kFont, kButtonFontSize);
         label->setPosition(item->contentSize().center());
         item->addChild(label);
         menu->addChild(item, 0, command);

@@ -9,7 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kFont = "font/POETSENONE-REGULAR.ttf";
 constexpr const char* kNotice = "      By choosing Accept, I\nagree with the Terms of \nUse and Privacy Policy.";
 constexpr float kTitleFontSize = 60;
 constexpr float kNoticeFontSize = 36;
@@ -27,7 +26,7 @@ bool ZUVOGUILAYERPolicy::VELDRIM_initTheKjhgfdInner() {
     log::debug("LayerSetting::VELDRIM_initTheKjhgfdInner....");
     if (ZUVODataManagers::getInstance()->getIsAIphoneXDevice()) m_pBackground->setScale(kTallPhoneScale);
 
-    const Ref<Label> title = Label::create("Important", kFont, kTitleFontSize);
+    const Ref<Label> title = Label::create("Important", ZUVOGUIUtils::kFont, kTitleFontSize);
     title->setPosition(m_pBackground->contentSize().at(0.5f, kTitleHeight));
     m_pBackground->addChild(title);
     return addNotice() && addButtons();
@@ -39,7 +38,7 @@ bool ZUVOGUILAYERPolicy::addNotice() {
     box->setPosition(m_pBackground->contentSize().at(0.5f, kNoticeHeight));
     m_pBackground->addChild(box);
 
-    const Ref<Label> notice = Label::create(kNotice, kFont, kNoticeFontSize);
+    const Ref<Label> notice = Label::create(kNotice, ZUVOGUIUtils::kFont, kNoticeFontSize);
     notice->setColor(kOrange);
     notice->setPosition(box->contentSize().center());
     box->addChild(notice);

@@ -9,6 +9,9 @@
 /// A handler is a member function of the target, which must outlive the item; an ancestor of the item does.
 class ZUVOGUIUtils {
 public:
+    /// For the labels on and around them.
+    static constexpr const char* kFont = "font/POETSENONE-REGULAR.ttf";
+
     using Item = engine::Ref<engine::MenuItem>;
     template <class Target>
     using Handler = void (Target::*)(engine::Object* sender);

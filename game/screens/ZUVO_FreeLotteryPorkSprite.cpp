@@ -22,30 +22,30 @@ bool ZUVO_FreeLotteryPorkSprite::init() {
 }
 
 void ZUVO_FreeLotteryPorkSprite::VELDRIM_initRewardKjhgfdCoins(int coins) {
-    m_nRewardCoins = coins;
-    if (!m_pValue) {
-        m_pValue = addAmount({}, kValueFontSize);
-        m_pValue->setOutline(withAlpha(kYellow), 1);
+    m_rewardCoins = coins;
+    if (!m_value) {
+        m_value = addAmount({}, kValueFontSize);
+        m_value->setOutline(withAlpha(kYellow), 1);
     }
-    m_pValue->setText(kit::thousands(coins));
+    m_value->setText(kit::thousands(coins));
 }
 
 void ZUVO_FreeLotteryPorkSprite::VELDRIM_showKjhgfdBackSpriteCallFunc(float angle) {
-    if (m_pLight) m_pLight->setVisible(false);
+    if (m_light) m_light->setVisible(false);
     PlayingCard::VELDRIM_showKjhgfdBackSpriteCallFunc(angle);
 }
 
 void ZUVO_FreeLotteryPorkSprite::VELDRIM_hideKjhgfdBackSpriteCallFunc(float angle) {
-    if (m_bIsPlayLight) {
-        if (!m_pLight) addLight();
-        m_pLight->setVisible(true);
+    if (m_isPlayLight) {
+        if (!m_light) addLight();
+        m_light->setVisible(true);
     }
     PlayingCard::VELDRIM_hideKjhgfdBackSpriteCallFunc(angle);
 }
 
 void ZUVO_FreeLotteryPorkSprite::addLight() {
     GameUI_UITools::VELDRIM_addKjhgfdSpriteAndTexture(kSheet);
-    m_pLight = addPicture("light.png", 0.5f, kZLight);
-    m_pLight->runAction(act::forever(act::rotateBy(kLightQuarterSeconds, 90)));
+    m_light = addPicture("light.png", 0.5f, kZLight);
+    m_light->runAction(act::forever(act::rotateBy(kLightQuarterSeconds, 90)));
     GameUI_UITools::VELDRIM_removeKjhgfdSpriteAndTexture(kSheet);
 }

@@ -8,9 +8,9 @@ public:
     static engine::Ref<ZUVO_FreeLotteryPorkSprite> create() { return engine::makeNode<ZUVO_FreeLotteryPorkSprite>(); }
     bool init() override;
 
-    virtual int VELDRIM_getRewardKjhgfdCoin() const { return m_nRewardCoins; }
+    virtual int VELDRIM_getRewardKjhgfdCoin() const { return m_rewardCoins; }
     virtual void VELDRIM_initRewardKjhgfdCoins(int coins);
-    virtual void VELDRIM_setIsKjhgfdPlayLight(bool playsLight) { m_bIsPlayLight = playsLight; }
+    virtual void VELDRIM_setIsKjhgfdPlayLight(bool playsLight) { m_isPlayLight = playsLight; }
 
     void VELDRIM_showKjhgfdBackSpriteCallFunc(float angle) override;
     void VELDRIM_hideKjhgfdBackSpriteCallFunc(float angle) override;
@@ -18,8 +18,8 @@ public:
 private:
     void addLight();
 
-    int m_nRewardCoins = 0;
-    bool m_bIsPlayLight = false;
-    engine::Node* m_pLight = nullptr;
-    engine::Text* m_pValue = nullptr;
+    int m_rewardCoins = 0;
+    bool m_isPlayLight = false;
+    engine::Node* m_light = nullptr;
+    engine::Text* m_value = nullptr;
 };

@@ -12,8 +12,8 @@ constexpr int kCoinsFontSize = 24;
 }  // namespace
 
 void ZUVO_LotteryPorkSprite::VELDRIM_initLotteryKjhgfdSprite(const LotteryRewardType& type, const int& count) {
-    m_eRewardType = type;
-    m_nRewardCount = count;
+    m_rewardType = type;
+    m_rewardCount = count;
     const auto showTool = [&](const char* frame, const char* format) {
         addPicture(frame, 0.5f, g_nCardOtherSpriteTag)->setPositionY(g_cCardSize.height / 2 + kToolRise);
         addAmount(Brelith::Lib_StringTools::VELDRIM_formatKjhgfd(format, count), kToolFontSize);

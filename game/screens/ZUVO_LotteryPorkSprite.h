@@ -11,19 +11,19 @@ public:
 
     /// Gives the card its worth and its face. The three boosters that no deck holds have a bare front.
     virtual void VELDRIM_initLotteryKjhgfdSprite(const LotteryRewardType& type, const int& count);
-    const LotteryRewardType& VELDRIM_getLotteryRewardKjhgfdType() const { return m_eRewardType; }
-    const int& VELDRIM_getLotteryRewardKjhgfdCounts() const { return m_nRewardCount; }
+    const LotteryRewardType& VELDRIM_getLotteryRewardKjhgfdType() const { return m_rewardType; }
+    const int& VELDRIM_getLotteryRewardKjhgfdCounts() const { return m_rewardCount; }
 
     /// False from the moment at which the player turns the card.
-    virtual bool getDestIsShowBack() const { return m_bDestIsShowBack; }
-    virtual void setDestIsShowBack(bool showsBack) { m_bDestIsShowBack = showsBack; }
+    virtual bool getDestIsShowBack() const { return m_destIsShowBack; }
+    virtual void setDestIsShowBack(bool showsBack) { m_destIsShowBack = showsBack; }
     /// Its place on the table.
     virtual engine::Vec2 getDestPoint() const { return m_destPoint; }
     virtual void setDestPoint(engine::Vec2 point) { m_destPoint = point; }
 
 private:
-    LotteryRewardType m_eRewardType = LotteryRewardType::Firecracker;
-    int m_nRewardCount = 0;
-    bool m_bDestIsShowBack = true;
+    LotteryRewardType m_rewardType = LotteryRewardType::Firecracker;
+    int m_rewardCount = 0;
+    bool m_destIsShowBack = true;
     engine::Vec2 m_destPoint;
 };

@@ -13,7 +13,7 @@
 ///
 ///     if (!initFrame(CommonData::m_sUIFreeName, BackKey::Ignored)) return false;
 ///     addLayout("ui/UIFree.csb", "Panel");
-///     label("Label_Title", kit::text("free"), {.style = 3});
+///     label("Label_Title", kit::text("free"), {.style = kit::kHeading});
 ///     button("Button_Close", [this] { VELDRIM_closeKjhgfdUI(); });
 ///     addVipBadge(VipBadge::kStandalone);
 ///     followVipState();

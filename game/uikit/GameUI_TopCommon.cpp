@@ -1,5 +1,6 @@
 #include "game/uikit/GameUI_TopCommon.h"
 
+#include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "framework/core/Lib_Tools.h"
 #include "game/state/ZUVOUsersManager.h"
@@ -24,8 +25,9 @@ constexpr std::array<ToolNames, 5> kToolNames{{
     {Color, "Image_FlowerBombs", "Label_FlowerBombsCount"},
 }};
 
-constexpr kit::Look kCounterLook{.style = 5, .font = kit::Font::Numbers};
+constexpr kit::Look kCounterLook{.style = kit::kCounter, .font = kit::Font::Numbers};
 constexpr float kCloseButtonMargin = 20;
+constexpr float kCountSeconds = 1;
 
 int profileCoins() {
     return kit::profile().VELDRIM_getCurrentKjhgfdCoin();
@@ -73,6 +75,16 @@ Vec2 GameUI_TopCommon::spanTop(float margin) {
     return m_pRoot->position();
 }
 
+void GameUI_TopCommon::dropIn(float fromY, float seconds, float delay) {
+    m_pRoot->runAction(act::sequence(act::delay(delay), act::show(), act::moveTo(seconds, m_pRoot->position())));
+    m_pRoot->setVisible(false);
+    m_pRoot->setPositionY(fromY);
+}
+
+Text* GameUI_TopCommon::counterOf(GameUI_UITools::AddType kind) const {
+    return kind == GameUI_UITools::AddType::Coin ? coinLabel() : toolLabel(GameUI_UITools::toolOf(kind));
+}
+
 void GameUI_TopCommon::alignCloseButton(const Node* layoutRoot) {
     const float inset =
         m_pCloseButton->contentSize().width / 2 + kCloseButtonMargin + GameUI_UITools::VELDRIM_getKjhgfdAdjustPoint().x;
@@ -94,15 +106,14 @@ void GameUI_TopCommon::VELDRIM_upKjhgfdVipInfo(Object* sender) {
 
 void GameUI_TopCommon::VELDRIM_upKjhgfdUserCoin(Object* sender) {
     if (!sender) {
-        m_shownCoins = profileCoins();
-        VELDRIM_setKjhgfdTopCoin(m_shownCoins);
+        m_coins.jumpTo(profileCoins());
+        VELDRIM_setKjhgfdTopCoin(m_coins.shown());
     }
     VELDRIM_refreshKjhgfdTopCoin(profileCoins());
 }
 
 void GameUI_TopCommon::VELDRIM_refreshKjhgfdTopCoin(int coins) {
-    m_targetCoins = coins;
-    m_coinsPerSecond = std::abs(coins - m_shownCoins);
+    m_coins.rollTo(coins, kCountSeconds);
 }
 
 void GameUI_TopCommon::VELDRIM_setKjhgfdTopCoin(int coins) {
@@ -110,8 +121,5 @@ void GameUI_TopCommon::VELDRIM_setKjhgfdTopCoin(int coins) {
 }
 
 void GameUI_TopCommon::VELDRIM_upKjhgfdInfo(float dt) {
-    if (m_shownCoins == m_targetCoins) return;
-    const double step = std::ceil(static_cast<float>(m_coinsPerSecond) * dt);
-    m_shownCoins += static_cast<int>(std::clamp<double>(m_targetCoins - m_shownCoins, -step, step));
-    VELDRIM_setKjhgfdTopCoin(m_shownCoins);
+    if (m_coins.step(dt)) VELDRIM_setKjhgfdTopCoin(m_coins.shown());
 }

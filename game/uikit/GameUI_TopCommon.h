@@ -5,11 +5,9 @@
 
 #include "framework/ui/Lib_UILayer.h"
 #include "game/state/ProgressTypes.h"
+#include "game/uikit/CoinCounter.h"
+#include "game/uikit/GameUI_UITools.h"
 #include "game/uikit/VipBadge.h"
-
-namespace engine {
-class Widget;
-}
 
 /// The bar that shows the player's coins, tickets and boosters, with a VIP badge and a close button.
 ///
@@ -27,6 +25,8 @@ public:
     engine::Widget* coinImage() const { return m_coinImage; }
     engine::Widget* toolImage(ToolType tool) const { return m_tools[tool].image; }
     engine::Text* toolLabel(ToolType tool) const { return m_tools[tool].label; }
+    /// The label that counts rewards of that kind.
+    engine::Text* counterOf(GameUI_UITools::AddType kind) const;
     engine::Button* closeButton() const { return m_pCloseButton; }
     engine::Button* vipButton() const { return m_badge->button(); }
     /// "AtlasLabel_Life_0", hidden at first; null when the layout has none.
@@ -35,6 +35,8 @@ public:
     /// Scales the root to the visible width less `margin` on each side, and puts it at the top of the visible
     /// rectangle. Answers that position.
     engine::Vec2 spanTop(float margin);
+    /// Brings the root down from the height `fromY` to where it is now. It is hidden until it sets off.
+    void dropIn(float fromY, float seconds, float delay = 0);
     /// Moves the close button to the right edge of `layoutRoot`, which covers the visible rectangle.
     void alignCloseButton(const engine::Node* layoutRoot);
 
@@ -69,9 +71,7 @@ private:
     engine::Button* m_pCloseButton = nullptr;
     engine::Widget* m_pLifeLabel = nullptr;
     std::array<ToolWidgets, Color + 1> m_tools;
-    int m_shownCoins = 0;
-    int m_targetCoins = 0;
-    int m_coinsPerSecond = 0;
+    CoinCounter m_coins;
     VipBadge::Look m_badgeLook = VipBadge::kTopBar;
     VipBadge::BeforeOpen m_beforeVipDialog;
     std::optional<VipBadge> m_badge;

@@ -23,6 +23,8 @@ public:
     /// What a reward is. From the ticket on, they follow ToolType.
     enum class AddType { Coin, FreeToPlay, DigOne, DigRow, Shuffle, Color };
     static constexpr AddType addTypeOf(ToolType tool) { return static_cast<AddType>(tool + 1); }
+    /// Not for coins.
+    static constexpr ToolType toolOf(AddType type) { return static_cast<ToolType>(static_cast<int>(type) - 1); }
 
     /// Design units to a unit of the canvas, 2048 wide, on which layouts are made.
     static constexpr float kLayoutScale = 0.5546875f;

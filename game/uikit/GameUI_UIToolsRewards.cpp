@@ -3,14 +3,15 @@
 #include <array>
 
 #include "engine/action/Actions.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "framework/core/Lib_MathTools.h"
 #include "framework/ui/Lib_ContinuousGrowth.h"
+#include "game/uikit/Scatter.h"
 #include "game/uikit/ScreenKit.h"
 
 using namespace engine;
 using namespace Brelith;
+using scatter::draw;
+using scatter::Range;
 
 namespace {
 
@@ -29,21 +30,10 @@ constexpr std::array<RewardLook, 6> kRewardLooks{{
     {"fruit_7_0.png", "obtain_wild.mp3"},
 }};
 
-struct Range {
-    float least;
-    float most;
-};
-
 constexpr int kMostIcons = 20;
 constexpr float kSpinDegrees = 720;
 
 constexpr int kThrowZ = 100;
-constexpr int kThrowLeastDrift = 100;
-constexpr int kThrowMostDrift = 500;
-constexpr float kThrowDepth = 200;
-constexpr Range kThrowStagger{0, 1};
-constexpr Range kThrowSeconds{1.2f, 1.5f};
-constexpr Range kSpinAxis{0, 10};
 constexpr Range kSpinSeconds{1, 1.5f};
 constexpr float kThrowScale = 3;
 constexpr float kThrowGrowSeconds = 0.5f;
@@ -66,23 +56,10 @@ RewardLook lookOf(GameUI_UITools::AddType type) {
     return index < kRewardLooks.size() ? kRewardLooks[index] : RewardLook{"", ""};
 }
 
-float draw(Range range) {
-    return Lib_MathTools::VELDRIM_randKjhgfdFloatNum(range.least, range.most);
-}
-
 Vec2 drawPoint(const Rect& area) {
     const float x = draw({area.x, area.right()});
     const float y = draw({area.y, area.top()});
     return {x, y};
-}
-
-Ref<Action> drawSpin() {
-    float x = draw(kSpinAxis);
-    const float y = draw(kSpinAxis);
-    const float z = draw(kSpinAxis);
-    if (x == 0 && y == 0 && z == 0) x = 1;
-    const float degrees = kSpinDegrees / std::sqrt(x * x + y * y + z * z);
-    return act::forever(act::rotate3DBy(draw(kSpinSeconds), {x * degrees, y * degrees, z * degrees}));
 }
 
 /// Blank when the frame is missing, so that the reward keeps its timing.
@@ -96,15 +73,9 @@ Sprite* addIcon(Node& parent, const std::string& frame, Vec2 position, int z) {
 
 /// Answers the seconds until the icon has landed.
 float throwIcon(Sprite& icon, float jumpHeight, float delay) {
-    const int side = Lib_MathTools::VELDRIM_randKjhgfdIntNum(0, 100) > 50 ? 1 : -1;
-    const int drift = side * Lib_MathTools::VELDRIM_randKjhgfdIntNum(kThrowLeastDrift, kThrowMostDrift);
-    const Vec2 landing(icon.position().x + static_cast<float>(drift),
-                       Director::instance().visibleOrigin().y - kThrowDepth);
-    const float wait = delay + draw(kThrowStagger);
-    const float seconds = draw(kThrowSeconds);
-
+    const auto [landing, wait, seconds] = scatter::drawToss(icon.position(), delay);
     icon.setVisible(false);
-    icon.runAction(drawSpin());
+    icon.runAction(scatter::drawSpin(kSpinSeconds));
     const Ref<Action> jump = act::together(act::show(), act::scaleTo(kThrowGrowSeconds, kThrowScale),
                                            act::jumpTo(seconds, landing, jumpHeight, 1));
     icon.runAction(act::sequence(act::delay(wait), jump, act::hide()));

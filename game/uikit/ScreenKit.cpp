@@ -3,6 +3,8 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
 #include "framework/core/Lib_Tools.h"
 #include "framework/ui/Lib_CallFunc.h"
@@ -48,6 +50,14 @@ void applyFontAndEdge(auto& label, const Look& look) {
 
 ZUVOUsersManager& profile() {
     return *ZUVOUsersManager::getInstance();
+}
+
+Rect screen() {
+    return Director::instance().visibleRect();
+}
+
+bool isVideoRewarded(const Payload& result) {
+    return result.number() && *result.number() > 0;
 }
 
 Ref<Widget> loadLayout(const std::string& file) {
@@ -137,6 +147,11 @@ void wire(Widget* widget, Click onClick) {
     widget->setOnClick([onClick = std::move(onClick)](Widget*) {
         if (onClick) onClick();
     });
+}
+
+void wireLink(Text* link, Click onClick) {
+    wire(link, std::move(onClick));
+    link->setOnTouch(GameUI_UITools::VELDRIM_playKjhgfdButtonAnimation);
 }
 
 Button* button(Node* root, std::string_view name, Click onClick) {

@@ -13,6 +13,10 @@
 
 class ZUVOUsersManager;
 
+namespace engine {
+class Payload;
+}
+
 namespace Brelith {
 class Lib_UIDialog;
 }
@@ -20,14 +24,18 @@ class Lib_UIDialog;
 /// The steps that every screen takes, each in one call. A dialog has most of them as members, see GameUI_Dialog.
 ///
 ///     Widget* root = kit::addLayout(this, "ui/UIExample.csb", "Panel");
-///     kit::label(root, "Label_Title", kit::text("title"), {.style = 3});
-///     kit::label(root, "Label_Price", kit::thousands(price), {.style = 7, .font = kit::Font::Numbers});
-///     kit::setTitle(kit::button(root, "Button_Buy", [this] { buy(); }), kit::text("buy"), {.style = 1});
+///     kit::label(root, "Label_Title", kit::text("title"), {.style = kit::kHeading});
+///     kit::label(root, "Label_Price", kit::thousands(price), {.style = kit::kOrangeInk, .font = kit::Font::Numbers});
+///     kit::setTitle(kit::button(root, "Button_Buy", [this] { buy(); }), kit::text("buy"), {.style = kit::kLeafEdge});
 namespace kit {
 
 constexpr float kLayoutScale = GameUI_UITools::kLayoutScale;
 
 ZUVOUsersManager& profile();
+/// The part of the design area that the display shows.
+engine::Rect screen();
+/// Whether the notification at the end of a reward video says that it earned its reward.
+bool isVideoRewarded(const engine::Payload& result);
 
 // Layouts and lookups. Neither ever gives null: what is missing is reported, and something blank stands in for it.
 
@@ -73,20 +81,33 @@ std::string countText(int count);
 /// Layout keeps the font that the label has.
 enum class Font { Words, Numbers, SlimWords, SlimNumbers, Layout };
 
+/// The text styles of CommonData, in their order. The edged ones are white, and suit a button of that colour.
+enum TextStyle : int {
+    kSkyEdge,
+    kLeafEdge,
+    kWineEdge,
+    kHeading,
+    kSmallHeading,
+    kCounter,
+    kDarkRedInk,
+    kOrangeInk,
+    kRedInk,
+    kMint,
+    kThinWineEdge,
+};
 /// As a style: keeps the label's colour, outline and shadow.
 constexpr int kNoStyle = -1;
 /// As a style: keeps its colour, with a thin black outline and a small drop shadow.
 constexpr int kBlackEdge = -2;
 
 struct Look {
-    /// The position, from 0, among the text styles of CommonData; or one of the two above.
+    /// A TextStyle, or one of the two above.
     int style = kNoStyle;
     Font font = Font::Words;
     int size = GameUI_UITools::kKeepSize;
 };
 
 const std::string& fontName(Font font);
-/// By its position, from 0.
 const TextInfo& textStyle(int style);
 void setLook(engine::Text* label, const Look& look);
 /// Finds a label, gives it its look and sets its text.
@@ -99,6 +120,8 @@ using Click = std::function<void()>;
 
 /// Gives a button its pressed zoom and its handler. Any other widget becomes touchable. No sound is played.
 void wire(engine::Widget* widget, Click onClick);
+/// Wires a label that swells while it is held.
+void wireLink(engine::Text* link, Click onClick);
 /// Finds a button and wires it.
 engine::Button* button(engine::Node* root, std::string_view name, Click onClick);
 void setTitle(engine::Button* button, const std::string& text, const Look& look);

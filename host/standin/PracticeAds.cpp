@@ -29,8 +29,8 @@ bool PracticeAds::showInterstitial() {
 }
 
 bool PracticeAds::showNativeAd(Vec2 corner, Size size) {
-    hideNativeAd();
-    if (offers.nativeAds) m_nativeAd = loadLayout("PracticeNativeAd.csb");
+    setNativeAdHidden(true);
+    m_nativeAd = offers.nativeAds ? loadLayout("PracticeNativeAd.csb") : nullptr;
     if (!m_nativeAd) return false;
 
     const View& view = Director::instance().view();
@@ -39,13 +39,14 @@ bool PracticeAds::showNativeAd(Vec2 corner, Size size) {
     m_nativeAd->setScale(kit::kLayoutScale);
     m_nativeAd->setContentSize(size / (view.pixelsPerUnit() * kit::kLayoutScale));
     PromptView::setLabel(*m_nativeAd, "Label_Practice", localText("ad_title"));
-    Director::instance().overlay().addChild(m_nativeAd, 0, "PracticeNativeAd");
+    setNativeAdHidden(false);
     return true;
 }
 
-void PracticeAds::hideNativeAd() {
-    if (m_nativeAd) m_nativeAd->removeFromParent();
-    m_nativeAd.reset();
+void PracticeAds::setNativeAdHidden(bool isHidden) {
+    if (!m_nativeAd) return;
+    m_nativeAd->removeFromParent();
+    if (!isHidden) Director::instance().overlay().addChild(m_nativeAd, 0, "PracticeNativeAd");
 }
 
 }  // namespace standin

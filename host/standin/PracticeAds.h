@@ -27,7 +27,8 @@ public:
     bool showInterstitial();
     /// In pixels; `corner` is the top-left one, from the surface's.
     bool showNativeAd(engine::Vec2 corner, engine::Size size);
-    void hideNativeAd();
+    /// A hidden ad is kept, and can come back.
+    void setNativeAdHidden(bool isHidden);
 
     Offers offers;
 

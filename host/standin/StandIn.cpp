@@ -81,7 +81,8 @@ void StandIn::defineAds() {
         return m_ads.showNativeAd({number(arguments, 0), number(arguments, 1)},
                                   {number(arguments, 2), number(arguments, 3)});
     });
-    defineStatic(kAds, "hideADSNative_Google", "(Z)V", [this](auto&) { m_ads.hideNativeAd(); });
+    defineStatic(kAds, "hideADSNative_Google", "(Z)V",
+                 [this](const Arguments& arguments) { m_ads.setNativeAdHidden(std::get<bool>(arguments[0])); });
 }
 
 void StandIn::defineViewsAndLinks() {

@@ -18,11 +18,13 @@ TEST_F(ShopTest, AGoodPaidForAfterItsShopHasGoneIsGrantedAndSavedOnce) {
     boot();
     GameUI_Shop::create()->pay(3);
     advance(1);
-    kit::showDialogAtOnce(GameUI_Shop::create());
+    const auto shop = GameUI_Shop::create();
+    kit::showDialogAtOnce(shop);
     tap(drive::findInSight(standin::PromptView::kConfirmButton));
     advance(5);
     EXPECT_EQ(kit::profile().VELDRIM_getCurrentKjhgfdCoin(), 5 * 3500);
     EXPECT_EQ(drive::savedProfile(Brelith::Lib_CommonInfo::m_sUserId)["m_nCurrentCoin"].asInt(), 5 * 3500);
+    EXPECT_EQ(shop->find<engine::Text>("Label_Coin")->text(), "17,500");
 }
 
 TEST_F(ShopTest, NeitherScreenTakesTheOthersAnswerForItsOwn) {

@@ -105,4 +105,15 @@ TEST_F(TasksScreen, TheNativeAdLiesOnItsPanelAndLeavesWithTheScreen) {
     EXPECT_FALSE(Director::instance().overlay().find("PracticeNativeAd"));
 }
 
+TEST_F(TasksScreen, TheNativeAdDoesNotCoverAVipScreenThatOpenedFirst) {
+    standIn().ads().offers.nativeAds = true;
+    const auto isAdShown = [] { return Director::instance().overlay().find("PracticeNativeAd") != nullptr; };
+    open(0.8);
+    VipBadge::openDialog();
+    advance(2);
+    EXPECT_FALSE(isAdShown());
+    close();
+    EXPECT_TRUE(isAdShown());
+}
+
 }  // namespace
