@@ -53,9 +53,14 @@ const velvet = () =>
         circle(WIDTH / 2, 40, 480, { fill: radial(['#f0c8ff90', '#f0c8ff00']) }),
     ], { density: 0.4 });
 
-const tile = (tone, size) => kit.atDesignSize(...size, (width, height) => kit.card(width, height, tone));
+// Sliced: at their full size these would make the sheet the slowest in the game to open.
+const SLICED = 140;
+const BORDER = 40;
+const tile = (tone) =>
+    kit.atDesignSize(SLICED, SLICED, (width, height) => kit.card(width, height, tone), { slice: [BORDER, BORDER, BORDER, BORDER] });
 const pill = (name, tone, size) =>
-    kit.inThreeStates(name, (state) => kit.atDesignSize(...size, (width, height) => kit.glossyButton(width, height, tone, state)));
+    kit.inThreeStates(name, (state) =>
+        kit.atDesignSize(SLICED, size[1], (width, height) => kit.glossyButton(width, height, tone, state), { slice: [BORDER, 0, BORDER, 0] }));
 
 const pillButton = (name, frames, size, fontSize, options) =>
     node('button', name, {
@@ -115,8 +120,8 @@ const right = () =>
 export default (out) => {
     out.frames(SHEET, {
         'vip_velvet.png': velvet(),
-        'vip_card.png': tile(TONES.purple, [500, 530]),
-        'vip_gold_card.png': tile(TONES.gold, [500, TOP_RIGHT_HEIGHT]),
+        'vip_card.png': tile(TONES.purple),
+        'vip_gold_card.png': tile(TONES.gold),
         'vip_row.png': picture(...PERK, rect(2, 2, PERK[0] - 4, PERK[1] - 8, 16, { fill: TONES.purple.line, opacity: 0.6 })),
         ...pill('vip_restore', TONES.green, RESTORE),
         ...pill('vip_plan_green', TONES.green, PLAN),

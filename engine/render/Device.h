@@ -33,9 +33,9 @@ class Device {
 public:
     virtual ~Device() = default;
 
-    /// `mipmaps` says that they will follow.
+    /// `mipmaps` says that they will follow. Null pixels leave the content undefined.
     virtual unsigned createTexture(int width, int height, PixelFormat format, const void* pixels, bool mipmaps) = 0;
-    virtual void updateTexture(unsigned texture, const PixelRect& block, const void* rgba) = 0;
+    virtual void updateTexture(unsigned texture, const PixelRect& block, PixelFormat format, const void* pixels) = 0;
     virtual bool supportsMipmaps(int width, int height) const = 0;
     /// Level 1 is half the size of the texture, and so on down to a single pixel.
     virtual void setMipmap(unsigned texture, int level, const Image& image) = 0;

@@ -36,6 +36,14 @@ void bindTexture(GLuint texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
+GLenum channelsOf(PixelFormat format) {
+    return format == PixelFormat::Rgb565 ? GL_RGB : GL_RGBA;
+}
+
+GLenum typeOf(PixelFormat format) {
+    return format == PixelFormat::Rgb565 ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE;
+}
+
 void attachShader(GLuint program, GLenum type, const std::string& source) {
     const GLuint shader = glCreateShader(type);
     const char* text = source.c_str();
@@ -74,19 +82,18 @@ unsigned GlesDevice::createTexture(int width, int height, PixelFormat format, co
     setSampling(texture, Filter::Linear, Wrap::Clamp, mipmaps);
     // Version 3 took this parameter over from the extension, number and all.
     if (mipmaps && m_isVersion3) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kLastMipmapLevel);
-    const bool packed = format == PixelFormat::Rgb565;
-    const GLenum channels = packed ? GL_RGB : GL_RGBA;
+    const GLenum channels = channelsOf(format);
     while (glGetError() != GL_NO_ERROR) {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), width, height, 0, channels,
-                 packed ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, pixels);
+                 typeOf(format), pixels);
     if (glGetError() != GL_NO_ERROR) log::error("The graphics driver refuses a texture of %dx%d", width, height);
     return texture;
 }
 
-void GlesDevice::updateTexture(unsigned texture, const PixelRect& block, const void* rgba) {
+void GlesDevice::updateTexture(unsigned texture, const PixelRect& block, PixelFormat format, const void* pixels) {
     bindTexture(texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, channelsOf(format), typeOf(format), pixels);
 }
 
 bool GlesDevice::supportsMipmaps(int width, int height) const {

@@ -8,7 +8,7 @@ namespace engine {
 class NullDevice final : public Device {
 public:
     unsigned createTexture(int, int, PixelFormat, const void*, bool) override { return 0; }
-    void updateTexture(unsigned, const PixelRect&, const void*) override {}
+    void updateTexture(unsigned, const PixelRect&, PixelFormat, const void*) override {}
     bool supportsMipmaps(int, int) const override { return false; }
     void setMipmap(unsigned, int, const Image&) override {}
     void setSampling(unsigned, Filter, Wrap, bool) override {}

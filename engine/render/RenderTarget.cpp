@@ -24,7 +24,7 @@ void RenderTarget::forgetStaleNames() {
 void RenderTarget::bind() {
     forgetStaleNames();
     Device& device = Renderer::instance().device();
-    if (m_framebuffer == 0) m_framebuffer = device.createFramebuffer(m_texture->deviceName());
+    if (m_framebuffer == 0) m_framebuffer = device.createFramebuffer(m_texture->uninitialisedDeviceName());
     device.bindFramebuffer(m_framebuffer);
 }
 

@@ -169,6 +169,7 @@ void Renderer::drawQuad(const Texture& texture, const Rect& local, const Rect& u
         if (bounds.overlaps(pass.inSight, kPrefetchShare * pass.area.width)) texture.prefetch();
         return;
     }
+    if (m_isPreloading && texture.isPending()) return texture.prefetch();
     const bool opaque = texture.isOpaque() && color.a == 255 && !program;
     m_batch->add({texture.deviceName(), program, opaque}, bounds, quad, kQuadIndices);
 }
@@ -255,6 +256,7 @@ void Renderer::pushTarget(RenderTarget& target, const Rect& area, std::optional<
     m_passes.push_back(std::move(pass));
     // In a skipped frame the texture isn't made, and a framebuffer without it would stay useless for good.
     if (!m_drawing) return;
+    if (!clearColor && !texture.isResident()) clearColor = Color4{0, 0, 0, 0};
     target.bind();
     applyPass();
     if (clearColor) m_device->clear(premultiplied(*clearColor));

@@ -80,6 +80,8 @@ public:
     void drawTriangles(const Texture* texture, std::span<const MeshVertex> vertices,
                        std::span<const std::uint16_t> indices, const Affine& toWorld, Program* program = nullptr,
                        Blend blend = Blend::Normal);
+    /// For what is drawn behind a cover: a quad whose picture is not ready is left out, and the picture got ready.
+    void setPreloading(bool preloading) { m_isPreloading = preloading; }
     /// Sends what has been gathered to the device.
     void flush();
 
@@ -139,6 +141,7 @@ private:
     unsigned m_deviceGeneration = 0;
     bool m_drawing = false;
     bool m_skipsFrames = false;
+    bool m_isPreloading = false;
     bool m_depthTest = false;
     bool m_faceCulling = false;
 };

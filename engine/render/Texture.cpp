@@ -119,7 +119,7 @@ void Texture::setWrap(Wrap wrap) {
 
 void Texture::updatePixels(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba) {
     Renderer::instance().flush();
-    device().updateTexture(deviceName(), {x, y, width, height}, premultipliedRgba);
+    device().updateTexture(deviceName(), {x, y, width, height}, PixelFormat::Rgba8888, premultipliedRgba);
 }
 
 void Texture::prefetch() const {
@@ -140,6 +140,11 @@ unsigned Texture::deviceName() const {
     return m_name;
 }
 
+unsigned Texture::uninitialisedDeviceName() const {
+    if (!isResident()) upload(nullptr);
+    return m_name;
+}
+
 void Texture::uploadSource() const {
     Pixels pixels = m_source->decoding.valid()
                         ? m_source->decoding.get()
@@ -157,7 +162,12 @@ void Texture::uploadSource() const {
 void Texture::upload(const void* pixels) const {
     if (!Renderer::instance().isDrawing()) return;
     const PixelFormat format = isPacked(*this) ? PixelFormat::Rgb565 : PixelFormat::Rgba8888;
-    m_name = device().createTexture(m_pixelWidth, m_pixelHeight, format, pixels, hasMipmaps());
+    m_name = isPacked(*this) ? TextureMemory::instance().takeSpare(m_pixelWidth, m_pixelHeight) : 0;
+    if (isResident()) {
+        device().updateTexture(m_name, {0, 0, m_pixelWidth, m_pixelHeight}, format, pixels);
+    } else {
+        m_name = device().createTexture(m_pixelWidth, m_pixelHeight, format, pixels, hasMipmaps());
+    }
     device().setSampling(m_name, m_filter, m_wrap, hasMipmaps());
 }
 
@@ -185,7 +195,11 @@ std::size_t Texture::byteCount() const {
 void Texture::evict() const {
     if (!isResident()) return;
     Renderer::instance().flush();
-    device().deleteTexture(m_name);
+    if (isPacked(*this)) {
+        TextureMemory::instance().keepSpare(m_name, m_pixelWidth, m_pixelHeight);
+    } else {
+        device().deleteTexture(m_name);
+    }
     m_name = 0;
 }
 

@@ -54,6 +54,10 @@ public:
     bool isResident() const { return m_name != 0; }
     /// The device's name for the texture, after putting its pixels there if need be. 0 on the null back end.
     unsigned deviceName() const;
+    /// The same for a texture that is about to be cleared, which needs no pixels sent.
+    unsigned uninitialisedDeviceName() const;
+    /// Whether drawing it now would hold up the frame for decoding or uploading.
+    bool isPending() const { return m_source && !isResident(); }
 
 private:
     friend class TextureMemory;

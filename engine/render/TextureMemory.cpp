@@ -1,11 +1,14 @@
 #include "engine/render/TextureMemory.h"
 
 #include <algorithm>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
+#include "engine/render/Device.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -51,7 +54,17 @@ void TextureMemory::endFrame() {
     }
 }
 
+void TextureMemory::keepSpare(unsigned name, int width, int height) {
+    if (m_spare.name != 0) Renderer::instance().device().deleteTexture(m_spare.name);
+    m_spare = {name, width, height};
+}
+
+unsigned TextureMemory::takeSpare(int width, int height) {
+    return m_spare.width == width && m_spare.height == height ? std::exchange(m_spare, {}).name : 0;
+}
+
 void TextureMemory::forgetAll() {
+    m_spare = {};
     for (const Texture* texture : m_textures) texture->m_name = 0;
 }
 

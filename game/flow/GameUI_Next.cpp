@@ -3,7 +3,9 @@
 #include "engine/action/Actions.h"
 #include "engine/action/SpriteActions.h"
 #include "engine/io/MessageBox.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Preloader.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "framework/core/Lib_MathTools.h"
@@ -60,6 +62,15 @@ Ref<Action> runTo(Vec2 place, float scale) {
                          act::hide());
 }
 
+/// Every transition shows these, so they are held from the first one on rather than decoded each time.
+void holdCoverPictures() {
+    static auto& held = *new std::vector<Ref<Texture>>;
+    if (!held.empty()) return;
+    for (const char* file : {"help.pvr.ccz", "loading_2.png"}) {
+        held.emplace_back(TextureCache::instance().load(file));
+    }
+}
+
 void reloadProfile() {
     // Any cached page shows the last user's stars.
     SetLevelManager::getInstance()->removeAllLevels();
@@ -99,6 +110,7 @@ bool GameUI_Next::init(NEXT_SCENE target, int chapter) {
     m_target = target;
     m_chapterToRelease = chapter;
     Lib_MusicManager::getInstance()->VELDRIM_stopKjhgfdMusic();
+    holdCoverPictures();
     addSnapshot();
     addCover();
     runAction(act::after(kWipeSeconds, [this] {
@@ -156,7 +168,11 @@ void GameUI_Next::uncover(Node& scene) {
     cover->removeFromParent();
     scene.addChild(cover, kZCover);
     cover->setPercent(kCovered);
-    cover->runAction(act::sequence(act::delay(kHoldSeconds), act::progressTo(kWipeSeconds, 0), act::removeSelf()));
+    m_nextScene->setDrawWrapper(make<Preloader>());
+    const auto show = [screen = Weak<Node>(m_nextScene.get())] {
+        if (screen.get()) screen.get()->setDrawWrapper(nullptr);
+    };
+    cover->runAction(act::sequence(act::after(kHoldSeconds, show), act::progressTo(kWipeSeconds, 0), act::removeSelf()));
 
     Node& runner = runnerOf(*cover);
     runner.setPosition(runnerEnd(*cover));

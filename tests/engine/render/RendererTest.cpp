@@ -4,6 +4,7 @@
 #include "engine/render/FrameCache.h"
 #include "engine/render/Program.h"
 #include "engine/render/TextureMemory.h"
+#include "engine/scene/Preloader.h"
 #include "tests/support/PixelTest.h"
 
 using namespace engine;
@@ -147,6 +148,32 @@ TEST_F(Drawing, PicturesOutOfSightAreNeitherDrawnNorKeptForEver) {
         advance(1);
         EXPECT_FALSE(backdrop->isResident());
     }
+}
+
+TEST_F(Drawing, ABackdropThatTakesOverTheMemoryOfAnotherShowsItsOwnPixels) {
+    constexpr int kBackdropSide = 1024;
+    Image picture = quartersImage(kBackdropSide);
+    for (const char* expected : {"rg bw", "bw rg"}) {
+        picture.savePng(assets.path() + "backdrop.png");
+        Sprite* sprite = show(Sprite::createWithTexture(
+            Texture::fromFile(assets.path() + "backdrop.png", {kBackdropSide, kBackdropSide, true}, 1)));
+        sprite->setPosition(50, 50);
+        EXPECT_EQ(cells(), expected);
+        sprite->removeFromParent();
+        step();
+        picture.flipVertically();
+    }
+}
+
+TEST_F(Drawing, APreloadedNodeWaitsForNoPictureAndIsWholeOnceItIsShown) {
+    quartersImage(100).savePng(assets.path() + "late.png");
+    Sprite* sprite = show(Sprite::createWithFile("late.png"));
+    sprite->setPosition(50, 50);
+    sprite->setDrawWrapper(make<Preloader>());
+    step();
+    EXPECT_EQ(statistics().drawCalls, 0);
+    sprite->setDrawWrapper(nullptr);
+    EXPECT_EQ(cells(), "rg bw");
 }
 
 TEST_F(Drawing, ARepeatingTextureTilesItsRectangle) {

@@ -10,6 +10,10 @@ void bench::setRasterising(bool rasterises) {
     g_rasterises = rasterises;
 }
 
+bool bench::isRasterising() {
+    return g_rasterises;
+}
+
 // The linker sends the engine's calls here: see --wrap in CMakeLists.txt.
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
 extern "C" {

@@ -5,6 +5,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Store.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ListView.h"
 #include "framework/ui/Lib_UIDialog.h"
@@ -13,6 +14,7 @@
 #include "game/play/LevelExits.h"
 #include "game/play/ZUVOGUISCENEPlay.h"
 #include "game/state/ZUVODataManagers.h"
+#include "tools/bench/support/Rasterising.h"
 #include "tools/drive/runner/BoardAudit.h"
 #include "tools/drive/runner/Inspect.h"
 
@@ -59,6 +61,8 @@ TimedGame::~TimedGame() {
 
 void TimedGame::runFrame() {
     GameRunner::runFrame();
+    // Stands for the swap: until then the driver keeps all that was drawn, and every texture that it used.
+    if (isRasterising()) Renderer::instance().readPixels(1, 1);
     if (m_metering == Metering::On) meter.endFrame();
 }
 
