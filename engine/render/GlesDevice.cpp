@@ -85,15 +85,15 @@ unsigned GlesDevice::createTexture(int width, int height, PixelFormat format, co
     const GLenum channels = channelsOf(format);
     while (glGetError() != GL_NO_ERROR) {
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), width, height, 0, channels,
-                 typeOf(format), pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channels), width, height, 0, channels, typeOf(format), pixels);
     if (glGetError() != GL_NO_ERROR) log::error("The graphics driver refuses a texture of %dx%d", width, height);
     return texture;
 }
 
 void GlesDevice::updateTexture(unsigned texture, const PixelRect& block, PixelFormat format, const void* pixels) {
     bindTexture(texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, channelsOf(format), typeOf(format), pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, channelsOf(format), typeOf(format),
+                    pixels);
 }
 
 bool GlesDevice::supportsMipmaps(int width, int height) const {

@@ -172,7 +172,8 @@ void GameUI_Next::uncover(Node& scene) {
     const auto show = [screen = Weak<Node>(m_nextScene.get())] {
         if (screen.get()) screen.get()->setDrawWrapper(nullptr);
     };
-    cover->runAction(act::sequence(act::after(kHoldSeconds, show), act::progressTo(kWipeSeconds, 0), act::removeSelf()));
+    cover->runAction(
+        act::sequence(act::after(kHoldSeconds, show), act::progressTo(kWipeSeconds, 0), act::removeSelf()));
 
     Node& runner = runnerOf(*cover);
     runner.setPosition(runnerEnd(*cover));

@@ -31,7 +31,7 @@ function fingerprint({ boxWidth, tile_bg: tiles, tile_lock: obstacles }) {
 
 function measure() {
     const levels = read(between(1, LEVEL_COUNT));
-    const reports = [...play(levels, 100, 2000, bot).values()];
+    const reports = [...play(levels, 100, 3000, bot).values()];
     fs.writeFileSync(fromRoot('docs/difficulty.svg'), curve(reports));
     const sum = (some, of) => some.reduce((total, report) => total + of(report), 0);
     const percent = (part, whole) => `${((100 * part) / whole).toFixed(1)}%`;
