@@ -123,6 +123,8 @@ std::unique_ptr<Mixer> Mixer::open() {
     }
     Mix_AllocateChannels(kChannels);
     ChannelSound::freeAllChannels();
+    // The mixer marks a pause with the tick count, so a pause within the first millisecond would be no pause at all.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     return std::unique_ptr<Mixer>(new Mixer);
 }
 
