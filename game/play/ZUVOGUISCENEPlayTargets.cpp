@@ -59,7 +59,10 @@ void ZUVOGUISCENEPlay::dragAimTo(ZUVOMyGameTiles* tile) {
     if (!tile || !tile->holdsCandy()) return dropMarks();
     if (!m_pTargetTile || isHit(m_eChosenBooster, m_pTargetTile, tile)) return;
     dropMarks();
-    markTargets(tile);
+    // The finger stays the aim, but as on a press a piece that can't match offers no colour, so lifting there fires
+    // nothing rather than a colour that no mark showed.
+    m_pTargetTile = tile;
+    if (canBeAimedAt(m_eChosenBooster, tile)) markTargets(tile);
     shineMarks();
 }
 
