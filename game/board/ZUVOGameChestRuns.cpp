@@ -153,11 +153,12 @@ bool ZUVOGameChest::VELDRIM_isMatchedFrontKjhgfdCandy(CandyType type, int x, int
         const Tile* neighbour = VELDRIM_getKjhgfdTile(x + side.dx, y + side.dy);
         return placed && neighbour && placed->contains(neighbour) && neighbour->holdsCandyOf(type);
     };
-    // A cell without a candy in between counts too: the pieces will close up when they fall.
+    // A cell without a piece in between counts too: the pieces will close up when they fall. An animal or a drop item
+    // stands in the way.
     const auto continues = [&](Step side) {
         const Tile* far = VELDRIM_getKjhgfdTile(x + 2 * side.dx, y + 2 * side.dy);
         const Tile* near = VELDRIM_getKjhgfdTile(x + side.dx, y + side.dy);
-        return far && far->holdsCandyOf(type) && (!near->holdsCandy() || near->candyType() == type);
+        return far && far->holdsCandyOf(type) && (!near->holdsPiece() || near->candyType() == type);
     };
     return liesBeside(kRight) || liesBeside(kUp) || continues(kDown) || continues(kLeft);
 }

@@ -201,6 +201,20 @@ TEST_F(Start, RandomColoursStartWithoutARun) {
     EXPECT_EQ(score, 0);
 }
 
+TEST_F(Start, AColourIsAvoidedOnlyWhereItWouldLineUp) {
+    const std::tuple<const char*, Picture, bool> cases[] = {
+        {"beside two of it", {"0 0 o"}, true},
+        {"across a gap that will close", {"0 . o"}, true},
+        {"across an animal", {"0 A o"}, false},
+        {"across a drop item", {"0 d9 o"}, false},
+        {"across another colour", {"0 1 o"}, false},
+    };
+    for (const auto& [name, board, avoided] : cases) {
+        open(board);
+        EXPECT_EQ(chest().VELDRIM_isMatchedFrontKjhgfdCandy(Candy0, 2, 0), avoided) << name;
+    }
+}
+
 TEST_F(Start, FramesFollowTheOutline) {
     open({"o _ o x",
           "o o o x",
