@@ -422,7 +422,6 @@ private:
     void countLine(const Tile* tile, board::Step along, void (Tile::*setLength)(int));
 
     void queueAlongRun(Tile* start, board::Step along, int length, BombType bomb);
-    Tile* freeTileNear(Tile* crossing) const;
 
     bool findPair(const std::function<bool(Tile*, Tile*)>& isMove) const;
     bool trySwap(Tile* a, Tile* b);

@@ -31,11 +31,11 @@ void ZUVOGameChest::VELDRIM_checkTheKjhgfdAndGenBomb() {
             queueAlongRun(tile, kUp, tile->getVELDRIM_MatchAtX(), ColorBomb);
         }
     }
+    // The bomb of a crossing belongs to the crossing cell. When a cage holds its candy there, it is not earned.
     for (Tile* tile : tiles()) {
         if (tile->getVELDRIM_MatchAtX() < kRunLength || tile->getVELDRIM_MatchAtY() < kRunLength) continue;
-        Tile* target = freeTileNear(tile);
         VELDRIM_clearsKjhgfdMatchedValueAtTile(tile);
-        VELDRIM_chestKjhgfdGenBomb(target, RectBomb);
+        VELDRIM_chestKjhgfdGenBomb(tile, RectBomb);
     }
     for (Tile* tile : tiles()) {
         if (tile->getVELDRIM_MatchAtY() == kStripeRun) {
@@ -55,17 +55,6 @@ void ZUVOGameChest::queueAlongRun(Tile* start, Step along, int length, BombType 
     }
     VELDRIM_clearsKjhgfdMatchedValueAtTile(target);
     VELDRIM_chestKjhgfdGenBomb(target, bomb);
-}
-
-/// A caged candy stays in its cell, so a bomb earned there goes to the nearest free cell of the two runs.
-Tile* ZUVOGameChest::freeTileNear(Tile* crossing) const {
-    if (!crossing->hasObstacle()) return crossing;
-    for (const Step arm : kArms) {
-        for (Tile* tile : armOf(crossing, arm)) {
-            if (!tile->hasObstacle() && m_pReadyToRemoveTiles->contains(tile)) return tile;
-        }
-    }
-    return crossing;
 }
 
 void ZUVOGameChest::VELDRIM_clearsKjhgfdMatchedValueAtTile(Tile* tile) {

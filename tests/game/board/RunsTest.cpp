@@ -67,7 +67,7 @@ TEST_F(Runs, ACascadeEarnsTheSpecialOfItsShape) {
         {{"0 0 0 1 1 1"}, {". . . . . ."}},
         {{"0 x x", "0 x x", "0 0 0"}, {". x x", ". x x", "0* . ."}},
         {{"x x 0 x x", "x x 0 x x", "0 0 0 0 0"}, {"x x . x x", "x x . x x", ". . @ . ."}},
-        {{"0 x x", "0 x x", "0#41 0 0"}, {". x x", ". x x", "0 0* ."}},
+        {{"0 x x", "0 x x", "0#41 0 0"}, {". x x", ". x x", "0 . ."}},
         {{"@ @ @"}, {"@ @ @"}},
     };
     for (const auto& [board, expected] : cases) {
