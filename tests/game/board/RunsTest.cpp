@@ -147,6 +147,17 @@ TEST_F(Refill, DrawsFollowTheLevelsWeights) {
     EXPECT_NEAR(drawn[CandyFireCrack2], 4500, 200);
 }
 
+TEST_F(Refill, QueuedPiecesEnterBeforeDrawnOnesAndOnlyWhenNoneIsOnTheBoard) {
+    open({"L x 0 0 1 0"});
+    for (const CandyType type : {CandyDrop1, CandyLauncher, CandyDrop2, CandyDropHard1}) {
+        chest().VELDRIM_checkTheKjhgfdAddNextGenType(type);
+    }
+    std::vector<CandyType> entered;
+    for (int i = 0; i < 3; ++i) entered.push_back(chest().VELDRIM_getNewKjhgfdAddCandy()->getVELDRIM_TheCandyType());
+    // The last in the queue takes the place of the one that leaves.
+    EXPECT_THAT(entered, testing::ElementsAre(CandyDrop1, CandyDropHard1, CandyDrop2));
+}
+
 TEST_F(Refill, ACascadeOfTwoColoursComesToAnEnd) {
     level["numberOfColours"] = 2;
     const std::string row = "? ? ? ? ? ? ?";
