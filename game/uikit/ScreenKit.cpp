@@ -1,5 +1,7 @@
 #include "game/uikit/ScreenKit.h"
 
+#include <json/value.h>
+
 #include <array>
 
 #include "engine/core/Log.h"
@@ -93,6 +95,8 @@ Rect spot(const Node* node, const Node* space) {
 }
 
 std::string text(const std::string& key) {
+    // Every language names all the texts that a screen shows, so a key that is missing is a fault of the texts.
+    if (!gameData().VELDRIM_getKjhgfdLanguageJson().isMember(key)) log::missingAsset("text", key);
     return gameData().text(key);
 }
 

@@ -88,6 +88,14 @@ TEST_F(UITools, ThrownIconsOfEveryKindHaveLeftTheScreenByTheTimeAnswered) {
     }
 }
 
+TEST_F(UITools, ATextThatTheLanguageLacksFailsTheTest) {
+    EXPECT_NE(kit::text("Manual"), "");
+    EXPECT_EQ(log::missingAssetCount(), 0);
+    EXPECT_EQ(kit::text("Manual_missing"), "");
+    EXPECT_EQ(log::lastMissingAsset(), R"(text "Manual_missing")");
+    expectedMissingAssets = 1;
+}
+
 TEST_F(UITools, AHelpPageFillsOnlyTheLinesThatItHas) {
     const Ref<Node> page = Node::create();
     for (const char* name : {"Label_play", "Label_des1", "Label_des3"}) page->addChild(Text::create(), 0, name);
