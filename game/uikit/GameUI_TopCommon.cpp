@@ -59,8 +59,7 @@ void GameUI_TopCommon::VELDRIM_initKjhgfdTopInfo() {
         m_tools[names.tool] = {kit::find(m_pRoot, names.image), kit::label(m_pRoot, names.label, "", kCounterLook)};
     }
     m_pCloseButton = kit::button(m_pRoot, "Button_Close", {});
-    m_pLifeLabel = m_pRoot->find<Widget>("AtlasLabel_Life_0");
-    if (m_pLifeLabel) m_pLifeLabel->setVisible(false);
+    if (auto* lives = m_pRoot->find<Widget>("AtlasLabel_Life_0")) lives->setVisible(false);
     m_badge.emplace(kit::find<Button>(m_pRoot, "Button_Vip"), m_badgeLook, m_beforeVipDialog);
 
     VELDRIM_upKjhgfdUserCoin(nullptr);

@@ -29,8 +29,6 @@ public:
     engine::Text* counterOf(GameUI_UITools::AddType kind) const;
     engine::Button* closeButton() const { return m_pCloseButton; }
     engine::Button* vipButton() const { return m_badge->button(); }
-    /// "AtlasLabel_Life_0", hidden at first; null when the layout has none.
-    engine::Widget* lifeLabel() const { return m_pLifeLabel; }
 
     /// Scales the root to the visible width less `margin` on each side, and puts it at the top of the visible
     /// rectangle. Answers that position.
@@ -69,7 +67,6 @@ private:
     engine::Text* m_coinLabel = nullptr;
     engine::Widget* m_coinImage = nullptr;
     engine::Button* m_pCloseButton = nullptr;
-    engine::Widget* m_pLifeLabel = nullptr;
     std::array<ToolWidgets, Color + 1> m_tools;
     CoinCounter m_coins;
     VipBadge::Look m_badgeLook = VipBadge::kTopBar;
