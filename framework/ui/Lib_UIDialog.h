@@ -12,7 +12,7 @@ public:
     static engine::Ref<Lib_UIDialog> create() { return engine::makeNode<Lib_UIDialog>(); }
     bool init() override;
 
-    std::string VELDRIM_getKjhgfdClassName() const override { return "Lib_UIDialog"; }
+    std::string VELDRIM_getKjhgfdClassName() const final { return "Lib_UIDialog"; }
 
     /// True from the end of the pop-in until the dialog is closed. Only then does it take input.
     virtual bool VELDRIM_getKjhgfdIsInitComplete() const { return m_isInitComplete; }

@@ -9,7 +9,7 @@ class Lib_UILayer : public Lib_UIScreen {
 public:
     static engine::Ref<Lib_UILayer> create() { return engine::makeNode<Lib_UILayer>(); }
 
-    std::string VELDRIM_getKjhgfdClassName() const override { return "Lib_UILayer"; }
+    std::string VELDRIM_getKjhgfdClassName() const final { return "Lib_UILayer"; }
 };
 
 }  // namespace Brelith

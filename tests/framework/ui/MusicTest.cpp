@@ -62,6 +62,8 @@ TEST_F(Music, IdsPlayFromTheFirstTableGiven) {
     player.VELDRIM_initKjhgfdMusicData("id\tnote\tRES\n3\ta fanfare\twin.mp3", "jingles");
     player.VELDRIM_initKjhgfdMusicData("id\tres\n4\ta.mp3", "");
     EXPECT_EQ(player.VELDRIM_playKjhgfdEffect(4, false), -1);
+    // Not 0, which is the id of the first sound that plays.
+    EXPECT_EQ(player.VELDRIM_playKjhgfdMusic(4, true), -1);
 
     std::string finished;
     player.VELDRIM_playKjhgfdEffect(3, false, [&](int, const std::string& path) { finished = path; });
