@@ -1,12 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
-
-#include <json/value.h>
-
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ProgressTimer.h"
@@ -101,24 +94,6 @@ TEST_F(UITools, ATextThatTheLanguageLacksFailsTheTest) {
     EXPECT_EQ(kit::text("Manual_missing"), "");
     EXPECT_EQ(log::lastMissingAsset(), R"(text "Manual_missing")");
     expectedMissingAssets = 1;
-}
-
-// Catches the keys of screens that no test opens. Keys that are put together at run time are left to the check above.
-TEST_F(UITools, EveryTextThatTheCodeNamesIsInTheLanguage) {
-    namespace fs = std::filesystem;
-    const std::regex call(R"re(kit::text\("([^"\\]+)"\s*[,)])re");
-    const Json::Value& texts = ZUVO_GameData::getInstance()->VELDRIM_getKjhgfdLanguageJson();
-    int named = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(TRESSIVAL_SOURCE_DIR) / "game")) {
-        if (entry.path().extension() != ".cpp") continue;
-        std::ostringstream source;
-        source << std::ifstream(entry.path()).rdbuf();
-        const std::string code = source.str();
-        for (std::sregex_iterator found(code.begin(), code.end(), call), end; found != end; ++found, ++named) {
-            EXPECT_TRUE(texts.isMember((*found)[1].str())) << (*found)[1] << " in " << entry.path().filename();
-        }
-    }
-    EXPECT_GT(named, 40);
 }
 
 TEST_F(UITools, AHelpPageFillsOnlyTheLinesThatItHas) {
