@@ -1,6 +1,7 @@
 #include "platform/Lib_GameAbout.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <limits>
 
@@ -26,6 +27,8 @@ using namespace engine;
 namespace {
 
 constexpr int kUpdatePriority = 11;
+constexpr const char* kUndeliveredGoodsKey = "Lib_UndeliveredGoods";
+constexpr char kGoodSeparator = ',';
 
 void seedChance(long long seed) {
     Lib_MathTools::VELDRIM_setKjhgfdTimeSeed(seed);
@@ -63,6 +66,7 @@ bool Lib_GameAbout::init(const std::string& /*first*/, const std::string& /*seco
 }
 
 void Lib_GameAbout::VELDRIM_initKjhgfdAsynTimeHandle(bool success, long long /*offset*/) {
+    readUndeliveredGoods();
     m_pPayInterface.reset();
     m_pPayInterface = Lib_PayInterface::create();
     if (m_pPayInterface) m_pPayInterface->init();
@@ -128,6 +132,9 @@ void Lib_GameAbout::pay(int goodId, int requestId) {
 
 void Lib_GameAbout::payResult(int goodId, bool success) {
     Lib_PayRecord* record = findPayRecord(goodId);
+    // A store hands over again what it sold to a game that was killed before it had granted the good.
+    if (!record && success) m_leftoverGoods.push_back(goodId);
+    if (success) keepUndelivered(goodId);
     if (!record) return;
     record->result = success;
     record->state = Lib_PayRecord::State::Answered;
@@ -139,8 +146,56 @@ void Lib_GameAbout::deliverPurchases() {
         const Lib_PayRecord record = m_vecPayRecords[i];
         if (record.state != Lib_PayRecord::State::Answered) continue;
         m_vecPayRecords[i].state = Lib_PayRecord::State::Idle;
+        // The grant's save takes this along; without one, the end of the frame does.
+        if (record.result) settleUndelivered(record.goodId);
         Lib_PayManager::getInstance()->payResult(record.goodId, record.result, record.requestId);
     }
+    handOverLeftoverGoods();
+}
+
+void Lib_GameAbout::handOverLeftoverGoods() {
+    Lib_PayManager& manager = *Lib_PayManager::getInstance();
+    if (!m_hasLoadedSave || !manager.hasFallbackReceiver()) return;
+    for (const int goodId : std::exchange(m_leftoverGoods, {})) {
+        settleUndelivered(goodId);
+        manager.takeUnclaimedGood(goodId);
+    }
+}
+
+void Lib_GameAbout::readUndeliveredGoods() {
+    const std::string stored = Store::instance().getString(kUndeliveredGoodsKey);
+    m_undeliveredGoods.clear();
+    for (size_t begin = 0; begin < stored.size();) {
+        const size_t end = std::min(stored.find(kGoodSeparator, begin), stored.size());
+        int goodId = 0;
+        const auto [last, error] = std::from_chars(stored.data() + begin, stored.data() + end, goodId);
+        if (error == std::errc() && last == stored.data() + end) m_undeliveredGoods.push_back(goodId);
+        begin = end + 1;
+    }
+    m_leftoverGoods = m_undeliveredGoods;
+}
+
+void Lib_GameAbout::keepUndelivered(int goodId) {
+    m_undeliveredGoods.push_back(goodId);
+    writeUndeliveredGoods();
+}
+
+void Lib_GameAbout::settleUndelivered(int goodId) {
+    const auto found = std::ranges::find(m_undeliveredGoods, goodId);
+    if (found == m_undeliveredGoods.end()) return;
+    m_undeliveredGoods.erase(found);
+    writeUndeliveredGoods();
+}
+
+void Lib_GameAbout::writeUndeliveredGoods() const {
+    Store& store = Store::instance();
+    if (m_undeliveredGoods.empty()) return store.remove(kUndeliveredGoodsKey);
+    std::string text;
+    for (const int goodId : m_undeliveredGoods) {
+        if (!text.empty()) text += kGoodSeparator;
+        text += std::to_string(goodId);
+    }
+    store.setString(kUndeliveredGoodsKey, text);
 }
 
 std::string Lib_GameAbout::VELDRIM_getKjhgfdShopInfo() {

@@ -52,9 +52,16 @@ public:
     void setFixedSeed(long long seed);
 
     // Purchases and the catalogue.
+    //
+    // A good that the store has sold stays on the disk as undelivered until the game has granted and saved it, and the
+    // two changes reach the disk together. What a killed game left undelivered, and what the store hands over with no
+    // purchase of this run to answer, goes to the pay manager's fallback once a profile has been loaded to take it.
+
     /// Dropped while an earlier purchase of the good is under way.
     void pay(int goodId, int requestId);
     void payResult(int goodId, bool success);
+    /// A saved object has been loaded, so goods can be granted to it.
+    void noteSaveLoaded() { m_hasLoadedSave = true; }
     std::string VELDRIM_getKjhgfdShopInfo();
     void VELDRIM_upKjhgfdShopInfo();
     std::string VELDRIM_getKjhgfdCommonInfo();
@@ -109,6 +116,11 @@ private:
     Lib_GameAbout();
 
     Lib_PayRecord* findPayRecord(int goodId);
+    void readUndeliveredGoods();
+    void keepUndelivered(int goodId);
+    void settleUndelivered(int goodId);
+    void writeUndeliveredGoods() const;
+    void handOverLeftoverGoods();
     void resynchronise();
     void announceAccountAnswers();
     void countDownToCloudFetch(float dt);
@@ -118,6 +130,11 @@ private:
     void pollSubscription(float dt);
 
     std::vector<Lib_PayRecord> m_vecPayRecords;
+    /// As on the disk: sold, and not yet granted.
+    std::vector<int> m_undeliveredGoods;
+    /// Those of them that no purchase of this run will answer.
+    std::vector<int> m_leftoverGoods;
+    bool m_hasLoadedSave = false;
     /// In order of arrival, each once.
     std::vector<Lib_SavaDataListener*> m_setSavaDataListeners;
     std::deque<std::string> m_dequeNetData;

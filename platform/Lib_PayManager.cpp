@@ -16,6 +16,10 @@ int Lib_PayManager::pay(int goodId, int requestId, Lib_PayListener* listener) {
 
 void Lib_PayManager::payResult(int goodId, bool success, int requestId) {
     if (tellClients(goodId, success, requestId) || !success) return;
+    takeUnclaimedGood(goodId);
+}
+
+void Lib_PayManager::takeUnclaimedGood(int goodId) {
     m_unclaimedGoods.push_back(goodId);
     deliverUnclaimedGoods();
 }

@@ -24,6 +24,9 @@ public:
 
     /// Takes each good that was paid for when its client is gone. Goods paid before there is a receiver wait for one.
     void setFallbackReceiver(std::function<void(int goodId)> receiver);
+    bool hasFallbackReceiver() const { return static_cast<bool>(m_fallbackReceiver); }
+    /// A good that the store handed over with no purchase of this run to answer: the fallback takes it.
+    void takeUnclaimedGood(int goodId);
 
     void VELDRIM_addKjhgfdPayListener(Lib_PayListener* listener);
     void VELDRIM_removeKjhgfdPayListener(Lib_PayListener* listener);

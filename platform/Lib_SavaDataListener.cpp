@@ -89,6 +89,7 @@ void Lib_SavaDataListener::VELDRIM_loadKjhgfdData() {
         restoreFromCloud();
     }
     Lib_GameAbout::getInstance()->saveAlerts().noteLoad(prefersLocal && hasLocal && !isRestored);
+    Lib_GameAbout::getInstance()->noteSaveLoaded();
 }
 
 bool Lib_SavaDataListener::restoreFromLocal() {

@@ -37,6 +37,13 @@ void JniApi::nativePayResult(int goodId, bool success) {
     post([=] { services().payResult(goodId, success); });
 }
 
+void JniApi::nativePayResult(int goodId, bool success, std::function<void()> taken) {
+    post([=, taken = std::move(taken)] {
+        services().payResult(goodId, success);
+        taken();
+    });
+}
+
 void JniApi::nativeSetGoodInfoSubsResult(bool subscribed) {
     post([=] { services().VELDRIM_setKjhgfdGoodInfoSubsResult(subscribed); });
 }

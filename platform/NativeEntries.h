@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 /// Everything that the Java side can tell the game. Each function is the body of the exported entry point of the same
@@ -23,6 +24,9 @@ void nativeOnMainUIThread(int id, bool flag);
 namespace JniApi {
 
 void nativePayResult(int goodId, bool success);
+/// The same, for a store that owes the good until the game has it: `taken` runs on the frame thread right after the
+/// game has noted the answer, so that whatever the store changes there reaches the disk together with the game's note.
+void nativePayResult(int goodId, bool success, std::function<void()> taken);
 void nativeSetGoodInfoSubsResult(bool subscribed);
 void nativeLoginInResult(bool success, std::string text);
 void nativeLoginOutResult(bool success, std::string text);

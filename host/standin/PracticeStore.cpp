@@ -9,6 +9,9 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 namespace standin {
 
@@ -16,6 +19,7 @@ using namespace native::JniApi;
 
 namespace {
 
+constexpr const char* kOwedKey = "practice.owed";
 constexpr std::int64_t kDayMillis = std::int64_t{24} * 60 * 60 * 1000;
 constexpr int kSubscriptionType = 1;
 constexpr int kOrdinaryType = 2;
@@ -53,6 +57,21 @@ std::int64_t remainingMillis(const Good& plan) {
     return std::max<std::int64_t>(expiry - nativeGetNowTime(), 0);
 }
 
+/// Goods sold and not yet taken by the game, oldest first.
+std::vector<int> owedGoods() {
+    std::vector<int> goods;
+    std::istringstream text(engine::Store::instance().getString(kOwedKey));
+    for (int goodId = 0; text >> goodId;) goods.push_back(goodId);
+    return goods;
+}
+
+void setOwedGoods(const std::vector<int>& goods) {
+    std::string text;
+    for (const int goodId : goods) text += std::to_string(goodId) + " ";
+    if (goods.empty()) return engine::Store::instance().remove(kOwedKey);
+    engine::Store::instance().setString(kOwedKey, text);
+}
+
 void extend(const Good& plan) {
     const std::int64_t expiry = nativeGetNowTime() + remainingMillis(plan) + plan.days * kDayMillis;
     engine::Store::instance().setDouble(expiryKey(plan), static_cast<double>(expiry));
@@ -62,6 +81,7 @@ void extend(const Good& plan) {
 }  // namespace
 
 std::string PracticeStore::catalogue() {
+    if (!std::exchange(m_isConnected, true)) std::ranges::for_each(owedGoods(), handOver);
     Json::Value root;
     for (const Good& good : kGoods) {
         Json::Value entry;
@@ -89,8 +109,27 @@ void PracticeStore::buy(int goodId) {
                    .cancel = localText("cancel")},
                   [good](bool confirmed) {
                       if (confirmed && good->days > 0) extend(*good);
+                      // A subscription is in the store's own books, which the game asks for.
+                      if (confirmed && good->days == 0) return sell(good->id);
                       nativePayResult(good->id, confirmed);
                   });
+}
+
+void PracticeStore::sell(int goodId) {
+    std::vector<int> owed = owedGoods();
+    owed.push_back(goodId);
+    setOwedGoods(owed);
+    engine::Store::instance().flush();
+    handOver(goodId);
+}
+
+void PracticeStore::handOver(int goodId) {
+    // Runs where the game notes the answer, before anything else can reach the disk.
+    nativePayResult(goodId, true, [goodId] {
+        std::vector<int> owed = owedGoods();
+        if (const auto found = std::ranges::find(owed, goodId); found != owed.end()) owed.erase(found);
+        setOwedGoods(owed);
+    });
 }
 
 void PracticeStore::reportSubscriptions() {

@@ -7,18 +7,26 @@ namespace standin {
 class Prompts;
 
 /// Sells the game's goods for nothing. A subscription runs for its period and is not renewed.
+///
+/// Like a real store it owes a good that it has sold until the game has taken the answer, and hands what it still owes
+/// over again when the game next connects. Owing lives in the store on the disk, and ends in the same change of it as
+/// the game's note of the answer, so a kill at any moment neither loses a good nor hands it over twice.
 class PracticeStore {
 public:
     explicit PracticeStore(Prompts& prompts) : m_prompts(prompts) {}
 
-    /// In the JSON that the game reads its prices from.
-    static std::string catalogue();
+    /// In the JSON that the game reads its prices from. The first call of a run also connects.
+    std::string catalogue();
     /// Asks the player, then tells the game.
     void buy(int goodId);
     static void reportSubscriptions();
 
 private:
+    static void sell(int goodId);
+    static void handOver(int goodId);
+
     Prompts& m_prompts;
+    bool m_isConnected = false;
 };
 
 }  // namespace standin

@@ -51,7 +51,7 @@ StandIn::StandIn() {
 }
 
 void StandIn::defineStoreAndAccount() {
-    defineStatic(kPay, "getShopInfo", kGetText, [](auto&) { return PracticeStore::catalogue(); });
+    defineStatic(kPay, "getShopInfo", kGetText, [this](auto&) { return m_store.catalogue(); });
     defineStatic(kPay, "pay", "(I)V", [this](const Arguments& arguments) { m_store.buy(number(arguments, 0)); });
     defineStatic(kPay, "toGoodInfoIsSubs", kAction, [](auto&) { PracticeStore::reportSubscriptions(); });
 
