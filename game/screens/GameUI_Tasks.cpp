@@ -190,7 +190,8 @@ void GameUI_Tasks::update(float dt) {
 
 void GameUI_Tasks::VELDRIM_upKjhgfdTask(float /*dt*/) {
     for (const int index : {kGeneral, kVip}) VELDRIM_upKjhgfdTaskUI(index);
-    m_allDoneLabel->setVisible(!tasks().VELDRIM_getIsHavaKjhgfdTask());
+    const bool isClaimShown = std::ranges::find(m_isClaimed, true) != m_isClaimed.end();
+    m_allDoneLabel->setVisible(!tasks().VELDRIM_getIsHavaKjhgfdTask() && !isClaimShown);
 }
 
 void GameUI_Tasks::VELDRIM_upKjhgfdTaskUI(int index) {
@@ -209,6 +210,9 @@ void GameUI_Tasks::VELDRIM_clumKjhgfdReward(Widget* sender) {
     sender->setTouchEnabled(false);
     if (index == kVip) tasks().VELDRIM_setVipTaskKjhgfdLastClumTime(now());
     grant(index, *task);
+    // Any save from now on, this screen's or another's, must find the reward paid and the task gone. The card keeps
+    // showing it until the time-out takes the panel away.
+    tasks().VELDRIM_resetTaskKjhgfdInfo(index);
     Notifications::instance().post(CommonData::m_sMessageUpCoin);
     runAction(act::after(kRetireDelay, [this, sender] { retireClaimed(sender); }));
 }
@@ -313,10 +317,6 @@ void GameUI_Tasks::VELDRIM_closeKjhgfdUI() {
 }
 
 void GameUI_Tasks::onLeft() {
-    // Saved as completed, a task that has paid would pay again.
-    for (const int index : {kGeneral, kVip}) {
-        if (std::exchange(m_isClaimed[index], false)) tasks().VELDRIM_resetTaskKjhgfdInfo(index);
-    }
     kit::profile().VELDRIM_savaKjhgfdData();
     Notifications::instance().post(CommonData::m_sMessageUpTaskButton);
     Notifications::instance().post(CommonData::m_sMessageCanHandleNextLevel);
