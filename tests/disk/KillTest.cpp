@@ -1,6 +1,10 @@
 #include "tests/disk/Lives.h"
 
+#include "engine/io/Store.h"
+#include "game/screens/GameUI_Shop.h"
+#include "game/uikit/ScreenKit.h"
 #include "host/standin/StandIn.h"
+#include "tools/drive/runner/Inspect.h"
 
 #include <gmock/gmock.h>
 #include <sys/mman.h>
@@ -17,6 +21,11 @@ constexpr int kLivesPerEarlyKill = 5;
 constexpr int kLongestOpeningMicros = 3000;
 constexpr int kFirstCoins = 5000;
 constexpr int kLevels = 400;
+constexpr int kCoinsGood = 3;
+/// What that good gives a player this far on the map.
+constexpr int kGoodsCoins = 5 * 3500;
+constexpr int kFarLevel = 450;
+constexpr int kLongestBuyingMicros = 20000;
 
 /// What a life lets its killer know. Saves are numbered by the coins in them.
 struct Progress {
@@ -56,6 +65,35 @@ protected:
         }
     }
 
+    /// Sales are counted from the player's yes; one is finished once the store has it on the disk.
+    void checkWhatWasSold() {
+        EXPECT_THAT(coins(), testing::AnyOf(progress.finished * kGoodsCoins, progress.begun * kGoodsCoins));
+    }
+
+    void buyForEver(drive::GameRunner& game) {
+        launch(game);
+        // Time to hand over what the last life left.
+        game.advance(1);
+        checkWhatWasSold();
+        progress.begun = progress.finished = coins() / kGoodsCoins;
+        progress.isReady = !HasFailure();
+        const auto shop = GameUI_Shop::create();
+        kit::showDialogAtOnce(shop);
+        game.standIn().prompts().onAnswer = [this](const std::string&, bool) { ++progress.begun; };
+        while (!HasFailure()) {
+            shop->pay(kCoinsGood);
+            game.step();
+            const engine::Node* confirm = drive::findInSight(standin::PromptView::kConfirmButton);
+            ASSERT_TRUE(confirm);
+            const engine::Vec2 point = confirm->localToWorld(confirm->contentSize().center());
+            game.touchDown(point);
+            game.step(2);
+            game.touchUp(point);
+            progress.finished = progress.begun.load();
+            game.step(2);
+        }
+    }
+
     void openForEver(drive::GameRunner& game) {
         progress.isReady = true;
         for (;;) game.useDataFolder(folder.path());
@@ -75,15 +113,19 @@ protected:
         return await(child) == SIGKILL;
     }
 
+    /// TRESSIVAL_KILLS=1000 in the environment asks for the long form.
+    static int killsAsked() {
+        const char* asked = std::getenv("TRESSIVAL_KILLS");
+        return asked ? std::atoi(asked) : kUsualKills;
+    }
+
     std::minstd_rand random;
     Progress& progress =
         *new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Progress;
 };
 
-/// TRESSIVAL_KILLS=1000 in the environment asks for the long form.
 TEST_F(KillTest, AGameKilledWhileItSavesRestartsWithTheLastOrThePreviousSave) {
-    const char* asked = std::getenv("TRESSIVAL_KILLS");
-    const int kills = asked ? std::atoi(asked) : kUsualKills;
+    const int kills = killsAsked();
     int killsInsideASave = 0;
     for (int round = 1; round <= kills; ++round) {
         ASSERT_TRUE(killWithin(kLongestSavingMicros, [this](auto& game) { saveForEver(game); })) << "life " << round;
@@ -95,6 +137,24 @@ TEST_F(KillTest, AGameKilledWhileItSavesRestartsWithTheLastOrThePreviousSave) {
     EXPECT_GT(killsInsideASave, 0);
     std::printf("%d kills, %d of them inside a save; %d saves\n", kills, killsInsideASave,
                 progress.finished - kFirstCoins);
+}
+
+TEST_F(KillTest, AGameKilledWhileItBuysIsGrantedEachSaleOnce) {
+    play([](auto&) {
+        profile().VELDRIM_setActiveKjhgfdStage(kFarLevel);
+        saveCoins(0);
+    });
+    progress.begun = progress.finished = 0;
+    const int kills = killsAsked();
+    for (int round = 1; round <= kills; ++round) {
+        ASSERT_TRUE(killWithin(kLongestBuyingMicros, [this](auto& game) { buyForEver(game); })) << "life " << round;
+    }
+    play([this](auto& game) {
+        game.advance(1);
+        checkWhatWasSold();
+    });
+    EXPECT_GT(progress.finished, 0);
+    std::printf("%d kills, %d sales\n", kills, progress.finished.load());
 }
 
 }  // namespace
