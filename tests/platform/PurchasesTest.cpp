@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "platform/Lib_PayManager.h"
+#include "platform/Lib_SavaDataListener.h"
 #include "platform/Lib_ShopInfo.h"
 #include "platform/NativeEntries.h"
 #include "platform/UIPayDialog.h"
@@ -69,6 +70,25 @@ TEST_F(Purchases, AGoodPaidAfterItsScreenClosedGoesToTheFallbackAndNoOtherScreen
     step(3);
     EXPECT_THAT(unclaimed, ElementsAre(3, 5));
     EXPECT_THAT(newcomer.answers, IsEmpty());
+}
+
+using LeftoverGoods = PlatformTest;
+
+/// Granted to a profile that has not been loaded yet, a good would go into a fresh one, whose save wins over the real.
+TEST_F(LeftoverGoods, WaitForALoadedProfileAndAreGrantedOnce) {
+    engine::Store::instance().setString("Lib_UndeliveredGoods", "3,x,4");
+    std::vector<int> granted;
+    Lib_PayManager::getInstance()->setFallbackReceiver([&granted](int goodId) { granted.push_back(goodId); });
+    startServices();
+    nativePayResult(5, true);
+    nativePayResult(6, false);
+    step(3);
+    EXPECT_THAT(granted, IsEmpty());
+
+    Lib_SavaDataListener().VELDRIM_loadKjhgfdData();
+    step(3);
+    EXPECT_THAT(granted, ElementsAre(3, 4, 5));
+    EXPECT_FALSE(engine::Store::instance().contains("Lib_UndeliveredGoods"));
 }
 
 TEST_F(Purchases, AnAnswerWithoutARequestReachesEveryScreen) {
