@@ -22,8 +22,11 @@ bool AccountDialog::initWait(const std::string& uiName, const std::string& answe
     observe(answerMessage, [this](Payload sender) { VELDRIM_loginKjhgfdOver(sender); });
 
     m_prompt = kit::text("sigin_prompt");
-    const Ref<Text> prompt = kit::makeLabel(m_prompt, {.size = kPromptSize});
-    prompt->setPosition(Director::instance().visibleRect().center());
+    // Edged like a dialog's title, so that it reads over the darkened screen. The word stays where it is while the
+    // dots grow after it.
+    const Ref<Text> prompt = kit::makeLabel(m_prompt, {.style = kit::kHeading, .size = kPromptSize});
+    prompt->setAnchor({0, 0.5f});
+    prompt->setPosition(Director::instance().visibleRect().center() - Vec2(prompt->contentSize().width / 2, 0));
     prompt->setVisible(false);
     addChild(prompt, kZPrompt, "Label_Prompt");
     m_promptLabel = prompt;
