@@ -37,7 +37,11 @@ const INTERFACE = {
     card_reward: times(10, (index) =>
         after(index * 0.075, whoosh(1500, 3500, 0.07, 0.6), knock(scaleStep(index - 2), 0.6)),
     ),
-    flower_card: [whoosh(800, 4000, 0.25, 0.35), after(0.1, run('C5 G5 C6 E6 G6 C7', 0.05, 0.7), sparkle(8, 0.7))],
+    flower_card: [
+        knock('G5', 0.6),
+        whoosh(800, 4000, 0.25, 0.35),
+        after(0.06, run('C5 G5 C6 E6 G6 C7', 0.05, 0.7), sparkle(8, 0.7)),
+    ],
     button_on: [
         boom(0.35),
         crumble(7, 0.3, 2400, 0.5),
@@ -49,9 +53,10 @@ const PIECES = {
     fruit_change: [whoosh(700, 2200, 0.16, 0.5), tone('G4', 0.15, { to: 'E5', attack: 0.03 })],
     fruit_land: thump(210, 0.09),
     addition: run('E5 A5', 0.07, 0.25, { timbre: 'wood' }),
-    stripe_create: [tone('C5', 0.22, { to: 'C6', attack: 0.05, gain: 0.5 }), after(0.08, run('G5 C6 E6', 0.05, 0.4))],
+    stripe_create: [tone('C5', 0.22, { to: 'C6', attack: 0.01, gain: 0.5 }), after(0.05, run('G5 C6 E6', 0.05, 0.4))],
     bomb_create: [
-        tone('C4', 0.3, { to: 'C5', attack: 0.08, wobble: [0.04, 22] }),
+        pop('G4', 0.6),
+        tone('C4', 0.3, { to: 'C5', attack: 0.02, wobble: [0.04, 22] }),
         after(0.14, run('E5 G5 C6', 0.04, 0.45, { gain: 0.7 })),
     ],
     stripe_active: [
@@ -66,7 +71,8 @@ const PIECES = {
     ],
     colorful_destroy: [tone(1500, 0.25, { to: 600, wobble: [0.12, 45], gain: 0.6 }), pop('C5'), sparkle(5, 0.25, 0.5)],
     fire_cracker: [
-        tone(800, 0.45, { to: 2300, attack: 0.1, gain: 0.45 }),
+        thump(260, 0.08, 0.7),
+        tone(800, 0.45, { to: 2300, attack: 0.03, gain: 0.45 }),
         whoosh(1500, 5000, 0.45, 0.6),
         after(0.36, thump(220, 0.2), crumble(9, 0.35, 3200)),
     ],

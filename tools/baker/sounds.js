@@ -6,17 +6,20 @@ import { promisify } from 'node:util';
 import { jobQueue } from './cache.js';
 import { blame } from './errors.js';
 import { codeHash, hashOf } from './files.js';
+import { channelsOf, loudness } from './loudness.js';
 import { playNoise, playTone, SAMPLE_RATE, toSamples } from './synth.js';
 
-const VERSION = codeHash('sounds.js', 'synth.js');
+const VERSION = codeHash('sounds.js', 'synth.js', 'loudness.js');
 const SOUNDFONT = process.env.TRESSIVAL_SOUNDFONT || '/usr/share/sounds/sf2/TimGM6mb.sf2';
 
-// An effect is as loud as its loudest twentieth of a second; music, which lies under the effects, as its average.
-const EFFECT_DECIBELS = -16;
-const EFFECT_WINDOW_SECONDS = 0.05;
-const MUSIC_DECIBELS = -24;
-const PEAK_DECIBELS = -2;
+// An effect is as loud as its loudest moment; music, which lies well under the effects, as its whole loop. A sound
+// whose peaks would then come near full scale stays quieter, for decoding an mp3 can overshoot them.
+const EFFECT_LOUDNESS = -19;
+const MUSIC_LOUDNESS = -25;
+const PEAK_DECIBELS = -3;
 const SILENCE_DECIBELS = -54;
+// An effect starts at once and ends in silence, but a jump from or to silence clicks.
+const FADE_SECONDS = 0.005;
 
 const FULL_SCALE = 32767;
 const KILOBITS_PER_CHANNEL = 64;
@@ -91,19 +94,26 @@ async function playJingle(tune, folder) {
     return mono.map((sample) => sample / peak);
 }
 
-/** Scales the samples so that their loudest stretch of `window` samples has that level, unless they would clip. */
-function levelled(samples, decibels, window) {
-    let [energy, loudest] = [0, 0];
-    for (let index = 0; index < samples.length; index++) {
-        energy += samples[index] ** 2 - (index >= window ? samples[index - window] ** 2 : 0);
-        loudest = Math.max(loudest, energy);
-    }
-    if (!(loudest > 0)) throw new Error('it is silent');
-    const gain = Math.min(
-        amplitude(decibels) / Math.sqrt(loudest / window),
-        amplitude(PEAK_DECIBELS) / peakOf(samples),
-    );
+/** Scales the interleaved samples to that loudness over `seconds`, unless their peak would then come too near. */
+function levelled(samples, channels, decibels, seconds) {
+    const played = channelsOf(samples, channels);
+    const heard = loudness(played.length === 1 ? [played[0], played[0]] : played, seconds);
+    if (!Number.isFinite(heard)) throw new Error('it is silent');
+    const gain = Math.min(amplitude(decibels - heard), amplitude(PEAK_DECIBELS) / peakOf(samples));
     return samples.map((sample) => sample * gain);
+}
+
+/** Without the near-silence at either end, and faded in and out over a few milliseconds. */
+function trimmed(samples) {
+    const audible = (sample) => Math.abs(sample) > amplitude(SILENCE_DECIBELS);
+    const sound = samples.slice(samples.findIndex(audible), samples.findLastIndex(audible) + 1);
+    const fade = Math.min(toSamples(FADE_SECONDS), Math.floor(sound.length / 2));
+    for (let index = 0; index < fade; index++) {
+        const share = 0.5 - 0.5 * Math.cos((Math.PI * index) / fade);
+        sound[index] *= share;
+        sound[sound.length - 1 - index] *= share;
+    }
+    return sound;
 }
 
 const PLAYERS = { tone: playTone, noise: playNoise, tune: playJingle };
@@ -115,8 +125,7 @@ async function mixEffect(voices, folder) {
     const mix = new Float32Array(Math.max(0, ...played.map(({ start, samples }) => start + samples.length)));
     for (const { start, samples, gain } of played)
         samples.forEach((sample, index) => (mix[start + index] += sample * gain));
-    const effect = levelled(mix, EFFECT_DECIBELS, toSamples(EFFECT_WINDOW_SECONDS));
-    return effect.subarray(0, effect.findLastIndex((sample) => Math.abs(sample) > amplitude(SILENCE_DECIBELS)) + 1);
+    return trimmed(levelled(mix, 1, EFFECT_LOUDNESS));
 }
 
 /** Exactly the tune's bars. What rings on after the last one is heard under the first, so the join has no gap. */
@@ -124,7 +133,7 @@ async function mixLoop(tune, folder) {
     const seconds = (barsIn(tune.parts[0]) * tune.beats * 60) / tune.tempo;
     const loop = new Float32Array(2 * toSamples(seconds));
     (await playTune(tune, folder)).forEach((sample, index) => (loop[index % loop.length] += sample));
-    return levelled(loop, MUSIC_DECIBELS, loop.length);
+    return levelled(loop, 2, MUSIC_LOUDNESS, seconds);
 }
 
 /** The encoder notes its padding in the file's header, which lets a player leave it out. */
