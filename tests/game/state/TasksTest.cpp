@@ -145,7 +145,11 @@ TEST_F(Tasks, AShortTableGivesWhatItHas) {
             EXPECT_EQ(create(0) != nullptr, size > 0);
             EXPECT_EQ(create(1) != nullptr, size > 0);
         }
-        rows += std::to_string(size) + " 4 T 1 1 1 2 1\n" + std::to_string(size + 10) + " 4 T 1 1 1 V 1\n";
+        // One piece at a time: GCC 12 for Arm takes a chain of + here for a write out of bounds.
+        for (const std::string& piece : {std::to_string(size), std::string(" 4 T 1 1 1 2 1\n"),
+                                         std::to_string(size + 10), std::string(" 4 T 1 1 1 V 1\n")}) {
+            rows += piece;
+        }
     }
     EXPECT_EQ(create(3), nullptr);
 }
