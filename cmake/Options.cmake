@@ -29,10 +29,12 @@ if(TRESSIVAL_SANITIZERS)
     add_link_options(-fsanitize=${TRESSIVAL_SANITIZERS})
 endif()
 
+# The cache serves precompiled headers, and the sources that use them, once told that only the headers' contents
+# matter; these hold no macros of their own and no times.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)
@@ -40,4 +42,4 @@ if(MOLD AND NOT CMAKE_CROSSCOMPILING)
     add_link_options(-fuse-ld=mold)
 endif()
 
-set(TRESSIVAL_PRECOMPILE OFF CACHE BOOL "Precompile the standard headers: quicker from cold, but past the compiler cache")
+set(TRESSIVAL_PRECOMPILE OFF CACHE BOOL "Precompile the standard headers: half the compiler's work from cold")
