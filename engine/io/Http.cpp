@@ -3,6 +3,7 @@
 #include "engine/core/TaskQueue.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <memory>
 #include <thread>
@@ -16,6 +17,53 @@ constexpr long kMostRedirects = 5;
 constexpr long kMostTimeoutsPerTransfer = 3;
 constexpr const char* kProtocols = "http,https";
 constexpr const char* kLoopback = "127.0.0.1";
+
+/// The HTTP library and the many that it needs are loaded on the first request, by its worker: linked to the game,
+/// they would add a tenth to the time that it takes to show its first frame. Kept out of the global scope, they don't
+/// slow the graphics driver's own loading either.
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_perform) easyPerform = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_url) url = nullptr;
+    decltype(&curl_url_cleanup) urlCleanup = nullptr;
+    decltype(&curl_url_set) urlSet = nullptr;
+    decltype(&curl_url_get) urlGet = nullptr;
+    decltype(&curl_free) free = nullptr;
+};
+
+template <typename Function>
+bool find(void* library, const char* name, Function*& function) {
+    function = reinterpret_cast<Function*>(dlsym(library, name));
+    return function != nullptr;
+}
+
+/// Null when the library can't be loaded.
+const Curl* loadCurl() {
+    void* library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) return nullptr;
+    static Curl curl;
+    const bool found =
+        find(library, "curl_global_init", curl.globalInit) && find(library, "curl_easy_init", curl.easyInit) &&
+        find(library, "curl_easy_cleanup", curl.easyCleanup) && find(library, "curl_easy_setopt", curl.easySetopt) &&
+        find(library, "curl_easy_perform", curl.easyPerform) &&
+        find(library, "curl_easy_strerror", curl.easyStrerror) &&
+        find(library, "curl_easy_getinfo", curl.easyGetinfo) && find(library, "curl_url", curl.url) &&
+        find(library, "curl_url_cleanup", curl.urlCleanup) && find(library, "curl_url_set", curl.urlSet) &&
+        find(library, "curl_url_get", curl.urlGet) && find(library, "curl_free", curl.free);
+    if (!found || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+    return &curl;
+}
+
+/// Loaded once, by whichever thread asks first.
+const Curl* curl() {
+    static const Curl* const loaded = loadCurl();
+    return loaded;
+}
 
 struct Transfer {
     std::string url;
@@ -37,54 +85,62 @@ std::size_t collect(char* bytes, std::size_t size, std::size_t count, void* targ
     return size * count;
 }
 
-void configure(CURL* curl, const Transfer& transfer, HttpResponse& response) {
-    curl_easy_setopt(curl, CURLOPT_URL, transfer.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, transfer.followRedirects ? 1L : 0L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+void configure(const Curl& library, CURL* curl, const Transfer& transfer, HttpResponse& response) {
+    library.easySetopt(curl, CURLOPT_URL, transfer.url.c_str());
+    library.easySetopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
+    library.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    library.easySetopt(curl, CURLOPT_FOLLOWLOCATION, transfer.followRedirects ? 1L : 0L);
+    library.easySetopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
     // Later versions spell header names in lower case, and callers look for "Date".
-    curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "libcurl/" LIBCURL_VERSION);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, transfer.connectSeconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, transfer.readSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, transfer.connectSeconds + kMostTimeoutsPerTransfer * transfer.readSeconds);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, collect);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    library.easySetopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    library.easySetopt(curl, CURLOPT_USERAGENT, "libcurl/" LIBCURL_VERSION);
+    library.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    library.easySetopt(curl, CURLOPT_QUICK_EXIT, 1L);
+    library.easySetopt(curl, CURLOPT_CONNECTTIMEOUT, transfer.connectSeconds);
+    library.easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    library.easySetopt(curl, CURLOPT_LOW_SPEED_TIME, transfer.readSeconds);
+    library.easySetopt(curl, CURLOPT_TIMEOUT,
+                       transfer.connectSeconds + kMostTimeoutsPerTransfer * transfer.readSeconds);
+    library.easySetopt(curl, CURLOPT_HEADERFUNCTION, collect);
+    library.easySetopt(curl, CURLOPT_HEADERDATA, &response.headers);
+    library.easySetopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    library.easySetopt(curl, CURLOPT_WRITEDATA, &response.body);
 }
 
-bool isLoopback(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+bool isLoopback(const Curl& library, const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(library.url(), library.urlCleanup);
     char* host = nullptr;
-    const bool loopback = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-                          curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+    const bool loopback = library.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+                          library.urlGet(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK &&
                           std::string_view(host) == kLoopback;
-    curl_free(host);
+    library.free(host);
     return loopback;
 }
 
 HttpResponse perform(const Transfer& transfer) {
-    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) return failure("The HTTP library did not start");
+    const Curl* library = curl();
+    if (!library) return failure("The HTTP library is missing");
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(library->easyInit(), library->easyCleanup);
+    if (!handle) return failure("The HTTP library did not start");
 
     HttpResponse response;
-    configure(curl.get(), transfer, response);
-    if (isLoopback(transfer.url)) curl_easy_setopt(curl.get(), CURLOPT_PROXY, "");
-    const CURLcode result = curl_easy_perform(curl.get());
+    configure(*library, handle.get(), transfer, response);
+    if (isLoopback(*library, transfer.url)) library->easySetopt(handle.get(), CURLOPT_PROXY, "");
+    const CURLcode result = library->easyPerform(handle.get());
     if (result == CURLE_WRITE_ERROR) return failure("The answer is too large");
-    if (result != CURLE_OK) return failure(curl_easy_strerror(result));
+    if (result != CURLE_OK) return failure(library->easyStrerror(result));
 
     long status = 0;
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    library->easyGetinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     response.answered = true;
     response.status = static_cast<int>(status);
     return response;
+}
+
+/// Whether a request may go out while the client is cut off from the network.
+bool mayLeaveIsolated(const std::string& url) {
+    const Curl* library = curl();
+    return library && isLoopback(*library, url);
 }
 
 }  // namespace
@@ -104,7 +160,7 @@ void HttpClient::get(HttpRequest request) {
             [this, id, response = std::move(response)]() mutable { complete(id, std::move(response)); });
     };
     if (m_isolated) {
-        deliver(isLoopback(transfer.url) ? perform(transfer) : failure("There is no network"));
+        deliver(mayLeaveIsolated(transfer.url) ? perform(transfer) : failure("There is no network"));
         return;
     }
     // Requests are rare. With a thread each, a slow one holds up neither the next nor the end of the process.
