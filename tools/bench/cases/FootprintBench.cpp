@@ -38,12 +38,15 @@ double residentMib() {
     return residentPages * getpagesize() / kKibPerMib / kKibPerMib;
 }
 
+enum class Rasterising { On, Off };
+
 /// Starts the program itself, shared libraries and all, and has it ended as soon as it shows a frame.
-FirstFrame runToFirstFrame(const char* program, const std::string& dataFolder) {
+FirstFrame runToFirstFrame(const char* program, const std::string& dataFolder, Rasterising rasterising) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
         setenv("LD_PRELOAD", BENCH_EXIT_AT_FIRST_FRAME, 1);
+        if (rasterising == Rasterising::Off) setenv("BENCH_SKIP_RASTERISING", "1", 1);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         execl(program, program, "--data", dataFolder.c_str(), nullptr);
@@ -58,15 +61,16 @@ FirstFrame runToFirstFrame(const char* program, const std::string& dataFolder) {
     return {time.count(), peakMib(usage)};
 }
 
-/// The two take turns, so that whatever else the machine does slows both alike.
+/// The two take turns, so that whatever else the machine does slows both alike. Neither rasterises: on the processor,
+/// the driver's first draw would compile its rasteriser, which a graphics card does not need.
 Figures startUp() {
     constexpr int kRuns = 15;
     const harness::TempFolder data;
     std::vector<double> bare;
     std::vector<double> game;
     for (int run = 0; run < kRuns; ++run) {
-        bare.push_back(runToFirstFrame(BENCH_BARE_WINDOW, data.path()).millis);
-        game.push_back(runToFirstFrame(BENCH_GAME, data.path()).millis);
+        bare.push_back(runToFirstFrame(BENCH_BARE_WINDOW, data.path(), Rasterising::Off).millis);
+        game.push_back(runToFirstFrame(BENCH_GAME, data.path(), Rasterising::Off).millis);
     }
     return {{"bare_ms", quantile(bare, 0.5)},
             {"game_ms", quantile(game, 0.5)},
@@ -77,7 +81,7 @@ Figures startUp() {
 Figures peakMemory() {
     constexpr int kLevels = 3;
     constexpr int kMoves = 2;
-    const double bare = runToFirstFrame(BENCH_BARE_WINDOW, "").peakMib;
+    const double bare = runToFirstFrame(BENCH_BARE_WINDOW, "", Rasterising::On).peakMib;
     // The rasteriser's own memory counts here. Long frames keep down how many it has to draw.
     constexpr float kFrameSeconds = 0.05f;
     setRasterising(true);
