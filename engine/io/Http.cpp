@@ -139,6 +139,8 @@ HttpResponse perform(const Transfer& transfer) {
 
 /// Whether a request may go out while the client is cut off from the network.
 bool mayLeaveIsolated(const std::string& url) {
+    // An address that doesn't name the loopback host needs no library to tell.
+    if (url.find(kLoopback) == std::string::npos) return false;
     const Curl* library = curl();
     return library && isLoopback(*library, url);
 }
