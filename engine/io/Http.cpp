@@ -19,8 +19,8 @@ constexpr const char* kProtocols = "http,https";
 constexpr const char* kLoopback = "127.0.0.1";
 
 /// The HTTP library and the many that it needs are loaded on the first request, by its worker: linked to the game,
-/// they would add a tenth to the time that it takes to show its first frame. Kept out of the global scope, they don't
-/// slow the graphics driver's own loading either.
+/// they took about a seventh of the frame thread's time before the first frame. Kept out of the global scope, they
+/// don't slow the graphics driver's own loading either.
 struct Curl {
     decltype(&curl_global_init) globalInit = nullptr;
     decltype(&curl_easy_init) easyInit = nullptr;
