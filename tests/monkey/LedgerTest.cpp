@@ -26,12 +26,21 @@ struct Frame {
 struct Case {
     const char* fault;
     std::vector<Frame> frames;
+    /// A good that the store has sold before the first frame.
+    int soldGood = 0;
 };
 
 std::function<void()> pay(int coins, int tickets) {
     return [=] {
         profile().VELDRIM_addCurrentKjhgfdCoin(coins);
         profile().addTool(FreeToPlay, tickets);
+    };
+}
+
+std::function<void()> payAndSave(int coins, int tickets) {
+    return [=] {
+        pay(coins, tickets)();
+        profile().VELDRIM_savaKjhgfdData();
     };
 }
 
@@ -51,6 +60,8 @@ protected:
         m_ledger.audit({"GameUI_SelectLevel"});
     }
 
+    void sell(int goodId) { m_ledger.noteSale(goodId); }
+
     bool balancesAfter(const Frame& frame) {
         frame.deed();
         try {
@@ -68,6 +79,7 @@ private:
 };
 
 TEST_P(LedgerCatches, APaymentThatTheGameMustNotMake) {
+    if (GetParam().soldGood > 0) sell(GetParam().soldGood);
     for (const Frame& frame : GetParam().frames) EXPECT_EQ(balancesAfter(frame), frame.balances) << GetParam().fault;
 }
 
@@ -79,6 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"pets paid for as they should be", {{"GameUI_Pets", tradeInSecondPets(1), true}}},
                     Case{"pets paid twice their worth", {{"GameUI_Pets", tradeInSecondPets(2), false}}},
                     Case{"pets taken and nothing paid", {{"GameUI_Pets", tradeInSecondPets(0), false}}},
+                    Case{"a late good of 15000 coins and the daily bonus in one frame, as they should be",
+                         {{"GameUI_DailyBouns", payAndSave(15000 + 2500, 5), true}},
+                         3},
+                    Case{"a late good of 15000 coins and the daily bonus doubled in one frame",
+                         {{"GameUI_DailyBouns", payAndSave(15000 + 5000, 10), false}},
+                         3},
                     Case{"VIP without a plan",
                          {{"GameUI_BuyVip", [] { profile().VELDRIM_setIsKjhgfdVip(true); }, false}}}));
 

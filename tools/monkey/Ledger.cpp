@@ -16,6 +16,7 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace monkey {
@@ -173,10 +174,12 @@ void Ledger::audit(const std::set<std::string>& showing) {
     Wallet gain{};
     std::ranges::transform(wallet, *m_wallet, gain.begin(), [](int now, int was) { return std::max(now - was, 0); });
     m_wallet = wallet;
+    // A late sale may be granted in the same frame as a reward.
+    takeSale(gain);
     if (const Wallet traded = petsTradedIn(); traded != Wallet{}) {
         require(gain == traded, "pets worth " + toText(traded) + " were traded in for " + toText(gain));
         m_tally.count("paid: pets");
-    } else if (gain != Wallet{} && !takeSale(gain)) {
+    } else if (gain != Wallet{}) {
         m_tally.count("paid: " + takeReward(gain));
     }
     for (Sale& sale : m_sales) {
@@ -285,16 +288,16 @@ void Ledger::followSaves() {
     if (m_memory.savedWallet == m_wallet) m_memory.savedBooks = m_books;
 }
 
-bool Ledger::takeSale(const Wallet& gain) {
-    if (m_sales.empty()) return false;
+void Ledger::takeSale(Wallet& gain) {
+    if (m_sales.empty()) return;
     const int goodId = m_sales.front().goodId;
     Wallet sold = kGoods[goodId - 1];
     if (profile().VELDRIM_getIsKjhgfdVip()) sold[0] += sold[0] / kVipShareDivisor;
-    if (gain != sold) return false;
+    if (!std::ranges::equal(gain, sold, std::greater_equal{})) return;
+    std::ranges::transform(gain, sold, gain.begin(), std::minus{});
     m_sales.pop_front();
     require(walletInStore(m_user) == m_wallet, "good " + std::to_string(goodId) + " was granted and not saved");
     m_tally.count(shows("GameUI_Shop") ? "paid: good" : "paid: good, after its shop had closed");
-    return true;
 }
 
 std::string Ledger::takeReward(const Wallet& gain) {

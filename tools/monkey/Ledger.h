@@ -80,7 +80,8 @@ private:
     Wallet petsTradedIn();
     void open();
     void changeUser();
-    bool takeSale(const Wallet& gain);
+    /// Takes what the first sale due grants out of the gain, where the gain holds it.
+    void takeSale(Wallet& gain);
     /// Names the source, and throws when it had nothing left to pay.
     std::string takeReward(const Wallet& gain);
     bool takeTaskReward(const Wallet& gain);
