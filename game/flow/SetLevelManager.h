@@ -12,6 +12,7 @@ public:
     GameUI_SetLevel* VELDRIM_getKjhgfdSetLevel(int scene, int startLevel, GameUI_SelectLevel* map);
     void VELDRIM_removeKjhgfdLevel(int scene) { m_mapSetLevel.erase(scene); }
     void removeAllLevels() { m_mapSetLevel.clear(); }
+    std::size_t keptPages() const { return m_mapSetLevel.size(); }
 
     /// The level from which the map has side buttons.
     const int& VELDRIM_getKjhgfdOpenLevel() const { return m_nOpenLevel; }

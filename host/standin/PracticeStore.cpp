@@ -132,6 +132,10 @@ void PracticeStore::handOver(int goodId) {
     });
 }
 
+bool PracticeStore::hasRunningPlan() {
+    return std::ranges::any_of(kGoods, [](const Good& good) { return good.days > 0 && remainingMillis(good) > 0; });
+}
+
 void PracticeStore::reportSubscriptions() {
     nativeResetAllShopSubs();
     // The game shows the time on the longest plan that is running.

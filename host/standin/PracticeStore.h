@@ -20,6 +20,7 @@ public:
     /// Asks the player, then tells the game.
     void buy(int goodId);
     static void reportSubscriptions();
+    static bool hasRunningPlan();
 
 private:
     static void sell(int goodId);

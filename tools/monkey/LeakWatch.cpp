@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "game/flow/SetLevelManager.h"
 #include "tools/drive/runner/Inspect.h"
 
 #include <stdexcept>
@@ -12,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-/// Sheets, glyphs, skeletons and the other chapter's page, once all have been loaded.
+/// Sheets, glyphs and skeletons, once all have been loaded.
 constexpr std::size_t kMostCachedObjects = 2500;
 
 }  // namespace
@@ -27,11 +28,13 @@ void LeakWatch::check() {
         if (!node->isRunning()) throw std::runtime_error(drive::className(*node) + " left the stage and lives on");
     }
     const std::size_t objects = Object::liveCount();
-    log::info("%zu objects at the idle map", objects);
-    m_fewestObjects = m_fewestObjects == 0 ? objects : std::min(m_fewestObjects, objects);
-    if (objects <= m_fewestObjects + kMostCachedObjects) return;
-    throw std::runtime_error("the objects have grown from " + std::to_string(m_fewestObjects) + " to " +
-                             std::to_string(objects));
+    const std::size_t pages = SetLevelManager::getInstance()->keptPages();
+    log::info("%zu objects at the idle map, with %zu chapter pages", objects, pages);
+    const std::size_t fewest = m_fewestObjects.try_emplace(pages, objects).first->second;
+    m_fewestObjects[pages] = std::min(fewest, objects);
+    if (objects <= fewest + kMostCachedObjects) return;
+    throw std::runtime_error("the objects have grown from " + std::to_string(fewest) + " to " +
+                             std::to_string(objects) + " with " + std::to_string(pages) + " chapter pages kept");
 }
 
 }  // namespace monkey

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
 
 private:
     std::vector<engine::Weak<engine::Node>> m_watched;
-    std::size_t m_fewestObjects = 0;
+    /// By the number of chapter pages kept: each holds a few thousand objects until its chapter is left for good.
+    std::map<std::size_t, std::size_t> m_fewestObjects;
 };
 
 }  // namespace monkey

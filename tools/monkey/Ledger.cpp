@@ -2,9 +2,13 @@
 
 #include "engine/scene/Node.h"
 #include "framework/core/Lib_TimeTools.h"
+#include "framework/ui/Lib_UIDialog.h"
+#include "game/screens/ZUVO_LotteryPorkSprite.h"
+#include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_PetsManager.h"
 #include "game/state/ZUVO_TasksManager.h"
+#include "host/standin/PracticeStore.h"
 #include "platform/Lib_CommonInfo.h"
 #include "tools/drive/runner/Inspect.h"
 #include "tools/monkey/Tally.h"
@@ -12,6 +16,7 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace monkey {
@@ -34,6 +39,15 @@ constexpr Wallet kGoods[] = {{90000, 10, 6, 6, 6, 6},
 constexpr const char* kWalletKeys[] = {"m_nCurrentCoin",     "m_nToolFreeToPlayCount", "m_nToolDigOneCount",
                                        "m_nToolDigRowCount", "m_nToolShuffleCount",    "m_nToolColorCount"};
 constexpr int kVipShareDivisor = 5;
+constexpr Wallet kDailyParcel{2000, 5};
+/// In the order of their groups. Coins are the least of a share of the entry cost, in tenths, and a floor.
+struct PetReward {
+    std::size_t slot;
+    int amount;
+    int costTenths = 0;
+};
+constexpr PetReward kPetRewards[] = {{0, 1000, 2},  {1, 1}, {0, 1500, 5}, {1, 3}, {2, 1},
+                                     {0, 3000, 15}, {2, 3}, {5, 2},       {2, 8}, {5, 5}};
 constexpr int kFramesToDeliver = 10;
 constexpr int kVideosPerClaim = 5;
 constexpr std::int64_t kMinuteMillis = 60000;
@@ -58,12 +72,65 @@ Wallet walletInStore(const std::string& user) {
     return wallet;
 }
 
-int countPets() {
-    int count = 0;
+std::array<int, ZUVO_PetsManager::kPetCount> countPets() {
+    std::array<int, ZUVO_PetsManager::kPetCount> counts{};
     for (int pet = 1; pet <= ZUVO_PetsManager::kPetCount; ++pet) {
-        count += ZUVO_PetsManager::getInstance()->VELDRIM_getPetKjhgfdCounts(pet);
+        counts[pet - 1] = ZUVO_PetsManager::getInstance()->VELDRIM_getPetKjhgfdCounts(pet);
     }
-    return count;
+    return counts;
+}
+
+/// By level, as the shop's price list has it.
+int entryCost(int level) {
+    constexpr std::pair<int, int> kCosts[] = {{5, 500}, {15, 1000}, {30, 1500}, {51, 2000}, {200, 2500}};
+    for (const auto& [last, cost] : kCosts) {
+        if (level <= last) return cost;
+    }
+    constexpr int kLevelsPerRise = 250;
+    return 3000 + 500 * ((level - 200) / kLevelsPerRise);
+}
+
+int activeStageCost() {
+    return entryCost(profile().VELDRIM_getActiveKjhgfdStage());
+}
+
+Wallet times(Wallet wallet, int factor) {
+    for (int& amount : wallet) amount *= factor;
+    return wallet;
+}
+
+Wallet withVipShare(Wallet wallet) {
+    if (profile().VELDRIM_getIsKjhgfdVip()) wallet[0] += wallet[0] / kVipShareDivisor;
+    return wallet;
+}
+
+Wallet turnedCards(engine::Node& lottery) {
+    Wallet turned{};
+    int vipShare = 0;
+    for (const engine::Ref<engine::Node>& child : lottery.children()) {
+        const auto* card = dynamic_cast<const ZUVO_LotteryPorkSprite*>(child.get());
+        if (!card || card->getDestIsShowBack()) continue;
+        const LotteryRewardType type = card->VELDRIM_getLotteryRewardKjhgfdType();
+        const int count = card->VELDRIM_getLotteryRewardKjhgfdCounts();
+        if (type == LotteryRewardType::Coin) {
+            turned[0] += count;
+            vipShare += count / kVipShareDivisor;
+        } else if (type == LotteryRewardType::FreeToPlay) {
+            turned[1] += count;
+        } else if (type != LotteryRewardType::Firecracker) {
+            // The boosters follow the coins, in the wallet's order.
+            turned[static_cast<std::size_t>(type) - 1] += count;
+        }
+    }
+    if (profile().VELDRIM_getIsKjhgfdVip()) turned[0] += vipShare;
+    return turned;
+}
+
+engine::Node* openDialog(const char* name) {
+    for (engine::Node* dialog : drive::openDialogs()) {
+        if (drive::className(*dialog) == name) return dialog;
+    }
+    return nullptr;
 }
 
 std::string toText(const Wallet& wallet) {
@@ -85,6 +152,7 @@ void Ledger::noteSale(int goodId) {
 
 void Ledger::noteVideoWatched() {
     ++m_unspentVideos;
+    m_dailyBonusVideos += shows("GameUI_DailyBouns");
     m_books.videosSinceClaim += shows("GameUI_Free");
 }
 
@@ -98,18 +166,31 @@ void Ledger::audit(const std::set<std::string>& showing) {
     m_isChangingUser = shows("GameUI_Next") && (m_isChangingUser || shows("GameUI_Login") || shows("GameUI_Logout"));
     if (m_isChangingUser) return changeUser();
 
-    if (!m_showedBefore.contains("GameUI_DailyBouns")) m_dailyBonusOfferDay = m_memory.lastMillis / kDayMillis;
+    if (!m_showedBefore.contains("GameUI_DailyBouns")) {
+        m_dailyBonusOfferDay = m_memory.lastMillis / kDayMillis;
+        m_dailyBonusVideos = 0;
+    }
     const Wallet wallet = walletInMemory();
     Wallet gain{};
     std::ranges::transform(wallet, *m_wallet, gain.begin(), [](int now, int was) { return std::max(now - was, 0); });
     m_wallet = wallet;
-    if (gain != Wallet{} && !takeSale(gain)) m_tally.count("paid: " + takeReward(gain));
+    // A late sale may be granted in the same frame as a reward.
+    takeSale(gain);
+    if (const Wallet traded = petsTradedIn(); traded != Wallet{}) {
+        require(gain == traded, "pets worth " + toText(traded) + " were traded in for " + toText(gain));
+        m_tally.count("paid: pets");
+    } else if (gain != Wallet{}) {
+        m_tally.count("paid: " + takeReward(gain));
+    }
     for (Sale& sale : m_sales) {
         require(--sale.framesLeft > 0, "good " + std::to_string(sale.goodId) + " was sold and never granted");
     }
 
     if (!shows("GameUI_Free") && !shows("GameUI_FreeLottery")) m_unspentVideos = 0;
-    m_pets = countPets();
+    if (!shows("GameUI_GameWin") && !shows("GameUI_GameEnd") && shows("ZUVOGUISCENEPlay")) {
+        m_levelState = ZUVODataManagers::getInstance()->getCurrentLevelState();
+    }
+    followLotteries();
     followTasks();
     followSubscription();
     followSaves();
@@ -121,6 +202,8 @@ void Ledger::open() {
     const Wallet saved = m_memory.savedWallet.value_or(*m_wallet);
     require(saved == *m_wallet, "the last save had " + toText(saved) + ", the restart " + toText(*m_wallet));
     m_savedVersion = profile().VELDRIM_getKjhgfdLocalVersion();
+    m_pets = countPets();
+    m_wasVip = profile().VELDRIM_getIsKjhgfdVip();
 }
 
 /// The books know nothing of what another user was paid before.
@@ -133,6 +216,8 @@ void Ledger::changeUser() {
     m_wallet = walletInMemory();
     m_savedVersion = profile().VELDRIM_getKjhgfdLocalVersion();
     m_sales.clear();
+    m_pets = countPets();
+    m_wasVip = profile().VELDRIM_getIsKjhgfdVip();
 }
 
 void Ledger::followClock() {
@@ -144,11 +229,44 @@ void Ledger::followClock() {
 }
 
 void Ledger::followSubscription() {
+    m_framesWithoutPlan = standin::PracticeStore::hasRunningPlan() ? 0 : m_framesWithoutPlan + 1;
+    const bool isVip = profile().VELDRIM_getIsKjhgfdVip();
+    require(!isVip || std::exchange(m_wasVip, isVip) || m_framesWithoutPlan < kFramesToTurnVipOn,
+            "VIP came on while no plan was running");
+    m_wasVip = isVip;
     if (!m_vipDueBy) return;
     require(m_memory.elapsed < *m_vipDueBy, "a subscription was sold and VIP never came on");
     if (!profile().VELDRIM_getIsKjhgfdVip()) return;
     m_tally.count("paid: subscription");
     m_vipDueBy.reset();
+}
+
+void Ledger::followLotteries() {
+    if (opens("GameUI_Lottery")) m_isCardLotteryPaid = false;
+    if (opens("GameUI_FreeLottery")) m_isVideoLotteryPaid = false;
+    require(!closes("GameUI_Lottery") || m_isCardLotteryPaid, "the card lottery closed and paid none of its prizes");
+    require(!closes("GameUI_FreeLottery") || m_isVideoLotteryPaid, "the video lottery closed and paid no prize");
+}
+
+Wallet Ledger::petsTradedIn() {
+    const auto counts = countPets();
+    const auto before = std::exchange(m_pets, counts);
+    Wallet traded{};
+    for (int group = 0; group < ZUVO_PetsManager::kGroupCount; ++group) {
+        std::array<int, ZUVO_PetsManager::kPetsPerGroup> taken{};
+        for (int pet = 0; pet < ZUVO_PetsManager::kPetsPerGroup; ++pet) {
+            const int id = group * ZUVO_PetsManager::kPetsPerGroup + pet;
+            taken[pet] = before[id] - counts[id];
+        }
+        if (std::ranges::none_of(taken, [](int count) { return count > 0; })) continue;
+        require(std::ranges::count(taken, taken[0]) == std::ssize(taken),
+                "a pet of group " + std::to_string(group + 1) + " was taken without the rest of its group");
+        const PetReward& reward = kPetRewards[group];
+        const int share = (activeStageCost() * reward.costTenths + 9) / 10;
+        traded[reward.slot] += taken[0] * std::max(reward.amount, share);
+    }
+    require(traded == Wallet{} || shows("GameUI_Pets"), "pets were traded in away from their album");
+    return traded;
 }
 
 void Ledger::followTasks() {
@@ -170,16 +288,16 @@ void Ledger::followSaves() {
     if (m_memory.savedWallet == m_wallet) m_memory.savedBooks = m_books;
 }
 
-bool Ledger::takeSale(const Wallet& gain) {
-    if (m_sales.empty()) return false;
+void Ledger::takeSale(Wallet& gain) {
+    if (m_sales.empty()) return;
     const int goodId = m_sales.front().goodId;
     Wallet sold = kGoods[goodId - 1];
     if (profile().VELDRIM_getIsKjhgfdVip()) sold[0] += sold[0] / kVipShareDivisor;
-    if (gain != sold) return false;
+    if (!std::ranges::equal(gain, sold, std::greater_equal{})) return;
+    std::ranges::transform(gain, sold, gain.begin(), std::minus{});
     m_sales.pop_front();
     require(walletInStore(m_user) == m_wallet, "good " + std::to_string(goodId) + " was granted and not saved");
     m_tally.count(shows("GameUI_Shop") ? "paid: good" : "paid: good, after its shop had closed");
-    return true;
 }
 
 std::string Ledger::takeReward(const Wallet& gain) {
@@ -191,26 +309,63 @@ std::string Ledger::takeReward(const Wallet& gain) {
         const auto last = std::exchange(m_books.harvestElapsed, m_memory.elapsed);
         return once(!last || m_memory.elapsed - *last >= kLeastGrowthMillis, "harvest");
     }
-    if (shows("GameUI_DailyBouns")) {
-        const auto last = std::exchange(m_books.dailyBonusDay, m_memory.lastMillis / kDayMillis);
-        const bool isNewOffer = std::exchange(m_dailyBonusOfferDay, *m_books.dailyBonusDay) != last;
-        return once(isNewOffer, "daily bonus");
-    }
+    const auto exactly = [&](const Wallet& due, const std::string& source) {
+        require(gain == due, source + " paid " + toText(gain) + " instead of " + toText(due));
+        return source;
+    };
+    if (shows("GameUI_DailyBouns")) return takeDailyBonus(gain);
     if (shows("GameUI_Lottery")) {
         const int next = profile().VELDRIM_getLotteryKjhgfdLevel();
-        return once(next > std::exchange(m_books.giftLevel, next), "card lottery");
+        once(next > std::exchange(m_books.giftLevel, next), "card lottery");
+        m_isCardLotteryPaid = true;
+        engine::Node* lottery = openDialog("GameUI_Lottery");
+        return lottery ? exactly(turnedCards(*lottery), "card lottery") : "card lottery";
     }
-    if (shows("GameUI_FreeLottery") && gain[0] > 0) return once(m_unspentVideos-- > 0, "video lottery");
+    if (shows("GameUI_FreeLottery") && gain[0] > 0) {
+        m_isVideoLotteryPaid = true;
+        return once(m_unspentVideos-- > 0, "video lottery");
+    }
     if (shows("GameUI_Free")) {
-        return once(std::exchange(m_books.videosSinceClaim, 0) >= kVideosPerClaim, "video ladder");
+        once(std::exchange(m_books.videosSinceClaim, 0) >= kVideosPerClaim, "video ladder");
+        const bool isFirstClaim = profile().VELDRIM_getShowRewardVedioKjhgfdCount() <= kVideosPerClaim + 1;
+        return exactly(isFirstClaim ? Wallet{0, 1} : Wallet{0, 0, 1}, "video ladder");
     }
-    if (shows("GameUI_Pets")) return once(countPets() == m_pets - ZUVO_PetsManager::kPetsPerGroup, "pets");
+    if (shows("GameUI_Pets")) return once(false, "pets");
     if (shows("GameUI_Tasks")) return once(takeTaskReward(gain), "task");
-    if (shows("GameUI_GameWin") || shows("GameUI_GameEnd")) {
-        engine::Node* screen = drive::currentScreen();
-        return once(std::exchange(m_paidPlayScreen, screen).get() != screen, "end of a level");
-    }
+    if (shows("GameUI_GameWin") || shows("GameUI_GameEnd")) return takeLevelEnd(gain);
     return once(false, drive::screenName());
+}
+
+/// A fixed parcel, doubled for a video watched on the spot.
+std::string Ledger::takeDailyBonus(const Wallet& gain) {
+    const auto last = std::exchange(m_books.dailyBonusDay, m_memory.lastMillis / kDayMillis);
+    const bool isNewOffer = std::exchange(m_dailyBonusOfferDay, *m_books.dailyBonusDay) != last;
+    require(isNewOffer, "daily bonus paid " + toText(gain) + " that were not due");
+    Wallet parcel = kDailyParcel;
+    parcel[0] = std::max(parcel[0], activeStageCost());
+    const Wallet single = withVipShare(parcel);
+    const Wallet doubled = withVipShare(times(parcel, 2));
+    require(gain == single || (gain == doubled && m_dailyBonusVideos > 0),
+            "daily bonus paid " + toText(gain) + " after " + std::to_string(m_dailyBonusVideos) + " videos, for " +
+                toText(single) + " a time");
+    return "daily bonus";
+}
+
+/// A share of the level's price for finishing and for each new star, and what its bombs earned.
+std::string Ledger::takeLevelEnd(const Wallet& gain) {
+    engine::Node* screen = drive::currentScreen();
+    require(std::exchange(m_paidPlayScreen, screen).get() != screen,
+            "end of a level paid " + toText(gain) + " that were not due");
+    const ZUVODataManagers& data = *ZUVODataManagers::getInstance();
+    Wallet due{static_cast<int>(data.VELDRIM_getRewardCoinsForKjhgfdBombs())};
+    if (shows("GameUI_GameWin")) {
+        constexpr int kCostShareDivisor = 10;
+        const int share = entryCost(data.getCurrentLevel()) / kCostShareDivisor;
+        const int newStars = std::max(0, data.getLevelState(data.getCurrentLevel()) - m_levelState);
+        due[0] += share * (1 + newStars);
+    }
+    require(gain == due, "end of a level paid " + toText(gain) + " instead of " + toText(due));
+    return "end of a level";
 }
 
 bool Ledger::takeTaskReward(const Wallet& gain) {

@@ -47,7 +47,8 @@ public:
         std::int64_t elapsed = 0;
     };
 
-    Ledger(Memory& memory, Tally& tally) : m_memory(memory), m_tally(tally), m_books(memory.savedBooks) {}
+    Ledger(Memory& memory, Tally& tally)
+        : m_memory(memory), m_tally(tally), m_books(memory.savedBooks), m_framesWithoutPlan(kFramesToTurnVipOn) {}
 
     void noteSale(int goodId);
     void noteVideoWatched();
@@ -59,22 +60,33 @@ public:
     void audit(const std::set<std::string>& showing);
 
 private:
+    /// A subscription's answer may come a poll of the store after the plan ran out.
+    static constexpr int kFramesToTurnVipOn = 300;
+
     struct Sale {
         int goodId;
         int framesLeft;
     };
 
     bool shows(const char* name) const { return m_showing.contains(name) || m_showedBefore.contains(name); }
+    bool opens(const char* name) const { return m_showing.contains(name) && !m_showedBefore.contains(name); }
+    bool closes(const char* name) const { return m_showedBefore.contains(name) && !m_showing.contains(name); }
     void followClock();
     void followTasks();
     void followSaves();
     void followSubscription();
+    void followLotteries();
+    /// What the pets that were traded in this frame are worth, and throws when they were taken otherwise.
+    Wallet petsTradedIn();
     void open();
     void changeUser();
-    bool takeSale(const Wallet& gain);
+    /// Takes what the first sale due grants out of the gain, where the gain holds it.
+    void takeSale(Wallet& gain);
     /// Names the source, and throws when it had nothing left to pay.
     std::string takeReward(const Wallet& gain);
     bool takeTaskReward(const Wallet& gain);
+    std::string takeDailyBonus(const Wallet& gain);
+    std::string takeLevelEnd(const Wallet& gain);
 
     Memory& m_memory;
     Tally& m_tally;
@@ -90,7 +102,16 @@ private:
     engine::Weak<engine::Node> m_paidPlayScreen;
     std::int64_t m_dailyBonusOfferDay = 0;
     int m_unspentVideos = 0;
-    int m_pets = 0;
+    int m_dailyBonusVideos = 0;
+    /// Of the level being played, before its end was paid.
+    int m_levelState = 0;
+    std::array<int, 40> m_pets{};
+    /// Each lottery that opens must pay before it closes.
+    bool m_isCardLotteryPaid = false;
+    bool m_isVideoLotteryPaid = false;
+    bool m_wasVip = false;
+    /// Frames since the store last held a running plan, as many as will do when it has held none.
+    int m_framesWithoutPlan;
     int m_savedVersion = 0;
     bool m_isChangingUser = false;
 };

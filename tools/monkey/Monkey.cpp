@@ -67,7 +67,7 @@ void Monkey::playUntil(double playedSeconds) {
         goHome();
         nextHomecoming = m_journal.playedSeconds + m_dice.between(0, kMostSecondsBetweenHomecomings);
     }
-    // The store has no way to hand a good over again, so no game could be blamed for dying in these few frames.
+    // The books follow a sale within one life. A kill between the answer and the grant is the kill tests' to try.
     while (m_ledger.awaitsGoods() && !hasQuit()) m_game.step();
 }
 
