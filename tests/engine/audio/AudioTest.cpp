@@ -47,10 +47,13 @@ protected:
 TEST_P(AudioTest, OnlyASoundThatRunsOutReportsItsEnd) {
     for (const std::string& name : {effect, music}) {
         finished.clear();
-        const int paused = playWatched(name);
+        // The paused and the stopped sound loop until told, or a busy machine could let them run out before the
+        // pause or the stop reaches the device.
+        const int paused = playWatched(name, true);
         audio.pause(paused);
+        audio.setLoop(paused, false);
         const int looping = playWatched(name, true);
-        const int stopped = playWatched(name);
+        const int stopped = playWatched(name, true);
         audio.stop(stopped);
         const int plain = playWatched(name);
         runUntilOver(plain);
