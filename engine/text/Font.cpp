@@ -3,7 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <utility>
 
@@ -41,9 +43,40 @@ Font::Bitmap crop(const SDL_Surface& surface, Vec2 topLeft) {
     return bitmap;
 }
 
+/// The two coverages over each other, as one.
+Font::Bitmap unite(const Font::Bitmap& a, const Font::Bitmap& b) {
+    if (a.coverage.empty()) return b;
+    if (b.coverage.empty()) return a;
+    const auto left = static_cast<int>(std::min(a.offset.x, b.offset.x));
+    const auto top = static_cast<int>(std::max(a.offset.y, b.offset.y));
+    const auto right = static_cast<int>(std::max(a.offset.x + a.width, b.offset.x + b.width));
+    const auto bottom = static_cast<int>(std::min(a.offset.y - a.height, b.offset.y - b.height));
+    Font::Bitmap united{right - left, top - bottom, {left, top}, {}};
+    united.coverage.resize(static_cast<size_t>(united.width) * united.height);
+    for (const Font::Bitmap* part : {&a, &b}) {
+        const int dx = static_cast<int>(part->offset.x) - left, dy = top - static_cast<int>(part->offset.y);
+        for (int y = 0; y < part->height; ++y) {
+            for (int x = 0; x < part->width; ++x) {
+                uint8_t& into = united.coverage[static_cast<size_t>(y + dy) * united.width + x + dx];
+                into = std::max(into, part->coverage[static_cast<size_t>(y) * part->width + x]);
+            }
+        }
+    }
+    return united;
+}
+
+/// A face that the assets want drawn heavier than it is has a file beside it, named like it with ".weight" added,
+/// that holds how much each stroke grows on either side, as a share of the size.
+float thickeningOf(const std::string& fontPath) {
+    std::ifstream file(fontPath + ".weight");
+    float share = 0;
+    if (file && !(file >> share)) log::error("can't read the weight of %s", fontPath.c_str());
+    return std::clamp(share, 0.0f, 0.1f);
+}
+
 }  // namespace
 
-Font::Font(TTF_Font* face) : m_face(face) {
+Font::Font(TTF_Font* face, float thickening) : m_face(face), m_thickening(thickening) {
     TTF_SetFontHinting(face, TTF_HINTING_NONE);
     select(kMeasuringSize, 0);
     m_ascent = static_cast<float>(TTF_FontAscent(face)) / kMeasuringSize;
@@ -59,7 +92,7 @@ Font* Font::open(const std::string& path) {
         log::error("can't read the font %s: %s", path.c_str(), TTF_GetError());
         return nullptr;
     }
-    return entry->second = new Font(face);
+    return entry->second = new Font(face, thickeningOf(path));
 }
 
 const std::vector<std::string>& Font::installedPaths() {
@@ -109,6 +142,21 @@ void Font::select(int pixelSize, int outlinePixels) {
 }
 
 Font::Bitmap Font::rasterise(char32_t character, int pixelSize, int outlinePixels) {
+    if (m_thickening <= 0) return rasteriseAsDrawn(character, pixelSize, outlinePixels);
+    // Strokes grow by whole pixels, and the last pixel, where only part of one is due, is drawn as faint as that part.
+    const float grown = m_thickening * static_cast<float>(pixelSize);
+    const auto whole = static_cast<int>(grown);
+    const float part = grown - static_cast<float>(whole);
+    const auto grownBy = [&](int pixels) { return rasteriseAsDrawn(character, pixelSize, outlinePixels + pixels); };
+    Bitmap faint = grownBy(whole + 1);
+    for (uint8_t& coverage : faint.coverage) coverage = static_cast<uint8_t>(std::lround(coverage * part));
+    // An outline keeps its width beyond the heavier glyph. A stroke covers only the band along the edge, so a plain
+    // glyph keeps its own inside.
+    Bitmap heavier = unite(grownBy(whole), faint);
+    return outlinePixels > 0 ? heavier : unite(rasteriseAsDrawn(character, pixelSize, 0), heavier);
+}
+
+Font::Bitmap Font::rasteriseAsDrawn(char32_t character, int pixelSize, int outlinePixels) {
     // The surface starts at the pen and the ascent, or further out where the plain glyph overhangs those.
     select(pixelSize, 0);
     int minX = 0, maxY = 0;

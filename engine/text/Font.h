@@ -34,7 +34,8 @@ public:
     float ascent() const { return m_ascent; }
     float lineHeight() const { return m_lineHeight; }
     float advance(char32_t character) { return measure(character).advance; }
-    /// With an outline, the bitmap is the stroke of that radius along the glyph's edge.
+    /// With an outline, the bitmap is the stroke of that radius along the glyph's edge. A face with a weight file is
+    /// grown by that share of the size first.
     Bitmap rasterise(char32_t character, int pixelSize, int outlinePixels);
 
 private:
@@ -43,13 +44,16 @@ private:
         float advance = 0;
     };
 
-    explicit Font(_TTF_Font* face);
+    Font(_TTF_Font* face, float thickening);
     static Font* open(const std::string& path);
     static const std::vector<std::string>& installedPaths();
     const Measure& measure(char32_t character);
     void select(int pixelSize, int outlinePixels);
+    Bitmap rasteriseAsDrawn(char32_t character, int pixelSize, int outlinePixels);
 
     _TTF_Font* m_face;
+    /// How far each stroke is grown on either side, as a share of the pixel size.
+    float m_thickening;
     int m_pixelSize = 0;
     float m_ascent = 0;
     float m_lineHeight = 0;

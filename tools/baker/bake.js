@@ -8,7 +8,7 @@ import { Catalog } from './catalog.js';
 import { particleOutput, skeletonOutput } from './effects.js';
 import { blame, fail } from './errors.js';
 import { writeAtomically } from './files.js';
-import { FONT_FILES } from './fonts.js';
+import { FONT_FILES, FONT_WEIGHTS } from './fonts.js';
 import { layoutOutput } from './layouts.js';
 import { bytesOutput, pictureOutputs } from './outputs.js';
 import { Rasterizer } from './raster.js';
@@ -41,6 +41,11 @@ async function planOutputs(catalog, rasterizer) {
     add(
         Object.entries(FONT_FILES).map(([name, file]) =>
             bytesOutput({ path: `font/${name}`, source: file }, fs.readFileSync(file)),
+        ),
+    );
+    add(
+        Object.entries(FONT_WEIGHTS).map(([name, share]) =>
+            bytesOutput({ path: `font/${name}.weight`, source: 'tools/baker/fonts.js' }, Buffer.from(`${share}\n`)),
         ),
     );
     return [...outputs.values()];

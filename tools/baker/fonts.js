@@ -11,6 +11,12 @@ export const FONT_FILES = {
     [CHINESE_FONT]: packageFile('@expo-google-fonts/zcool-kuaile/400Regular/ZCOOLKuaiLe_400Regular.ttf'),
 };
 
+/**
+ * Faces that the game draws heavier than they come, by how much each stroke grows on either side, as a share of the
+ * size. Chinese lettering in its regular weight looked faint beside the heavy Latin face.
+ */
+export const FONT_WEIGHTS = { [CHINESE_FONT]: 0.02 };
+
 const loaded = new Map();
 
 function loadFont(name) {

@@ -1,9 +1,14 @@
+#include "engine/io/Files.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Typesetting.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+
+#include <unistd.h>
 
 using namespace engine;
 
@@ -72,6 +77,36 @@ TEST_F(DrawnTexts, TheOutlineSurroundsTheLettersEvenlyAndIsNotTinted) {
     EXPECT_NEAR(fill.center().distance({100, 100}), 0, 14);
     EXPECT_NEAR(fill.center().distance(outline.center()), 0, 1);
     EXPECT_NEAR(outline.width - fill.width, 10, 1);
+}
+
+TEST_F(DrawnTexts, AFaceWithAWeightIsDrawnHeavierAndStillSolid) {
+    namespace fs = std::filesystem;
+    const std::string face = Files::instance().resolve("font/ZCOOLKUAILE-REGULAR.ttf");
+    ASSERT_FALSE(face.empty());
+    const fs::path folder = fs::temp_directory_path() / ("weighted-face-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    fs::copy_file(face, folder / "plain.ttf", fs::copy_options::overwrite_existing);
+    fs::copy_file(face, folder / "heavy.ttf", fs::copy_options::overwrite_existing);
+    std::ofstream(folder / "heavy.ttf.weight") << "0.05\n";
+
+    // How wide the letter is, and how much of it is bright.
+    const auto measure = [&](const char* file) {
+        Label* label = show(Label::create("中", (folder / file).string(), 84));
+        label->setPosition(100, 100);
+        const Rect box = extent(&Color4::r);
+        const Image image = screenshot();
+        int bright = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) bright += image.pixel(x, y).r >= 128 ? 1 : 0;
+        }
+        label->removeFromParent();
+        return std::pair{box.width, bright};
+    };
+    const auto [plainWidth, plainBright] = measure("plain.ttf");
+    const auto [heavyWidth, heavyBright] = measure("heavy.ttf");
+    fs::remove_all(folder);
+    EXPECT_NEAR(heavyWidth - plainWidth, 2 * 0.05 * 84, 2);
+    EXPECT_GT(heavyBright, plainBright * 5 / 4);
 }
 
 TEST_F(DrawnTexts, AnUnchangedTextIsNotRasterisedAgainButAnEnlargedOneIs) {
