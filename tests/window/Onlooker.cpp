@@ -2,7 +2,8 @@
 // named by TRESSIVAL_SIGHT up to date, a fact to a line, with places in the window's pixels:
 //
 //   screen CLASS            dialog CLASS, or none     both only once they take input
-//   node NAME X Y           for what isn't covered by a dialog, the topmost last
+//   node NAME X Y           for what isn't covered by a dialog, the topmost last; again as node OWNER/NAME X Y,
+//                           after its nearest named ancestor, for names that repeat
 //   move X1 Y1 X2 Y2        a good swipe, while the board waits for one
 //   reached LEVEL           coins COUNT               frame NUMBER
 
@@ -41,9 +42,12 @@ bool liesUnder(const Node* node, const Node* ancestor) {
 void describeNodes(std::ostream& out, const Node* front) {
     for (const Node* node : drive::nodesInSight()) {
         const bool isUncovered = liesUnder(node, front) || liesUnder(node, &Director::instance().overlay());
-        if (isUncovered && !node->name().empty()) {
-            out << "node " << node->name() << pixelText(node->worldBox().center()) << '\n';
-        }
+        if (!isUncovered || node->name().empty()) continue;
+        const std::string place = pixelText(node->worldBox().center());
+        out << "node " << node->name() << place << '\n';
+        const Node* owner = node->parent();
+        while (owner && owner->name().empty()) owner = owner->parent();
+        if (owner) out << "node " << owner->name() << '/' << node->name() << place << '\n';
     }
 }
 

@@ -7,6 +7,7 @@ sight=$folder/sight
 started=()
 
 fail() {
+    [ -z "${shots:-}" ] || [ -z "${window:-}" ] || photograph failure 2>/dev/null || true
     printf 'error: %s\nlast seen:\n' "$*" >&2
     grep -sv '^node' "$sight" >&2 || true
     cat "$folder/game.log" >&2
@@ -33,7 +34,7 @@ until_true() {
 open_desk() {
     trap clear_desk EXIT
     touch "$folder/game.log"
-    Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp -fbdir "$folder" 3>"$folder/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${desk_size:-1400x900}x24" -nolisten tcp -fbdir "$folder" 3>"$folder/display" 2>/dev/null &
     started+=($!)
     until_true "a display" test -s "$folder/display"
     export DISPLAY=:$(<"$folder/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
@@ -55,6 +56,15 @@ start_game() {
 }
 
 has_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# photograph NAME: the window as it is now, into $shots/NAME.png. Needs xwininfo (Debian's x11-utils): xdotool
+# reports a managed window's place with its frame counted twice.
+photograph() {
+    local place
+    place=$(xwininfo -id "$window" | awk '/Absolute upper-left [XY]|Width|Height/ { printf "%s ", $NF }')
+    # shellcheck disable=SC2086
+    node "$(dirname "${BASH_SOURCE[0]}")/snapshot.js" "$folder/Xvfb_screen0" "$shots/$1.png" $place
+}
 
 # As with the button in its title bar.
 close_window() {
