@@ -106,6 +106,8 @@ Renderer::~Renderer() = default;
 
 void Renderer::useGles() {
     switchDevice(std::make_unique<GlesDevice>(), true);
+    // Before the game starts loading libraries on workers, which would hold up the start of a thread.
+    Texture::startDecoder();
 }
 
 void Renderer::useNull() {
