@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Desktop.h"
+#include "engine/io/Http.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Store.h"
 #include "engine/io/Window.h"
@@ -61,6 +62,7 @@ std::optional<std::string> DesktopHost::start(const Options& options) {
     if (auto error = openWindow(options)) return error;
     Audio::instance().openDevice();
     installStandIn();
+    HttpClient::instance().holdUntilFrameEnd();
     return m_game.launch(windowPixels());
 }
 
