@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Desktop.h"
+#include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Store.h"
@@ -72,10 +73,10 @@ std::optional<std::string> DesktopHost::openWindow(const Options& options) {
                                .width = options.width,
                                .height = options.height,
                                .fullscreen = options.fullscreen,
-                               .format = m_game.application().surfaceFormat()},
+                               .format = m_game.application().surfaceFormat(),
+                               .iconPath = Files::instance().resolve(kIcon)},
                               error);
     if (!m_window) return error;
-    m_window->setIcon(kIcon);
     Renderer::instance().useGles();
     // The window manager may have another size in mind, and the game is laid out only once.
     while (const auto event = pollEvent(*m_window)) m_isClosing |= event->kind == WindowEvent::Kind::Quit;
