@@ -42,19 +42,19 @@ Pixels withMipmaps(Image image) {
     return pixels;
 }
 
-Pixels decodePixels(const std::string& bytes, int width, int height, bool packed) {
+Pixels decodePixels(const std::string& bytes, int width, int height, bool packed, bool mipmaps) {
     std::optional<Image> image = Image::decode(bytes);
     if (!image || image->width() != width || image->height() != height) return {};
     if (packed) return {{}, image->toRgb565(), {}};
     image->premultiplyAlpha();
-    return withMipmaps(std::move(*image));
+    return mipmaps ? withMipmaps(std::move(*image)) : Pixels{std::move(*image), {}, {}};
 }
 
 /// Workers take turns: side by side, their scratch pictures would set the process's peak of memory.
-Pixels decodeInTurn(const std::string& bytes, int width, int height, bool packed) {
+Pixels decodeInTurn(const std::string& bytes, int width, int height, bool packed, bool mipmaps) {
     static std::mutex& turn = *new std::mutex;
     const std::lock_guard lock(turn);
-    return decodePixels(bytes, width, height, packed);
+    return decodePixels(bytes, width, height, packed, mipmaps);
 }
 
 Device& device() {
@@ -82,9 +82,10 @@ Ref<Texture> Texture::fromImage(Image image, float density) {
     return fromPixels(image.width(), image.height(), image.data(), density);
 }
 
-Ref<Texture> Texture::fromFile(std::string path, const Image::Header& header, float density) {
+Ref<Texture> Texture::fromFile(std::string path, const Image::Header& header, float density, Mipmaps mipmaps) {
     auto texture = fromPixels(header.width, header.height, nullptr, density);
     texture->m_opaque = header.opaque;
+    texture->m_mipmapped = mipmaps == Mipmaps::Made;
     texture->m_source = std::make_unique<Source>();
     texture->m_source->path = std::move(path);
     return texture;
@@ -125,8 +126,8 @@ void Texture::updatePixels(int x, int y, int width, int height, const std::uint8
 void Texture::prefetch() const {
     m_lastUsedFrame = TextureMemory::instance().frame();
     if (isResident() || !m_source || m_source->decoding.valid() || !Renderer::instance().isDrawing()) return;
-    m_source->decoding =
-        std::async(std::launch::async, decodeInTurn, m_source->read(), m_pixelWidth, m_pixelHeight, isPacked(*this));
+    m_source->decoding = std::async(std::launch::async, decodeInTurn, m_source->read(), m_pixelWidth, m_pixelHeight,
+                                    isPacked(*this), hasMipmaps());
 }
 
 unsigned Texture::deviceName() const {
@@ -148,7 +149,7 @@ unsigned Texture::uninitialisedDeviceName() const {
 void Texture::uploadSource() const {
     Pixels pixels = m_source->decoding.valid()
                         ? m_source->decoding.get()
-                        : decodePixels(m_source->read(), m_pixelWidth, m_pixelHeight, isPacked(*this));
+                        : decodePixels(m_source->read(), m_pixelWidth, m_pixelHeight, isPacked(*this), hasMipmaps());
     if (!pixels.data()) {
         log::missingAsset("readable picture", m_source->path);
         pixels = withMipmaps(Image(m_pixelWidth, m_pixelHeight));
@@ -179,7 +180,7 @@ void Texture::applySampling() const {
 
 bool Texture::hasMipmaps() const {
     // Backdrops are drawn near their own size, and what is drawn or updated at run time at the screen's density.
-    return m_source && !isPacked(*this) && device().supportsMipmaps(m_pixelWidth, m_pixelHeight);
+    return m_source && m_mipmapped && !isPacked(*this) && device().supportsMipmaps(m_pixelWidth, m_pixelHeight);
 }
 
 bool Texture::isDecoded() const {
