@@ -73,6 +73,8 @@ function addChapter(out, chapter, number) {
     const panels = farms.map(([name, levels], index) => {
         const sheet = `maps/farm${number}_${index < farms.length / 2 ? 1 : 2}`;
         out.frames(sheet, plantFrames(name));
+        // Crops are drawn at design size.
+        out.withoutMipmaps(sheet);
         out.frame('maps/crops', `${name}.png`, producePicture(name));
         return {
             type: 'panel',

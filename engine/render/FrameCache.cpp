@@ -11,7 +11,9 @@ namespace {
 Texture* loadSheetTexture(const Json::Value& sheet, const std::string& path) {
     const Vec2 pixels = json::vec2(json::member(sheet, "pixels"));
     if (pixels.x < 1 || pixels.y < 1) return TextureCache::instance().load(path);
-    return TextureCache::instance().load(path, {static_cast<int>(pixels.x), static_cast<int>(pixels.y), false});
+    const Mipmaps mipmaps = json::flag(json::member(sheet, "mipmaps"), true) ? Mipmaps::Made : Mipmaps::Skipped;
+    return TextureCache::instance().load(path, {static_cast<int>(pixels.x), static_cast<int>(pixels.y), false},
+                                         mipmaps);
 }
 
 Ref<SpriteFrame> readFrame(const std::string& name, const Json::Value& frame, Texture& texture) {

@@ -45,12 +45,12 @@ Pixels withMipmaps(Image image) {
     return pixels;
 }
 
-Pixels decodePixels(const std::string& bytes, int width, int height, bool packed) {
+Pixels decodePixels(const std::string& bytes, int width, int height, bool packed, bool mipmaps) {
     std::optional<Image> image = Image::decode(bytes);
     if (!image || image->width() != width || image->height() != height) return {};
     if (packed) return {{}, image->toRgb565(), {}};
     image->premultiplyAlpha();
-    return withMipmaps(std::move(*image));
+    return mipmaps ? withMipmaps(std::move(*image)) : Pixels{std::move(*image), {}, {}};
 }
 
 /// Decodes pictures one at a time, in the order asked: side by side, their scratch pictures would set the process's
@@ -63,9 +63,10 @@ public:
         return decoder;
     }
 
-    std::future<Pixels> decode(std::string bytes, int width, int height, bool packed) {
-        std::packaged_task<Pixels()> task(
-            [bytes = std::move(bytes), width, height, packed] { return decodePixels(bytes, width, height, packed); });
+    std::future<Pixels> decode(std::string bytes, int width, int height, bool packed, bool mipmaps) {
+        std::packaged_task<Pixels()> task([bytes = std::move(bytes), width, height, packed, mipmaps] {
+            return decodePixels(bytes, width, height, packed, mipmaps);
+        });
         std::future<Pixels> pixels = task.get_future();
         const std::lock_guard lock(m_mutex);
         m_tasks.push_back(std::move(task));
@@ -120,9 +121,10 @@ Ref<Texture> Texture::fromImage(Image image, float density) {
     return fromPixels(image.width(), image.height(), image.data(), density);
 }
 
-Ref<Texture> Texture::fromFile(std::string path, const Image::Header& header, float density) {
+Ref<Texture> Texture::fromFile(std::string path, const Image::Header& header, float density, Mipmaps mipmaps) {
     auto texture = fromPixels(header.width, header.height, nullptr, density);
     texture->m_opaque = header.opaque;
+    texture->m_mipmapped = mipmaps == Mipmaps::Made;
     texture->m_source = std::make_unique<Source>();
     texture->m_source->path = std::move(path);
     return texture;
@@ -163,7 +165,8 @@ void Texture::updatePixels(int x, int y, int width, int height, const std::uint8
 void Texture::prefetch() const {
     m_lastUsedFrame = TextureMemory::instance().frame();
     if (isResident() || !m_source || m_source->decoding.valid() || !Renderer::instance().isDrawing()) return;
-    m_source->decoding = Decoder::instance().decode(m_source->read(), m_pixelWidth, m_pixelHeight, isPacked(*this));
+    m_source->decoding =
+        Decoder::instance().decode(m_source->read(), m_pixelWidth, m_pixelHeight, isPacked(*this), hasMipmaps());
 }
 
 void Texture::startDecoder() {
@@ -189,7 +192,7 @@ unsigned Texture::uninitialisedDeviceName() const {
 void Texture::uploadSource() const {
     Pixels pixels = m_source->decoding.valid()
                         ? m_source->decoding.get()
-                        : decodePixels(m_source->read(), m_pixelWidth, m_pixelHeight, isPacked(*this));
+                        : decodePixels(m_source->read(), m_pixelWidth, m_pixelHeight, isPacked(*this), hasMipmaps());
     if (!pixels.data()) {
         log::missingAsset("readable picture", m_source->path);
         pixels = withMipmaps(Image(m_pixelWidth, m_pixelHeight));
@@ -220,7 +223,7 @@ void Texture::applySampling() const {
 
 bool Texture::hasMipmaps() const {
     // Backdrops are drawn near their own size, and what is drawn or updated at run time at the screen's density.
-    return m_source && !isPacked(*this) && device().supportsMipmaps(m_pixelWidth, m_pixelHeight);
+    return m_source && m_mipmapped && !isPacked(*this) && device().supportsMipmaps(m_pixelWidth, m_pixelHeight);
 }
 
 bool Texture::isDecoded() const {

@@ -14,6 +14,9 @@ namespace engine {
 /// What an enlarged picture looks like. A reduced one is always smoothed.
 enum class Filter : std::uint8_t { Linear, Nearest };
 enum class Wrap : std::uint8_t { Clamp, Repeat };
+/// Whether a picture from a file gets reduced copies for being drawn below half its density. A picture that never is
+/// looks the same without them, in three quarters of the memory.
+enum class Mipmaps : std::uint8_t { Made, Skipped };
 
 /// A picture on the graphics device, with premultiplied alpha. It lives as long as a frame or a cache holds it.
 ///
@@ -26,7 +29,8 @@ public:
     /// From straight alpha.
     static Ref<Texture> fromImage(Image image, float density = 1);
     /// Backed by the picture file at `path`. TextureCache is the usual way to get one.
-    static Ref<Texture> fromFile(std::string path, const Image::Header& header, float density);
+    static Ref<Texture> fromFile(std::string path, const Image::Header& header, float density,
+                                 Mipmaps mipmaps = Mipmaps::Made);
     /// A transparent texture of exactly `size` units, to be drawn into.
     static Ref<Texture> blank(Size size, float density);
 
@@ -77,6 +81,7 @@ private:
     int m_pixelHeight;
     Size m_size;
     bool m_opaque = false;
+    bool m_mipmapped = true;
     Filter m_filter = Filter::Linear;
     Wrap m_wrap = Wrap::Clamp;
     std::unique_ptr<Source> m_source;

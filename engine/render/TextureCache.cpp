@@ -34,14 +34,14 @@ Texture* TextureCache::load(const std::string& file) {
     return insert(path, Texture::fromFile(path, *header, readDensity(path)));
 }
 
-Texture* TextureCache::load(const std::string& file, const Image::Header& header) {
+Texture* TextureCache::load(const std::string& file, const Image::Header& header, Mipmaps mipmaps) {
     const std::string path = Files::instance().resolve(file);
     if (path.empty()) {
         log::missingAsset("picture", file);
         return nullptr;
     }
     if (Texture* known = revive(path)) return known;
-    return insert(path, Texture::fromFile(path, header, 1));
+    return insert(path, Texture::fromFile(path, header, 1, mipmaps));
 }
 
 Texture* TextureCache::find(const std::string& file) const {

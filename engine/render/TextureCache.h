@@ -14,8 +14,9 @@ public:
 
     /// The texture of a PNG or JPEG; null and a log line when the file is missing or is no picture.
     Texture* load(const std::string& file);
-    /// For a sheet, whose description already gives the size.
-    Texture* load(const std::string& file, const Image::Header& header);
+    /// For a sheet, whose description already gives the size and says whether it needs mipmaps. A texture that is
+    /// loaded already keeps its own.
+    Texture* load(const std::string& file, const Image::Header& header, Mipmaps mipmaps = Mipmaps::Made);
     /// Null unless it is loaded.
     Texture* find(const std::string& file) const;
 

@@ -80,12 +80,17 @@ class Declarations {
         list.push({ name, path: bakedPath(name, folder), source: this.#source, ...members });
     }
 
-    frames(sheetName, pictures = {}) {
-        const { sheets, frames } = this.#catalog;
-        const source = this.#source;
+    #sheet(sheetName) {
+        const { sheets } = this.#catalog;
         const base = bakedPath(sheetName, 'ui');
-        if (!sheets.has(base)) sheets.set(base, { name: sheetName, path: base, source, frames: [] });
-        const sheet = sheets.get(base);
+        if (!sheets.has(base)) sheets.set(base, { name: sheetName, path: base, source: this.#source, frames: [] });
+        return sheets.get(base);
+    }
+
+    frames(sheetName, pictures = {}) {
+        const { frames } = this.#catalog;
+        const source = this.#source;
+        const sheet = this.#sheet(sheetName);
         for (const [name, candidate] of Object.entries(pictures)) {
             if (frames.has(name)) fail(source, `duplicate frame "${name}", first drawn in ${frames.get(name).source}`);
             const frame = { name, source, sheet: sheet.name, picture: checkedPicture(name, candidate) };
@@ -96,6 +101,11 @@ class Declarations {
 
     frame(sheetName, name, candidate) {
         this.frames(sheetName, { [name]: candidate });
+    }
+
+    /** For a sheet that is never drawn below half its density: its texture goes without mipmaps. */
+    withoutMipmaps(sheetName) {
+        this.#sheet(sheetName).mipmaps = false;
     }
 
     picture(name, candidate, folder = 'other') {

@@ -89,7 +89,7 @@ async function renderCells(frames, rasterizer) {
     return cells.sort((a, b) => Math.max(b.width, b.height) - Math.max(a.width, a.height));
 }
 
-async function buildSheet(name, frames, rasterizer) {
+async function buildSheet(name, frames, mipmaps, rasterizer) {
     const cells = await renderCells(frames, rasterizer);
     const packing = pack(cells);
     if (!packing) {
@@ -107,6 +107,7 @@ async function buildSheet(name, frames, rasterizer) {
     const plist = {
         texture: `${path.basename(name)}.pvr.ccz`,
         pixels: [width, height],
+        ...(mipmaps === false && { mipmaps }),
         frames: Object.fromEntries(described),
     };
     const png = await sharp(texture, { raw: { width, height, channels: CHANNELS } })
@@ -116,10 +117,11 @@ async function buildSheet(name, frames, rasterizer) {
 }
 
 /** The two outputs of a sheet: its list of frames and its texture. */
-export function sheetOutputs({ name, path: base, source, frames }, rasterizer) {
+export function sheetOutputs({ name, path: base, source, frames, mipmaps }, rasterizer) {
     const key = hashOf(
         VERSION,
         name,
+        mipmaps,
         frames.map((frame) => [frame.name, cellKey(frame)]),
     );
     let built;
@@ -128,7 +130,7 @@ export function sheetOutputs({ name, path: base, source, frames }, rasterizer) {
         source,
         key: hashOf(key, member),
         cached: true,
-        make: async () => (await (built ??= buildSheet(name, frames, rasterizer)))[member],
+        make: async () => (await (built ??= buildSheet(name, frames, mipmaps, rasterizer)))[member],
     });
     return [part('.plist', 'plist'), part('.pvr.ccz', 'png')];
 }

@@ -132,6 +132,26 @@ TEST_F(Drawing, FramesKeepTheirDensityAndTrimAndOutliveTheirSheet) {
     EXPECT_EQ(TextureMemory::instance().residentBytes(), 0u);
 }
 
+TEST_F(Drawing, ASheetThatSaysItNeedsNoMipmapsDrawsTheSameInAQuarterLessMemory) {
+    constexpr std::size_t kPictureBytes = 200 * 200 * 4;
+    const std::pair<const char*, std::size_t> cases[] = {{"", kPictureBytes * 4 / 3},
+                                                         {R"("mipmaps": false,)", kPictureBytes}};
+    for (const auto& [member, bytes] : cases) {
+        PixelTest::quartersImage(200).savePng(assets.write("flat.pvr.ccz", ""));
+        assets.write("flat.plist",
+                     std::string(R"({"texture": "flat.pvr.ccz", "pixels": [200, 200], )") + member +
+                         R"("frames": {"flat_whole.png": {"rect": [0, 0, 200, 200], "size": [100, 100]}}})");
+        ASSERT_TRUE(FrameCache::instance().loadSheet("flat.plist"));
+        Sprite* sprite = show(Sprite::createWithFrame("flat_whole.png"));
+        sprite->setPosition(50, 50);
+        EXPECT_EQ(cells(), "rg bw") << member;
+        EXPECT_EQ(TextureMemory::instance().residentBytes(), bytes) << member;
+        FrameCache::instance().unloadSheet("flat.plist");
+        sprite->removeFromParent();
+        step();
+    }
+}
+
 TEST_F(Drawing, PicturesOutOfSightAreNeitherDrawnNorKeptForEver) {
     quartersImage(100).savePng(assets.path() + "far.png");
     Ref<Texture> backdrop = Texture::fromFile(assets.path() + "far.png", {100, 100, true}, 1);
