@@ -25,7 +25,12 @@ constexpr int kCoinsGood = 3;
 /// What that good gives a player this far on the map.
 constexpr int kGoodsCoins = 5 * 3500;
 constexpr int kFarLevel = 450;
+#if defined(__SANITIZE_ADDRESS__)
+/// A sanitized game sells several times slower, and a life must have time to finish a sale.
+constexpr int kLongestBuyingMicros = 150000;
+#else
 constexpr int kLongestBuyingMicros = 20000;
+#endif
 
 /// What a life lets its killer know. Saves are numbered by the coins in them.
 struct Progress {
