@@ -1,6 +1,5 @@
 #include "engine/io/Http.h"
 
-#include "engine/core/FrameEnd.h"
 #include "engine/core/TaskQueue.h"
 
 #include <curl/curl.h>
@@ -8,7 +7,6 @@
 
 #include <memory>
 #include <thread>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -168,23 +166,7 @@ void HttpClient::get(HttpRequest request) {
         return;
     }
     // Requests are rare. With a thread each, a slow one holds up neither the next nor the end of the process.
-    auto send = [deliver, transfer] { std::thread([deliver, transfer] { deliver(perform(transfer)); }).detach(); };
-    if (m_isHolding) {
-        m_held.push_back(std::move(send));
-    } else {
-        send();
-    }
-}
-
-void HttpClient::holdUntilFrameEnd() {
-    m_isHolding = true;
-    if (std::exchange(m_hasReleaseHook, true)) return;
-    onFrameEnd([this] { release(); });
-}
-
-void HttpClient::release() {
-    m_isHolding = false;
-    for (const auto& send : std::exchange(m_held, {})) send();
+    std::thread([deliver, transfer] { deliver(perform(transfer)); }).detach();
 }
 
 void HttpClient::complete(int id, HttpResponse response) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -53,16 +52,10 @@ public:
 
     bool hasPendingRequests() const { return !m_pending.empty(); }
 
-    /// Requests made until the end of the next frame go out then. Their worker loads the HTTP library, and while it
-    /// does, the frame thread waits at every thread it starts and at every function of the graphics driver that it
-    /// looks up for the first time, as the first frame does.
-    void holdUntilFrameEnd();
-
 private:
     HttpClient() = default;
 
     void complete(int id, HttpResponse response);
-    void release();
 
     /// Call-backs may hold counted objects, so they stay on the frame thread and only their id travels.
     std::map<int, HttpRequest> m_pending;
@@ -70,9 +63,6 @@ private:
     int m_connectSeconds = 30;
     int m_readSeconds = 60;
     bool m_isolated = false;
-    bool m_isHolding = false;
-    bool m_hasReleaseHook = false;
-    std::vector<std::function<void()>> m_held;
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/io/Desktop.h"
 #include "engine/io/Files.h"
-#include "engine/io/Http.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Store.h"
 #include "engine/io/Window.h"
@@ -63,7 +62,6 @@ std::optional<std::string> DesktopHost::start(const Options& options) {
     if (auto error = openWindow(options)) return error;
     Audio::instance().openDevice();
     installStandIn();
-    HttpClient::instance().holdUntilFrameEnd();
     return m_game.launch(windowPixels());
 }
 

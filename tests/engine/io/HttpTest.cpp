@@ -1,6 +1,5 @@
 #include "engine/io/Http.h"
 
-#include "engine/core/FrameEnd.h"
 #include "engine/core/TaskQueue.h"
 #include "tools/harness/LoopbackServer.h"
 
@@ -87,21 +86,6 @@ TEST(Http, ASilentServerHoldsUpNoOtherRequestAndTimesOut) {
     }
     EXPECT_EQ(answered, false);
     release.set_value();
-}
-
-TEST(Http, ARequestHeldUntilTheFrameEndsGoesOutThenAndOnlyThen) {
-    const LoopbackServer server(answer);
-    HttpClient& client = HttpClient::instance();
-    for (int frame = 0; frame < 2; ++frame) {
-        std::optional<int> status;
-        client.holdUntilFrameEnd();
-        client.get({server.url(), "", [&](const HttpResponse& response) { status = response.status; }});
-        TaskQueue::instance().drain();
-        EXPECT_FALSE(status) << "went out before the frame ended";
-        runFrameEndHooks();
-        while (!status) TaskQueue::instance().drain();
-        EXPECT_EQ(status, 200);
-    }
 }
 
 TEST(Http, AnIsolatedClientAnswersInTheNextFrameAndReachesOnlyLoopback) {
