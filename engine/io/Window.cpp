@@ -1,9 +1,10 @@
 #include "engine/io/Window.h"
 
+#include "engine/io/Files.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <future>
 #include <string_view>
 
 namespace engine {
@@ -50,31 +51,9 @@ Uint32 windowFlags(const WindowOptions& options) {
     return flags;
 }
 
-/// Decodes the icon on a worker, and gives it to the window that is open by then.
-class Icon {
-public:
-    explicit Icon(const std::string& path) {
-        if (!path.empty()) m_decoding = std::async(std::launch::async, [path] { return IMG_Load(path.c_str()); });
-    }
-    Icon(const Icon&) = delete;
-    Icon& operator=(const Icon&) = delete;
-    ~Icon() {
-        SDL_Surface* icon = m_decoding.valid() ? m_decoding.get() : nullptr;
-        if (icon && m_window) SDL_SetWindowIcon(m_window, icon);
-        SDL_FreeSurface(icon);
-    }
-
-    void showIn(SDL_Window* window) { m_window = window; }
-
-private:
-    std::future<SDL_Surface*> m_decoding;
-    SDL_Window* m_window = nullptr;
-};
-
 }  // namespace
 
 std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string& error) {
-    Icon icon(options.iconPath);
     if (!startVideo(options.offscreen)) {
         error = "There is no display to open a window on. Start the game from a desktop session.";
         return nullptr;
@@ -91,7 +70,6 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
         SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
         SDL_GL_SetSwapInterval(1);
     }
-    icon.showIn(window);
     return result;
 }
 
@@ -121,6 +99,13 @@ float Window::pixelsPerPoint() const {
 
 void Window::swap() {
     SDL_GL_SwapWindow(m_window);
+}
+
+void Window::setIcon(const std::string& name) {
+    if (SDL_Surface* icon = IMG_Load(Files::instance().resolve(name).c_str())) {
+        SDL_SetWindowIcon(m_window, icon);
+        SDL_FreeSurface(icon);
+    }
 }
 
 }  // namespace engine

@@ -17,8 +17,6 @@ struct WindowOptions {
     /// Draws into memory and needs no display.
     bool offscreen = false;
     SurfaceFormat format = {.depth = 24};
-    /// A picture file, decoded while the window and its context come up. None when empty.
-    std::string iconPath{};
 };
 
 /// A window, or a surface in memory, with an OpenGL ES 2 context. The context is
@@ -39,6 +37,8 @@ public:
 
     /// Shows what was drawn.
     void swap();
+    /// Takes the icon from a picture among the assets.
+    void setIcon(const std::string& name);
 
 private:
     Window(SDL_Window* window, void* context) : m_window(window), m_context(context) {}

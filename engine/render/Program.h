@@ -36,10 +36,9 @@ public:
     void setUniform(int location, float value);
     void setUniform(int location, float x, float y, float z, float w);
 
-    /// Builds it on the device unless that is done; `use` does so too. False when there is nothing to draw with.
+private:
     bool link();
 
-private:
     std::string m_vertexShader;
     std::string m_fragmentShader;
     unsigned m_name = 0;

@@ -106,8 +106,6 @@ Renderer::~Renderer() = default;
 
 void Renderer::useGles() {
     switchDevice(std::make_unique<GlesDevice>(), true);
-    // Before the game starts loading libraries on workers, which would hold up the start of a thread.
-    Texture::startDecoder();
 }
 
 void Renderer::useNull() {
@@ -137,8 +135,6 @@ void Renderer::beginFrame(const Rect& viewportPixels, Size designSize) {
         m_drawing = false;
     } else {
         m_device->clear({0, 0, 0, 255});
-        // Pictures may be decoding on a worker meanwhile, for the frame to wait for when it draws them.
-        if (m_batch) m_batch->linkSpriteProgram();
     }
 }
 

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
 #include <future>
 #include <mutex>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -53,48 +50,12 @@ Pixels decodePixels(const std::string& bytes, int width, int height, bool packed
     return mipmaps ? withMipmaps(std::move(*image)) : Pixels{std::move(*image), {}, {}};
 }
 
-/// Decodes pictures one at a time, in the order asked: side by side, their scratch pictures would set the process's
-/// peak of memory. Its one thread is started with the drawing back end. A thread started for each picture would be
-/// started by the frame thread, which then waits for as long as any other thread is loading a library.
-class Decoder {
-public:
-    static Decoder& instance() {
-        static Decoder& decoder = *new Decoder;
-        return decoder;
-    }
-
-    std::future<Pixels> decode(std::string bytes, int width, int height, bool packed, bool mipmaps) {
-        std::packaged_task<Pixels()> task([bytes = std::move(bytes), width, height, packed, mipmaps] {
-            return decodePixels(bytes, width, height, packed, mipmaps);
-        });
-        std::future<Pixels> pixels = task.get_future();
-        const std::lock_guard lock(m_mutex);
-        m_tasks.push_back(std::move(task));
-        m_wake.notify_one();
-        return pixels;
-    }
-
-private:
-    // Never joined: a process that ends mid-decode loses nothing.
-    Decoder() {
-        std::thread([this] { work(); }).detach();
-    }
-
-    void work() {
-        for (;;) {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return !m_tasks.empty(); });
-            std::packaged_task<Pixels()> task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-            lock.unlock();
-            task();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::packaged_task<Pixels()>> m_tasks;
-};
+/// Workers take turns: side by side, their scratch pictures would set the process's peak of memory.
+Pixels decodeInTurn(const std::string& bytes, int width, int height, bool packed, bool mipmaps) {
+    static std::mutex& turn = *new std::mutex;
+    const std::lock_guard lock(turn);
+    return decodePixels(bytes, width, height, packed, mipmaps);
+}
 
 Device& device() {
     return Renderer::instance().device();
@@ -165,12 +126,8 @@ void Texture::updatePixels(int x, int y, int width, int height, const std::uint8
 void Texture::prefetch() const {
     m_lastUsedFrame = TextureMemory::instance().frame();
     if (isResident() || !m_source || m_source->decoding.valid() || !Renderer::instance().isDrawing()) return;
-    m_source->decoding =
-        Decoder::instance().decode(m_source->read(), m_pixelWidth, m_pixelHeight, isPacked(*this), hasMipmaps());
-}
-
-void Texture::startDecoder() {
-    Decoder::instance();
+    m_source->decoding = std::async(std::launch::async, decodeInTurn, m_source->read(), m_pixelWidth, m_pixelHeight,
+                                    isPacked(*this), hasMipmaps());
 }
 
 unsigned Texture::deviceName() const {

@@ -54,8 +54,6 @@ public:
 
     /// Starts decoding the file on a worker, so that the first draw doesn't wait for it.
     void prefetch() const;
-    /// Starts the worker that decodes files; the first prefetch does so too, but later.
-    static void startDecoder();
     /// Whether the pixels are on the device now.
     bool isResident() const { return m_name != 0; }
     /// The device's name for the texture, after putting its pixels there if need be. 0 on the null back end.

@@ -2,7 +2,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Desktop.h"
-#include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Store.h"
 #include "engine/io/Window.h"
@@ -71,10 +70,10 @@ std::optional<std::string> DesktopHost::openWindow(const Options& options) {
                                .width = options.width,
                                .height = options.height,
                                .fullscreen = options.fullscreen,
-                               .format = m_game.application().surfaceFormat(),
-                               .iconPath = Files::instance().resolve(kIcon)},
+                               .format = m_game.application().surfaceFormat()},
                               error);
     if (!m_window) return error;
+    m_window->setIcon(kIcon);
     Renderer::instance().useGles();
     // The window manager may have another size in mind, and the game is laid out only once.
     while (const auto event = pollEvent(*m_window)) m_isClosing |= event->kind == WindowEvent::Kind::Quit;
