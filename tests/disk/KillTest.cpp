@@ -88,12 +88,7 @@ protected:
         while (!HasFailure()) {
             shop->pay(kCoinsGood);
             game.step();
-            const engine::Node* confirm = drive::findInSight(standin::PromptView::kConfirmButton);
-            ASSERT_TRUE(confirm);
-            const engine::Vec2 point = confirm->localToWorld(confirm->contentSize().center());
-            game.touchDown(point);
-            game.step(2);
-            game.touchUp(point);
+            game.touchUp(pressConfirm(game));
             progress.finished = progress.begun.load();
             game.step(2);
         }

@@ -71,13 +71,7 @@ TEST_P(KilledPurchase, NeitherLosesTheGoodNorPaysItTwice) {
         kit::showDialogAtOnce(shop);
         shop->pay(kCoinsGood);
         game.step();
-        const engine::Node* confirm = drive::findInSight(standin::PromptView::kConfirmButton);
-        ASSERT_TRUE(confirm);
-        const engine::Vec2 point = confirm->localToWorld(confirm->contentSize().center());
-        game.touchDown(point);
-        game.step(2);
-        // The store answers as the finger leaves the button.
-        game.touchUp(point);
+        game.touchUp(pressConfirm(game));
         switch (GetParam()) {
             case Moment::AfterTheAnswer: break;
             case Moment::AfterTheAnswerAndTheEndOfItsFrame: engine::Store::instance().flush(); break;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/state/ZUVOUsersManager.h"
+#include "host/standin/StandIn.h"
 #include "tools/drive/runner/GameRunner.h"
+#include "tools/drive/runner/Inspect.h"
 #include "tools/harness/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,18 @@ protected:
             ADD_FAILURE() << fault.what();
         }
         _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+
+    /// Puts a finger on the store's confirm button and holds it there for two frames. The store answers when the
+    /// finger leaves, at the point returned.
+    static engine::Vec2 pressConfirm(drive::GameRunner& game) {
+        const engine::Node* confirm = drive::findInSight(standin::PromptView::kConfirmButton);
+        EXPECT_TRUE(confirm) << "the store asks nothing";
+        if (!confirm) return {};
+        const engine::Vec2 point = confirm->localToWorld(confirm->contentSize().center());
+        game.touchDown(point);
+        game.step(2);
+        return point;
     }
 
     /// The status, as `waitpid` gives it.
