@@ -69,6 +69,7 @@ const FARM_YEAR = [
         scenes: [
             orchard(tree(green, '#f02a35')),
             farm(),
+            wildlife(tree(lime, '#ff8a1c'), ['fox', 'rabbit', 'hedgehog']),
             homestead(cottage('#e8642a'), figure('pig', 48, true), figure('pickup-truck', 60)),
         ],
     }),
@@ -94,7 +95,12 @@ const FARM_YEAR = [
         skyline: downs('#e8c850', '#f8e080', '#d8a840', '#b8cc58'),
         trees: [poplar(olive), tree(olive), haystack],
         undergrowth: [flowers('#f03a3a', '#5a8cff'), () => put(0, 0, growthStages(CROPS.sunflower).at(-1), 0.8)],
-        scenes: [homestead(barn(), haystack(), figure('tractor', 60)), farm(), pasture('horse', 'rooster')],
+        scenes: [
+            homestead(barn(), haystack(), figure('tractor', 60)),
+            farm(),
+            pond('duck'),
+            pasture('horse', 'rooster'),
+        ],
     }),
     land({
         sky: ['#78a8f4', '#ffe8f4'],
@@ -226,6 +232,7 @@ const WIDE_WORLD = [
         scenes: [
             homestead(lighthouse(), stand(rock()), figure('crab', 36)),
             farm(),
+            camp('crab'),
             homestead(figure('hut', 104), parasol('#e8382f'), figure('turtle', 44)),
         ],
     }),
@@ -255,6 +262,7 @@ const WIDE_WORLD = [
         scenes: [
             homestead(pyramid(), figure('camel', 62, true), figure('amphora', 36)),
             pond('duck', { shore: put(0, 0, stand(palm), 0.7) }),
+            wildlife(cactus, ['two-hump-camel', 'lizard', 'scorpion']),
             farm(),
         ],
     }),
