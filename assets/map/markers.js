@@ -4,6 +4,7 @@ import {
     box, centred, flat, gloss, lifted, line, mirrored, oval, put, sideways, slab, solid, starShape, tone, TONES,
 } from '../art/brush.js';
 import { mote } from '../art/board/effects.js';
+import { AVATAR_PIN, LEVEL_BUTTON } from '../art/map/route.js';
 
 const SHEET = 'UI7';
 const GLYPH = [34, 45];
@@ -12,8 +13,8 @@ const GLYPH = [34, 45];
 function levelButton(paint, rim) {
     const side = 'M-34 -6V1A34 27 0 0 0 34 1V-6Z';
     return centred(
-        76,
-        72,
+        LEVEL_BUTTON.width,
+        LEVEL_BUTTON.height,
         flat(oval(0, 6, 37, 27), '#1c2a30', 0.25) +
             slab(side, { ...rim, light: rim.dark, base: rim.dark }, '', 1.6) +
             solid(oval(0, -6, 34, 27), rim, '', 1.6) +
@@ -24,8 +25,8 @@ function levelButton(paint, rim) {
 /** The game lays a head of 52 units over the window. */
 const avatarPin = () =>
     picture(
-        70,
-        92,
+        AVATAR_PIN.width,
+        AVATAR_PIN.height,
         put(
             35,
             35,

@@ -9,19 +9,42 @@ export const PAGE = { width: 1136, height: 852 };
 const FIRST_BEND_X = 330;
 const END_MARGIN = 360;
 
-// Crests and troughs keep a button, its stars and the avatar between the map screen's two bars on a 16:9 screen.
-const CREST = [282, 298];
-const TROUGH = [580, 594];
+// Crests and troughs keep a button, its stars and the avatar between the map screen's two bars on a 16:9 screen. They
+// vary little, for the buttons need all the length that the road's ups and downs give it.
+const CREST = [282, 288];
+const TROUGH = [588, 594];
 
 // How far a scene's centre lies from the bend that wraps it.
 const SCENE_DEPTH = { underCrest: 158, overTrough: -160 };
 
-// How far the road keeps level before it turns, as a share of the way to the next bend. Larger is squarer.
-const SQUARENESS = 0.95;
-const STEPS_PER_CURVE = 48;
+// The road runs level over and under the scenes and straight up and down between them, round corners of this radius.
+// Level and downhill it holds a button at every step; uphill the avatar over one button would hide the next, so the
+// buttons there lie far apart, and the road is made as long as the scenes let it be.
+const CORNER_RADIUS = 60;
+const STEPS_PER_CORNER = 12;
+const STEPS_PER_STRAIGHT = 12;
 
 // Closer than this, a button would touch the stars of the one below.
 const LEAST_BUTTON_DISTANCE = 80;
+
+/** What the game draws: a level button, and the avatar's pin with its foot on the middle of its lower edge. */
+export const LEVEL_BUTTON = { width: 76, height: 72 };
+export const AVATAR_PIN = { width: 70, height: 92 };
+
+// The game stands the pin 50 or 80 canvas units over the current level's button, by whether the level is won, and
+// bobs it 25 up and down. Those are authored at 2048 across, for a page 1136 across, and the layout puts buttons on
+// whole canvas units, which moves each by up to half of one.
+const CANVAS_UNIT = PAGE.width / 2048;
+const AVATAR_REACH = {
+    halfWidth: (AVATAR_PIN.width + LEVEL_BUTTON.width) / 2 + CANVAS_UNIT,
+    fromFoot: (50 - 25 - 1) * CANVAS_UNIT - LEVEL_BUTTON.height / 2,
+    toHead: (80 + 25 + 1) * CANVAS_UNIT + AVATAR_PIN.height + LEVEL_BUTTON.height / 2,
+};
+
+// Buttons are sought along the road at this step, and kept a canvas unit further apart than they need be, for the
+// layout's rounding.
+const SEARCH_STEP = 2;
+const BUTTON_SPACING = LEAST_BUTTON_DISTANCE + CANVAS_UNIT;
 
 export const distance = ([ax, ay], [bx, by]) => Math.hypot(ax - bx, ay - by);
 
@@ -41,15 +64,47 @@ function layBends(lands, roll) {
     return bends;
 }
 
-/** Points along an S-curve that leaves one knot and meets the next horizontally. */
-function curve([ax, ay], [bx, by]) {
-    const reach = (bx - ax) * SQUARENESS;
-    const cubic = (a, b, c, d, t) =>
-        (1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t ** 2 * c + t ** 3 * d;
-    return times(STEPS_PER_CURVE, (step) => [
-        cubic(ax, ax + reach, bx - reach, bx, step / STEPS_PER_CURVE),
-        cubic(ay, ay, by, by, step / STEPS_PER_CURVE),
-    ]);
+/** The corners of a road that keeps level at each knot and turns up or down halfway to the next. */
+function squareCourse(knots) {
+    const corners = [knots[0]];
+    knots.slice(1).forEach(([x, y], index) => {
+        const [fromX, fromY] = knots[index];
+        if (y !== fromY) corners.push([(fromX + x) / 2, fromY], [(fromX + x) / 2, y]);
+        corners.push([x, y]);
+    });
+    return corners.filter((corner, index) => index === 0 || distance(corner, corners[index - 1]) > 0.5);
+}
+
+/** Points along straight runs between corners, each corner rounded. */
+function rounded(corners) {
+    const towards = (from, to, length) => {
+        const share = length / distance(from, to);
+        return from.map((value, axis) => lerp(value, to[axis], share));
+    };
+    const points = [corners[0]];
+    const runTo = (end) => {
+        const start = points.at(-1);
+        const length = distance(start, end);
+        points.push(
+            ...times(STEPS_PER_STRAIGHT, (step) => towards(start, end, ((step + 1) * length) / STEPS_PER_STRAIGHT)),
+        );
+    };
+    corners.slice(1, -1).forEach((corner, index) => {
+        const [before, after] = [corners[index], corners[index + 2]];
+        const radius = Math.min(CORNER_RADIUS, distance(before, corner) / 2, distance(corner, after) / 2);
+        const [enter, leave] = [towards(corner, before, radius), towards(corner, after, radius)];
+        runTo(enter);
+        points.push(
+            ...times(STEPS_PER_CORNER, (step) => {
+                const t = (step + 1) / STEPS_PER_CORNER;
+                return enter.map(
+                    (value, axis) => (1 - t) ** 2 * value + 2 * (1 - t) * t * corner[axis] + t ** 2 * leave[axis],
+                );
+            }),
+        );
+    });
+    runTo(corners.at(-1));
+    return points;
 }
 
 /** `count` points at equal distances along a line of points, from its start to its end. */
@@ -65,6 +120,57 @@ export function spaceEvenly(points, count) {
         const share = (target - travelled[next - 1]) / (travelled[next] - travelled[next - 1]);
         return points[next].map((value, axis) => lerp(points[next - 1][axis], value, share));
     });
+}
+
+/** Whether the avatar, standing over a button at (x, y), would hide some of another at `next`. */
+const isInAvatarsReach = ([x, y], [nextX, nextY]) =>
+    Math.abs(nextX - x) < AVATAR_REACH.halfWidth &&
+    y - nextY > AVATAR_REACH.fromFoot &&
+    y - nextY < AVATAR_REACH.toHead;
+
+/**
+ * `count` buttons along a line of points: each next one lies a step further on, or further still where that would be
+ * too close to the last or in the reach of the avatar over it, as up a climb. Steps off level ground are the longest
+ * with which all the buttons fit, and steps on level ground then grow until the buttons reach the end of the line.
+ */
+function placeButtons(points, count) {
+    const travelled = points.slice(1).reduce((sum, point, index) => sum + distance(point, points[index]), 0);
+    const path = spaceEvenly(points, Math.ceil(travelled / SEARCH_STEP) + 1);
+    const pathStep = travelled / (path.length - 1);
+    const isLevel = (index) => {
+        const [[fromX, fromY], [toX, toY]] = [path[index], path[Math.min(index + 4, path.length - 1)]];
+        return Math.abs(toY - fromY) < Math.abs(toX - fromX);
+    };
+    const walk = (step, levelStep = step) => {
+        const placed = [0];
+        while (placed.length < count) {
+            const here = path[placed.at(-1)];
+            let next = placed.at(-1) + Math.ceil((isLevel(placed.at(-1)) ? levelStep : step) / pathStep);
+            while (
+                next < path.length &&
+                (distance(here, path[next]) < BUTTON_SPACING || isInAvatarsReach(here, path[next]))
+            )
+                next++;
+            if (next >= path.length) return undefined;
+            placed.push(next);
+        }
+        return placed.map((index) => path[index]);
+    };
+    /** The longest step from `shortest` on with which the buttons fit. */
+    const longest = (shortest, fitsWith) => {
+        let [fits, tooLong] = [shortest, travelled / (count - 1) + 1];
+        while (tooLong - fits > 0.05) {
+            const step = (fits + tooLong) / 2;
+            if (fitsWith(step)) fits = step;
+            else tooLong = step;
+        }
+        return fits;
+    };
+    if (!walk(BUTTON_SPACING)) {
+        throw new Error(`a chapter's road is too short for its ${count} levels; it needs more bends`);
+    }
+    const step = longest(BUTTON_SPACING, (tried) => walk(tried));
+    return walk(step, longest(step, (tried) => walk(step, tried)));
 }
 
 function checkApart(buttons) {
@@ -90,9 +196,9 @@ export function planRoute({ lands, farms }, seed) {
         [width - 170, TROUGH[1]],
         [width + 40, TROUGH[1]],
     ];
-    const road = knots.slice(1).flatMap((knot, index) => curve(knots[index], knot));
+    const road = rounded(squareCourse(knots));
     const levels = Object.values(farms).reduce((sum, count) => sum + count);
-    const buttons = spaceEvenly(
+    const buttons = placeButtons(
         road.filter(([x]) => x > FIRST_BEND_X - 10 && x < width - END_MARGIN + 60),
         levels,
     );
