@@ -79,6 +79,57 @@ protected:
     }
 };
 
+/// The smallest rectangle that holds both.
+Rect hull(const Rect& a, const Rect& b) {
+    const Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+    return {low, Size(std::max(a.right(), b.right()) - low.x, std::max(a.top(), b.top()) - low.y)};
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+}
+
+Vec2 centreOf(const Node& node) {
+    return node.parent()->localToWorld(node.position());
+}
+
+TEST_F(Map, TheAvatarLeavesTheNextLevelInSight) {
+    openAt(2, 1);
+    // Where the avatar is drawn over one whole bob, from the centre of its button. It stands lower over a level still
+    // to win than over a won one.
+    std::vector<Rect> reaches;
+    for (const LevelState state : {LevelOpen, LevelThreeStars}) {
+        kit::profile().VELDRIM_setKjhgfdLevelState(2, state);
+        showChapter(1);
+        const Node& avatar = *map()->find("select_sprite");
+        const Node& button = *map()->find("Button_Level2");
+        Rect reach;
+        constexpr int kFramesPerBob = 4 * 60;
+        for (int frame = 0; frame < kFramesPerBob; ++frame) {
+            step();
+            const Rect drawn{avatar.worldBox().origin() - centreOf(button), avatar.worldBox().size()};
+            reach = frame == 0 ? drawn : hull(reach, drawn);
+        }
+        reaches.push_back(reach);
+    }
+
+    for (const int scene : {1, 2}) {
+        showChapter(scene);
+        const GameUI_SetLevel& chapter = page();
+        const int end = chapter.VELDRIM_getEndKjhgfdLevel();
+        for (int level = chapter.VELDRIM_getStartKjhgfdLevel(); level + 1 < end; ++level) {
+            const Node& here = *chapter.VELDRIM_getButtonWithKjhgfdLevel(level);
+            const Node& next = *chapter.VELDRIM_getButtonWithKjhgfdLevel(level + 1);
+            if (!here.isVisible() || !next.isVisible()) continue;
+            const auto hidesNext = [&](const Rect& reach) {
+                return overlaps({reach.origin() + centreOf(here), reach.size()}, next.worldBox());
+            };
+            EXPECT_FALSE(std::ranges::any_of(reaches, hidesNext))
+                << "the avatar over level " << level << " hides some of level " << level + 1;
+        }
+    }
+}
+
 TEST_F(Map, AKeptPageComesBackAliveAndUpToDate) {
     openAt(201, 1);
     const Ref<Node> avatar = map()->find("select_sprite");
