@@ -129,9 +129,11 @@ const Font::Measure& Font::measure(char32_t character) {
     const auto [entry, isNew] = m_measures.try_emplace(character);
     if (isNew) {
         select(kMeasuringSize, 0);
-        int advance = 0;
-        TTF_GlyphMetrics32(m_face, character, nullptr, nullptr, nullptr, nullptr, &advance);
-        entry->second = {TTF_GlyphIsProvided32(m_face, character) != 0, static_cast<float>(advance) / kMeasuringSize};
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        TTF_GlyphMetrics32(m_face, character, &minX, &maxX, &minY, &maxY, &advance);
+        const auto ems = [](int length) { return static_cast<float>(length) / kMeasuringSize; };
+        entry->second = {TTF_GlyphIsProvided32(m_face, character) != 0, ems(advance),
+                         Rect(ems(minX), ems(minY), ems(maxX - minX), ems(maxY - minY))};
     }
     return entry->second;
 }

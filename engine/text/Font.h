@@ -34,6 +34,10 @@ public:
     float ascent() const { return m_ascent; }
     float lineHeight() const { return m_lineHeight; }
     float advance(char32_t character) { return measure(character).advance; }
+    /// Where the glyph's ink lies, from the pen on the baseline, in ems with y up; before any thickening.
+    Rect ink(char32_t character) { return measure(character).ink; }
+    /// How far each stroke is grown on either side, as a share of the size.
+    float thickening() const { return m_thickening; }
     /// With an outline, the bitmap is the stroke of that radius along the glyph's edge. A face with a weight file is
     /// grown by that share of the size first.
     Bitmap rasterise(char32_t character, int pixelSize, int outlinePixels);
@@ -42,6 +46,7 @@ private:
     struct Measure {
         bool exists = false;
         float advance = 0;
+        Rect ink;
     };
 
     Font(_TTF_Font* face, float thickening);

@@ -1,9 +1,11 @@
 #include "engine/text/Label.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Typesetting.h"
 
@@ -75,6 +77,21 @@ void Label::layOut() {
     m_fill.clear();
     m_outline.clear();
     setContentSize(set.size);
+}
+
+Rect Label::inkBox() const {
+    const float stroke = m_style.outlineWidth + (m_style.isBold ? m_setSize * kBoldStroke : 0);
+    float left = std::numeric_limits<float>::infinity(), bottom = left, right = -left, top = -left;
+    for (const PlacedLetter& letter : m_letters) {
+        const Rect ink = letter.font->ink(letter.character);
+        if (ink.width <= 0 || ink.height <= 0) continue;
+        const float spread = stroke + letter.font->thickening() * m_setSize;
+        left = std::min(left, letter.pen.x + ink.x * m_setSize - spread);
+        right = std::max(right, letter.pen.x + ink.right() * m_setSize + spread);
+        bottom = std::min(bottom, letter.pen.y + ink.y * m_setSize - spread);
+        top = std::max(top, letter.pen.y + ink.top() * m_setSize + spread);
+    }
+    return left < right ? Rect(left, bottom, right - left, top - bottom) : Rect();
 }
 
 void Label::chooseRaster(const Affine& toWorld) {

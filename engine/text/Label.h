@@ -75,6 +75,9 @@ public:
     /// A transparent colour takes the shadow off.
     void setShadow(Color4 color, Vec2 offset);
 
+    /// Where its letters' ink lies, outline and boldness included, in its own space. Empty without ink.
+    Rect inkBox() const;
+
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 protected:

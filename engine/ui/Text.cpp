@@ -27,6 +27,15 @@ void Text::setBox(Size box) {
     setAdaptsToContent(false);
 }
 
+Rect Text::inkBox() const {
+    const Rect ink = m_label->inkBox();
+    if (ink.width <= 0) return ink;
+    const Affine& toText = m_label->toParent();
+    const Vec2 corner = toText.apply(ink.origin());
+    const Vec2 across = toText.apply({ink.right(), ink.top()}) - corner;
+    return {corner, Size(across.x, across.y)};
+}
+
 Size Text::naturalSize() const {
     m_label->setBox({});
     return m_label->contentSize();

@@ -28,6 +28,8 @@ public:
     void setShadow(Color4 color, Vec2 offset) { m_label->setShadow(color, offset); }
     /// Wraps at this size from now on.
     void setBox(Size box);
+    /// Where its letters' ink lies, outline included, in its own space. Empty without ink.
+    Rect inkBox() const;
 
 protected:
     Ref<Widget> cloneContent() const override;

@@ -43,6 +43,9 @@ constexpr kit::Look kOutlined{.style = kit::kBlackEdge};
 constexpr int kPerkSize = 18;
 constexpr int kLinkSize = 22;
 constexpr int kUnderlineSize = 24;
+/// Between the link's lowest ink and the top of its underline.
+constexpr float kUnderlineGap = 1;
+constexpr float kNoWrapSlack = 0.01f;
 constexpr int kRestoreSize = 36;
 constexpr float kSmallSize = 40 * kit::kLayoutScale;
 constexpr float kGap = 10 * kit::kLayoutScale;
@@ -85,6 +88,20 @@ void showRunningPlan(Button& button) {
     crown->setPosition(-(kGap + timeLeft->contentSize().width) / 2, 0);
     timeLeft->setPosition((kGap + crown->contentSize().width) / 2, textRise());
     Lib_Tools::VELDRIM_switchKjhgfdColor(&button, false);
+}
+
+/// The line hangs from the link's bottom edge, but the underscores sit well above the bottom of their own box: they
+/// would cross the descenders of Latin letters, and the lowest strokes of the ideographs, whose face ends its box right
+/// under them. So the link's box reaches down until the line passes under all its ink.
+void makeRoomUnder(Text& link, const Text& underline) {
+    const float lineTop = underline.inkBox().top();
+    const float inkBottom = link.inkBox().y;
+    const float missing = lineTop + kUnderlineGap - inkBottom;
+    if (missing <= 0 || underline.inkBox().height <= 0) return;
+    // A hair wider than the text, so that it does not wrap in its own width.
+    const Size natural = link.contentSize();
+    link.setVerticalAlign(TextVerticalAlign::Top);
+    link.setBox({natural.width + kNoWrapSlack, natural.height + missing});
 }
 
 }  // namespace
@@ -144,16 +161,17 @@ void GameUI_BuyVip::VELDRIM_initKjhgfdLeftInfo() {
 void GameUI_BuyVip::initLink(const char* name, const std::string& key, float side, void (*open)()) {
     Text* link = label(name, kit::text(key), {.size = kLinkSize});
     kit::wireLink(link, open);
-    const Size panel = widget("Panel_Btn")->contentSize();
-    const float halfWidth = link->contentSize().width / 2;
-    link->setPosition(mix(halfWidth, panel.width - halfWidth, side), panel.height / 2);
-
     const Ref<Text> underline = kit::makeLabel(kit::text("line_" + key), {.size = kUnderlineSize});
     TextStyle plainBold = underline->style();
     plainBold.font.clear();
     plainBold.isBold = true;
     underline->setStyle(plainBold);
     underline->setAnchor({0.5f, 0});
+    makeRoomUnder(*link, *underline);
+
+    const Size panel = widget("Panel_Btn")->contentSize();
+    const float halfWidth = link->contentSize().width / 2;
+    link->setPosition(mix(halfWidth, panel.width - halfWidth, side), panel.height / 2);
     underline->setPosition(halfWidth, 0);
     link->addChild(underline, 1, "Line_Policy");
 }

@@ -79,6 +79,25 @@ TEST_F(DrawnTexts, TheOutlineSurroundsTheLettersEvenlyAndIsNotTinted) {
     EXPECT_NEAR(outline.width - fill.width, 10, 1);
 }
 
+TEST_F(DrawnTexts, TheInkBoxIsWhereTheLettersAreDrawn) {
+    const std::pair<const char*, const char*> cases[] = {{"jH", ""}, {"条款", "font/ZCOOLKUAILE-REGULAR.ttf"}};
+    for (const auto& [text, font] : cases) {
+        Label* label = show(Label::create(text, font, 84));
+        label->setPosition(100, 100);
+        label->setColor(kRed);
+        label->setBold(true);
+        const Rect drawn = extent(&Color4::r);
+        const Rect ink = label->inkBox();
+        const Vec2 corner = Vec2(100, 100) - label->contentSize().center();
+        // Pixel rows count down from the top of the frame.
+        EXPECT_NEAR(drawn.x, corner.x + ink.x, 2) << text;
+        EXPECT_NEAR(drawn.right(), corner.x + ink.right(), 2) << text;
+        EXPECT_NEAR(drawn.y, 200 - (corner.y + ink.top()), 2) << text;
+        EXPECT_NEAR(drawn.top(), 200 - (corner.y + ink.y), 2) << text;
+        label->removeFromParent();
+    }
+}
+
 TEST_F(DrawnTexts, AFaceWithAWeightIsDrawnHeavierAndStillSolid) {
     namespace fs = std::filesystem;
     const std::string face = Files::instance().resolve("font/ZCOOLKUAILE-REGULAR.ttf");

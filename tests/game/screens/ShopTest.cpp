@@ -36,4 +36,23 @@ TEST_F(ShopTest, NeitherScreenTakesTheOthersAnswerForItsOwn) {
     EXPECT_FALSE(kit::profile().VELDRIM_getIsKjhgfdVip());
 }
 
+class VipLinks : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(VipLinks, TheUnderlinePassesBelowTheLowestInkOfItsLink) {
+    standIn().account().setLanguage(GetParam());
+    boot();
+    const auto vip = GameUI_BuyVip::create();
+    for (const char* name : {"Label_Policy", "Label_Service"}) {
+        const auto* link = vip->find<engine::Text>(name);
+        const auto* line = link->childByName<engine::Text>("Line_Policy");
+        ASSERT_NE(line, nullptr) << name;
+        const engine::Rect lineInk = line->inkBox();
+        ASSERT_GT(lineInk.width, 0) << name;
+        const float lineTop = line->toParent().apply({lineInk.x, lineInk.top()}).y;
+        EXPECT_LT(lineTop, link->inkBox().y) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherLanguage, VipLinks, testing::Values("en", "zh"));
+
 }  // namespace
