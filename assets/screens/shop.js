@@ -2,6 +2,7 @@
 import { group, layoutPicture, place } from '#draw';
 import * as kit from '#kit';
 import { badge, button, card, column, cream, emblem, image, label, list, panel, ribbon, screen, sunburst, well, wood } from '#layout';
+import { TOP_BAR_HEIGHT } from './topBar.js';
 
 const SHEET = 'shop';
 const HEIGHT = 900;
@@ -10,6 +11,12 @@ const WIDTH = WIDTHS.reduce((sum, width) => sum + width);
 const ROW_HEIGHT = 176;
 const HOARD = [300, 230];
 const POPULAR_ROW = 2;
+/**
+ * The shop centres its content on the screen and lowers it by 50, which centres it under a top bar 100 high. Ours is
+ * higher, so the content's box carries the difference as an empty band above the panels: they sit in the middle of
+ * the room below the bar at every shape of screen, and clear of the bar's VIP badge.
+ */
+const BAND_UNDER_BAR = TOP_BAR_HEIGHT - 2 * 50;
 
 const BOOSTERS = [
     ['DiaOne', 'digOne'],
@@ -93,7 +100,7 @@ const boosters = (_, left) => [
 
 const layout = () =>
     screen(
-        panel('Panel_Content', { size: [WIDTH, HEIGHT], anchor: [0, 0] },
+        panel('Panel_Content', { size: [WIDTH, HEIGHT + BAND_UNDER_BAR], anchor: [0, 0] },
             list('ListView_Shop', { size: [WIDTH, HEIGHT], anchor: [0, 0], position: [0, 0], direction: 'horizontal' }, [
                 pack(0, 'Shop_Tiny_Pack', 'blue'),
                 pack(1, 'Shop_Big_Pack', 'purple'),

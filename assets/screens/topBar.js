@@ -3,7 +3,9 @@ import { layoutPicture, place } from '#draw';
 import * as kit from '#kit';
 import { closeButton, image, label, node, plank, screen, vipButton, well } from '#layout';
 
-const SIZE = [2048, 190];
+/** The height is the band that the bar holds; all of it, the VIP badge too, stays inside. */
+export const TOP_BAR_HEIGHT = 190;
+const SIZE = [2048, TOP_BAR_HEIGHT];
 const MEDAL = 124;
 const FIRST_TOOL_X = -300;
 const TOOL_STEP = 222;
@@ -36,7 +38,7 @@ function tool([name], index) {
 const topBar = () =>
     screen(
         [
-            vipButton({ size: 200, at: [-910, -12] }),
+            vipButton({ size: 200, at: [-910, 0] }),
             plank(
                 'Image_CoinBacking',
                 { size: [400, 130], at: [-578, -6] },

@@ -1,5 +1,6 @@
 #include "game/screens/GameUI_Shop.h"
 
+#include "engine/scene/Director.h"
 #include "game/screens/GameUI_BuyVip.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "host/standin/StandIn.h"
@@ -8,6 +9,9 @@
 #include "tools/drive/runner/Inspect.h"
 
 #include <json/value.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +38,47 @@ TEST_F(ShopTest, NeitherScreenTakesTheOthersAnswerForItsOwn) {
     GameUI_BuyVip::create()->payResult(3, true);
     EXPECT_EQ(kit::profile().VELDRIM_getCurrentKjhgfdCoin(), 0);
     EXPECT_FALSE(kit::profile().VELDRIM_getIsKjhgfdVip());
+}
+
+class ShopLayout : public GameTest, public testing::WithParamInterface<engine::Size> {};
+
+/// The panels and the box of the top bar over them, once both have come in.
+struct ShopSight {
+    engine::Rect bar;
+    engine::Rect badge;
+    std::vector<engine::Rect> panels;
+};
+
+ShopSight openShop(GameTest& game) {
+    game.boot();
+    const auto shop = GameUI_Shop::create();
+    kit::showDialogAtOnce(shop);
+    game.advance(3);
+    const auto* badge = shop->find<engine::Widget>("Button_Vip");
+    ShopSight sight{badge->parent()->worldBox(), badge->worldBox(), {}};
+    for (int panel = 1; panel <= 4; ++panel) {
+        auto* item = shop->find<engine::Widget>("Panel_Item" + std::to_string(panel));
+        sight.panels.push_back(item->find<engine::Widget>("Panel_Item_Bg")->worldBox());
+    }
+    return sight;
+}
+
+TEST_P(ShopLayout, ThePanelsStayClearOfTheVipBadge) {
+    launchOptions.frame = GetParam();
+    const ShopSight sight = openShop(*this);
+    for (const engine::Rect& panel : sight.panels) EXPECT_FALSE(panel.intersects(sight.badge));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, ShopLayout,
+                         testing::Values(engine::Size(1024, 768), engine::Size(1280, 720), engine::Size(1560, 720)));
+
+TEST_F(ShopTest, OnATallScreenThePanelsSitInTheMiddleOfTheRoomBelowTheBar) {
+    launchOptions.frame = {1024, 768};
+    const ShopSight sight = openShop(*this);
+    const engine::Rect screen = engine::Director::instance().visibleRect();
+    for (const engine::Rect& panel : sight.panels) {
+        EXPECT_NEAR(sight.bar.y - panel.top(), panel.y - screen.y, 2);
+    }
 }
 
 class VipLinks : public GameTest, public testing::WithParamInterface<const char*> {};
