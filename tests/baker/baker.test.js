@@ -4,9 +4,11 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, test } from 'node:test';
+import opentype from 'opentype.js';
 import sharp from 'sharp';
 import { bake } from '../../tools/baker/bake.js';
 import { listFiles, writeAtomically } from '../../tools/baker/files.js';
+import { FONT_FILES, fontBytes } from '../../tools/baker/fonts.js';
 import { Stamp } from '../../tools/baker/stamp.js';
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'baker-test-'));
@@ -162,4 +164,23 @@ test('two cold bakes give the same bytes', async () => {
     const [first, second] = [project({ 'a.js': body }), project({ 'a.js': body })];
     await Promise.all([first.bake(), second.bake()]);
     for (const name of listFiles(first.folders.out)) assert.ok(first.read(name).equals(second.read(name)), name);
+});
+
+test('a row of underscores is one line in either face, and no glyph that is not made of one changes', () => {
+    const parse = (bytes) => opentype.parse(new Uint8Array(bytes).buffer);
+    for (const [name, file] of Object.entries(FONT_FILES)) {
+        const [shipped, source] = [parse(fontBytes(name)), parse(fs.readFileSync(file))];
+        const underscore = shipped.charToGlyph('_');
+        const ink = underscore.getBoundingBox();
+        assert.deepEqual([ink.x1, ink.x2], [0, underscore.advanceWidth], name);
+        assert.equal(underscore.advanceWidth, source.charToGlyph('_').advanceWidth, name);
+        const outline = (glyph) => JSON.stringify([glyph.path.commands, glyph.advanceWidth, glyph.unicodes]);
+        for (let index = 0; index < source.glyphs.length; index++) {
+            const glyph = source.glyphs.get(index);
+            const before = outline(glyph);
+            const parts = [index, ...(glyph.components ?? []).map((part) => part.glyphIndex)];
+            if (parts.includes(underscore.index)) continue;
+            assert.equal(outline(shipped.glyphs.get(index)), before, `${name} glyph ${glyph.name}`);
+        }
+    }
 });

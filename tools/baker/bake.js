@@ -8,7 +8,7 @@ import { Catalog } from './catalog.js';
 import { particleOutput, skeletonOutput } from './effects.js';
 import { blame, fail } from './errors.js';
 import { writeAtomically } from './files.js';
-import { FONT_FILES, FONT_WEIGHTS } from './fonts.js';
+import { FONT_FILES, FONT_WEIGHTS, fontBytes } from './fonts.js';
 import { layoutOutput } from './layouts.js';
 import { bytesOutput, pictureOutputs } from './outputs.js';
 import { Rasterizer } from './raster.js';
@@ -40,7 +40,7 @@ async function planOutputs(catalog, rasterizer) {
     add(textOutputs(catalog));
     add(
         Object.entries(FONT_FILES).map(([name, file]) =>
-            bytesOutput({ path: `font/${name}`, source: file }, fs.readFileSync(file)),
+            bytesOutput({ path: `font/${name}`, source: file }, fontBytes(name)),
         ),
     );
     add(

@@ -1,6 +1,7 @@
 import fs from 'node:fs';
 import opentype from 'opentype.js';
 import { packageFile } from './files.js';
+import { withJoiningUnderscore } from './glyphs.js';
 
 export const LATIN_FONT = 'POETSENONE-REGULAR.ttf';
 export const CHINESE_FONT = 'ZCOOLKUAILE-REGULAR.ttf';
@@ -17,11 +18,18 @@ export const FONT_FILES = {
  */
 export const FONT_WEIGHTS = { [CHINESE_FONT]: 0.02 };
 
+const files = new Map();
 const loaded = new Map();
 
-function loadFont(name) {
+/** The font file as the game gets it: underscores reach across their advance, so a row of them is one line. */
+export function fontBytes(name) {
     if (!FONT_FILES[name]) throw new Error(`unknown font "${name}"`);
-    if (!loaded.has(name)) loaded.set(name, opentype.parse(new Uint8Array(fs.readFileSync(FONT_FILES[name])).buffer));
+    if (!files.has(name)) files.set(name, withJoiningUnderscore(fs.readFileSync(FONT_FILES[name])));
+    return files.get(name);
+}
+
+function loadFont(name) {
+    if (!loaded.has(name)) loaded.set(name, opentype.parse(new Uint8Array(fontBytes(name)).buffer));
     return loaded.get(name);
 }
 
