@@ -13,6 +13,9 @@ const END_MARGIN = 360;
 // vary little, for the buttons need all the length that the road's ups and downs give it.
 const CREST = [282, 288];
 const TROUGH = [588, 594];
+// The first crest lies lower: a chapter opens with its start in view, where the coin bar hangs down from the top bar
+// over the road, and the avatar over the first levels up there would stand behind it.
+const FIRST_CREST = CREST.map((y) => y + 80);
 
 // How far a scene's centre lies from the bend that wraps it.
 const SCENE_DEPTH = { underCrest: 158, overTrough: -160 };
@@ -57,7 +60,7 @@ function layBends(lands, roll) {
         scenes.forEach((scene, slot) => {
             const isCrest = bends.length % 2 === 0;
             const x = lerp(left, right, (slot + 0.5) / scenes.length);
-            const y = roll(...(isCrest ? CREST : TROUGH));
+            const y = roll(...(bends.length === 0 ? FIRST_CREST : isCrest ? CREST : TROUGH));
             bends.push({ scene, x, y, centre: [x, y + (isCrest ? SCENE_DEPTH.underCrest : SCENE_DEPTH.overTrough)] });
         });
     });

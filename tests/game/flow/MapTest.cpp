@@ -72,6 +72,8 @@ protected:
         ASSERT_TRUE(runUntil([] { return map() && map()->isWaiting(); }));
     }
 
+    std::vector<Rect> avatarReaches();
+
     static GameUI_SelectLevel* map() { return as<GameUI_SelectLevel>(drive::currentScreen()); }
     static GameUI_SetLevel& page() {
         return *SetLevelManager::getInstance()->VELDRIM_getKjhgfdSetLevel(
@@ -93,10 +95,10 @@ Vec2 centreOf(const Node& node) {
     return node.parent()->localToWorld(node.position());
 }
 
-TEST_F(Map, TheAvatarLeavesTheNextLevelInSight) {
+/// Where the game draws the avatar over one whole bob, from the centre of its button. It stands lower over a level
+/// still to win than over a won one.
+std::vector<Rect> Map::avatarReaches() {
     openAt(2, 1);
-    // Where the avatar is drawn over one whole bob, from the centre of its button. It stands lower over a level still
-    // to win than over a won one.
     std::vector<Rect> reaches;
     for (const LevelState state : {LevelOpen, LevelThreeStars}) {
         kit::profile().VELDRIM_setKjhgfdLevelState(2, state);
@@ -112,7 +114,11 @@ TEST_F(Map, TheAvatarLeavesTheNextLevelInSight) {
         }
         reaches.push_back(reach);
     }
+    return reaches;
+}
 
+TEST_F(Map, TheAvatarLeavesTheNextLevelInSight) {
+    const std::vector<Rect> reaches = avatarReaches();
     for (const int scene : {1, 2}) {
         showChapter(scene);
         const GameUI_SetLevel& chapter = page();
@@ -129,6 +135,37 @@ TEST_F(Map, TheAvatarLeavesTheNextLevelInSight) {
         }
     }
 }
+
+class MapOnScreen : public Map, public testing::WithParamInterface<Size> {};
+
+TEST_P(MapOnScreen, LeavesTheAvatarOverEveryLevelClearOfTheCoinBar) {
+    launchOptions.frame = GetParam();
+    const std::vector<Rect> reaches = avatarReaches();
+    for (const int scene : {1, 2}) {
+        showChapter(scene);
+        std::vector<Rect> bar;
+        for (const char* name : {"Image_Coin_Bg", "Button_BuyCoin"}) bar.push_back(map()->find(name)->worldBox());
+        const GameUI_SetLevel& chapter = page();
+        for (int level = chapter.VELDRIM_getStartKjhgfdLevel(); level < chapter.VELDRIM_getEndKjhgfdLevel(); ++level) {
+            const Node& button = *chapter.VELDRIM_getButtonWithKjhgfdLevel(level);
+            // Where the map comes to rest when it opens on this level.
+            map()->list()->jumpToOffset(button.position().x - Director::instance().visibleSize().width / 2);
+            for (const Rect& reach : reaches) {
+                const Rect avatar{reach.origin() + centreOf(button), reach.size()};
+                for (const Rect& part : bar) {
+                    EXPECT_FALSE(overlaps(avatar, part)) << "the avatar over level " << level << " reaches "
+                                                         << avatar.top() - part.y << " up into the coin bar";
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wide, MapOnScreen, testing::Values(Size(1280, 720), Size(1560, 720)),
+                         [](const testing::TestParamInfo<Size>& shape) {
+                             return std::to_string(static_cast<int>(shape.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(shape.param.height));
+                         });
 
 TEST_F(Map, AKeptPageComesBackAliveAndUpToDate) {
     openAt(201, 1);
