@@ -11,6 +11,8 @@ public:
     virtual int VELDRIM_getRewardKjhgfdCoin() const { return m_rewardCoins; }
     virtual void VELDRIM_initRewardKjhgfdCoins(int coins);
     virtual void VELDRIM_setIsKjhgfdPlayLight(bool playsLight) { m_isPlayLight = playsLight; }
+    /// Whether it is the winning card.
+    bool playsLight() const { return m_isPlayLight; }
 
     void VELDRIM_showKjhgfdBackSpriteCallFunc(float angle) override;
     void VELDRIM_hideKjhgfdBackSpriteCallFunc(float angle) override;

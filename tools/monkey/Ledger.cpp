@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "framework/core/Lib_TimeTools.h"
 #include "framework/ui/Lib_UIDialog.h"
+#include "game/screens/ZUVO_FreeLotteryPorkSprite.h"
 #include "game/screens/ZUVO_LotteryPorkSprite.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
@@ -16,8 +17,10 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace monkey {
 
@@ -48,6 +51,12 @@ struct PetReward {
 };
 constexpr PetReward kPetRewards[] = {{0, 1000, 2},  {1, 1}, {0, 1500, 5}, {1, 3}, {2, 1},
                                      {0, 3000, 15}, {2, 3}, {5, 2},       {2, 8}, {5, 5}};
+/// Before the share of each farm that the player's progress has completed.
+constexpr Wallet kHarvestParcel{1000, 10};
+constexpr int kHarvestCoinsPerFarm = 50;
+/// Unless twice the entry cost is more. A video lottery's card shows from a tenth of it to all of it.
+constexpr int kLeastTopVideoPrize = 5000;
+constexpr int kTopVideoPrizeDivisor = 10;
 constexpr int kFramesToDeliver = 10;
 constexpr int kVideosPerClaim = 5;
 constexpr std::int64_t kMinuteMillis = 60000;
@@ -94,6 +103,34 @@ int activeStageCost() {
     return entryCost(profile().VELDRIM_getActiveKjhgfdStage());
 }
 
+/// Once the player has come that far: one more farm at levels 6, 16, 31, 75 and every 25 levels after it, the first
+/// chapter's ten at 201, and one more every 25 levels from there.
+int completeFarms(int stage) {
+    constexpr int kShortFarmEnds[] = {5, 15, 30};
+    constexpr int kLongFarmsFrom = 50;
+    constexpr int kLevelsPerFarm = 25;
+    constexpr int kFirstChapterEnd = 200;
+    constexpr int kFirstChapterFarms = 10;
+    if (stage > kFirstChapterEnd) return (stage - kFirstChapterEnd - 1) / kLevelsPerFarm + kFirstChapterFarms;
+    const int longFarms = std::max(stage - kLongFarmsFrom, 0) / kLevelsPerFarm;
+    return static_cast<int>(std::ranges::count_if(kShortFarmEnds, [stage](int end) { return stage > end; })) +
+           longFarms;
+}
+
+/// In the goods that its definition names, which follow the wallet's order from coins on.
+Wallet rewardOf(const ZUVO_TasksInfo& task) {
+    const int type = task.VELDRIM_getTaskKjhgfdConfigInfo().VELDRIM_getTaskKjhgfdRewardType();
+    Wallet reward{};
+    if (type >= 1 && type <= std::ssize(reward)) reward[type - 1] = task.VELDRIM_getTaskKjhgfdRewardCount();
+    return reward;
+}
+
+/// What a task's definition sets, for the entry cost of the player's furthest level.
+int promisedCount(const TaskCount& rule) {
+    if (!rule.scaled) return rule.fixed;
+    return std::max(rule.minimum, static_cast<int>(static_cast<float>(activeStageCost()) * rule.factor));
+}
+
 Wallet times(Wallet wallet, int factor) {
     for (int& amount : wallet) amount *= factor;
     return wallet;
@@ -124,6 +161,19 @@ Wallet turnedCards(engine::Node& lottery) {
     }
     if (profile().VELDRIM_getIsKjhgfdVip()) turned[0] += vipShare;
     return turned;
+}
+
+/// Of every video lottery that is open, since a late video may open one over another.
+std::vector<ZUVO_FreeLotteryPorkSprite*> winningCards() {
+    std::vector<ZUVO_FreeLotteryPorkSprite*> winners;
+    for (engine::Node* dialog : drive::openDialogs()) {
+        if (drive::className(*dialog) != "GameUI_FreeLottery") continue;
+        for (const engine::Ref<engine::Node>& child : dialog->children()) {
+            auto* card = dynamic_cast<ZUVO_FreeLotteryPorkSprite*>(child.get());
+            if (card && card->playsLight()) winners.push_back(card);
+        }
+    }
+    return winners;
 }
 
 engine::Node* openDialog(const char* name) {
@@ -191,6 +241,7 @@ void Ledger::audit(const std::set<std::string>& showing) {
         m_levelState = ZUVODataManagers::getInstance()->getCurrentLevelState();
     }
     followLotteries();
+    followHarvest();
     followTasks();
     followSubscription();
     followSaves();
@@ -204,6 +255,8 @@ void Ledger::open() {
     m_savedVersion = profile().VELDRIM_getKjhgfdLocalVersion();
     m_pets = countPets();
     m_wasVip = profile().VELDRIM_getIsKjhgfdVip();
+    m_harvestShown.reset();
+    noteTasks(false);
 }
 
 /// The books know nothing of what another user was paid before.
@@ -218,6 +271,8 @@ void Ledger::changeUser() {
     m_sales.clear();
     m_pets = countPets();
     m_wasVip = profile().VELDRIM_getIsKjhgfdVip();
+    m_harvestShown.reset();
+    noteTasks(false);
 }
 
 void Ledger::followClock() {
@@ -270,12 +325,46 @@ Wallet Ledger::petsTradedIn() {
 }
 
 void Ledger::followTasks() {
+    noteTasks(true);
     for (int slot = 0; slot < std::ssize(m_books.tasks); ++slot) {
         const ZUVO_TasksInfo* task = ZUVO_TasksManager::getInstance()->VELDRIM_getTaskKjhgfdInfo(slot);
         if (!task || task->VELDRIM_getTaskKjhgfdStaus() != ZUVO_TasksInfo::Completed) continue;
         const std::int64_t start = task->VELDRIM_getTaskKjhgfdStartTime();
-        if (start != m_books.tasks[slot].start) m_books.tasks[slot] = {start, task->VELDRIM_getTaskKjhgfdRewardCount()};
+        if (start != m_books.tasks[slot].start) m_books.tasks[slot] = {start, rewardOf(*task)};
     }
+}
+
+void Ledger::noteTasks(bool checksNewOnes) {
+    for (int slot = 0; slot < std::ssize(m_taskStarts); ++slot) {
+        const ZUVO_TasksInfo* task = ZUVO_TasksManager::getInstance()->VELDRIM_getTaskKjhgfdInfo(slot);
+        const std::int64_t start = task ? task->VELDRIM_getTaskKjhgfdStartTime() : 0;
+        const bool isNew = std::exchange(m_taskStarts[slot], start) != start;
+        // Only the tasks screen hands out tasks. What the profile restores was promised at an earlier stage.
+        if (!task || !isNew || !checksNewOnes || !shows("GameUI_Tasks")) continue;
+        const int reward = task->VELDRIM_getTaskKjhgfdRewardCount();
+        const int promised = promisedCount(task->VELDRIM_getTaskKjhgfdConfigInfo().VELDRIM_getTaskKjhgfdRewardCount());
+        require(reward == promised, "task " + std::to_string(slot + 1) + " was handed out with a reward of " +
+                                        std::to_string(reward) + " where its definition sets " +
+                                        std::to_string(promised));
+    }
+}
+
+void Ledger::followHarvest() {
+    if (opens("GameUI_Harvest")) m_harvestShown.reset();
+    engine::Node* dialog = openDialog("GameUI_Harvest");
+    if (!dialog) return;
+    const auto amount = [dialog](const char* panel, const char* name) {
+        engine::Node* part = dialog->find(panel);
+        engine::Node* label = part ? part->find(name) : nullptr;
+        const std::string text = label ? drive::textOf(*label).value_or("") : "";
+        int number = 0;
+        const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
+        require(fault == std::errc{} && end == text.data() + text.size(),
+                std::string("the harvest's ") + name + " reads \"" + text + "\"");
+        return number;
+    };
+    m_harvestShown = Wallet{amount("Panel_Left", "Label_CoinCount") + amount("Panel_Right", "Label_PlantCoinCount"),
+                            amount("Panel_Left", "Label_FreeCount")};
 }
 
 void Ledger::followSaves() {
@@ -305,10 +394,7 @@ std::string Ledger::takeReward(const Wallet& gain) {
         require(isDue, source + " paid " + toText(gain) + " that were not due");
         return source;
     };
-    if (shows("GameUI_Harvest")) {
-        const auto last = std::exchange(m_books.harvestElapsed, m_memory.elapsed);
-        return once(!last || m_memory.elapsed - *last >= kLeastGrowthMillis, "harvest");
-    }
+    if (shows("GameUI_Harvest")) return takeHarvest(gain);
     const auto exactly = [&](const Wallet& due, const std::string& source) {
         require(gain == due, source + " paid " + toText(gain) + " instead of " + toText(due));
         return source;
@@ -321,17 +407,14 @@ std::string Ledger::takeReward(const Wallet& gain) {
         engine::Node* lottery = openDialog("GameUI_Lottery");
         return lottery ? exactly(turnedCards(*lottery), "card lottery") : "card lottery";
     }
-    if (shows("GameUI_FreeLottery") && gain[0] > 0) {
-        m_isVideoLotteryPaid = true;
-        return once(m_unspentVideos-- > 0, "video lottery");
-    }
+    if (shows("GameUI_FreeLottery") && gain[0] > 0) return takeVideoLottery(gain);
     if (shows("GameUI_Free")) {
         once(std::exchange(m_books.videosSinceClaim, 0) >= kVideosPerClaim, "video ladder");
         const bool isFirstClaim = profile().VELDRIM_getShowRewardVedioKjhgfdCount() <= kVideosPerClaim + 1;
         return exactly(isFirstClaim ? Wallet{0, 1} : Wallet{0, 0, 1}, "video ladder");
     }
     if (shows("GameUI_Pets")) return once(false, "pets");
-    if (shows("GameUI_Tasks")) return once(takeTaskReward(gain), "task");
+    if (shows("GameUI_Tasks")) return takeTaskReward(gain);
     if (shows("GameUI_GameWin") || shows("GameUI_GameEnd")) return takeLevelEnd(gain);
     return once(false, drive::screenName());
 }
@@ -368,11 +451,61 @@ std::string Ledger::takeLevelEnd(const Wallet& gain) {
     return "end of a level";
 }
 
-bool Ledger::takeTaskReward(const Wallet& gain) {
-    const auto task = std::ranges::find(m_books.tasks, std::ranges::max(gain), &Books::Task::due);
-    if (task == m_books.tasks.end()) return false;
-    task->due = 0;
-    return true;
+bool Ledger::isWithVipShare(const Wallet& gain, const Wallet& plain) const {
+    return std::ranges::any_of(std::array{profile().VELDRIM_getIsKjhgfdVip(), m_wasVip}, [&](bool isVip) {
+        Wallet due = plain;
+        if (isVip) due[0] += due[0] / kVipShareDivisor;
+        return gain == due;
+    });
+}
+
+/// A parcel and a share for each farm that the player's progress has completed, as its dialog showed them.
+std::string Ledger::takeHarvest(const Wallet& gain) {
+    const auto last = std::exchange(m_books.harvestElapsed, m_memory.elapsed);
+    require(!last || m_memory.elapsed - *last >= kLeastGrowthMillis,
+            "harvest paid " + toText(gain) + " that were not due");
+    Wallet due = kHarvestParcel;
+    due[0] += kHarvestCoinsPerFarm * completeFarms(profile().VELDRIM_getActiveKjhgfdStage());
+    const Wallet shown = m_harvestShown.value_or(due);
+    require(shown == due, "the harvest showed " + toText(shown) + " where its farms bring " + toText(due));
+    require(isWithVipShare(gain, due), "harvest paid " + toText(gain) + " instead of " + toText(withVipShare(due)));
+    return "harvest";
+}
+
+/// The coins of the one card that won, which lie within the top prize's tiers, and the VIP share of videos.
+std::string Ledger::takeVideoLottery(const Wallet& gain) {
+    m_isVideoLotteryPaid = true;
+    require(m_unspentVideos-- > 0, "video lottery paid " + toText(gain) + " that were not due");
+    std::vector<ZUVO_FreeLotteryPorkSprite*> winners = winningCards();
+    std::erase_if(winners, [this](engine::Node* card) {
+        return std::ranges::any_of(m_paidCards,
+                                   [card](const engine::Weak<engine::Node>& paid) { return paid.get() == card; });
+    });
+    require(winners.size() == 1,
+            "video lottery paid " + toText(gain) + " when " + std::to_string(winners.size()) + " cards had just won");
+    const int prize = winners.front()->VELDRIM_getRewardKjhgfdCoin();
+    std::erase_if(m_paidCards, [](const engine::Weak<engine::Node>& paid) { return !paid.get(); });
+    m_paidCards.emplace_back(winners.front());
+    const int top = std::max(kLeastTopVideoPrize, 2 * activeStageCost());
+    require(prize >= top / kTopVideoPrizeDivisor && prize <= top,
+            "video lottery's card shows " + std::to_string(prize) + " where the top prize is " + std::to_string(top));
+    require(isWithVipShare(gain, Wallet{prize}),
+            "video lottery paid " + toText(gain) + " for a card of " + std::to_string(prize));
+    return "video lottery";
+}
+
+/// What the task promised, in the goods that it named.
+std::string Ledger::takeTaskReward(const Wallet& gain) {
+    const auto task = std::ranges::find(m_books.tasks, gain, &Books::Task::due);
+    if (task != m_books.tasks.end()) {
+        task->due = {};
+        return "task";
+    }
+    std::string due;
+    for (const Books::Task& each : m_books.tasks) {
+        if (each.due != Wallet{}) due += (due.empty() ? " instead of " : " or ") + toText(each.due);
+    }
+    throw std::runtime_error("task paid " + toText(gain) + (due.empty() ? " that were not due" : due));
 }
 
 }  // namespace monkey

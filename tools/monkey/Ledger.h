@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -34,7 +35,7 @@ public:
         struct Task {
             std::int64_t start = 0;
             /// Its reward, from its completion until the claim.
-            int due = 0;
+            Wallet due{};
         };
         std::array<Task, 2> tasks;
     };
@@ -73,6 +74,10 @@ private:
     bool closes(const char* name) const { return m_showedBefore.contains(name) && !m_showing.contains(name); }
     void followClock();
     void followTasks();
+    /// Remembers what each task slot holds. Throws when a task that the tasks screen has just handed out promises
+    /// another reward than its definition sets, and `checksNewOnes`.
+    void noteTasks(bool checksNewOnes);
+    void followHarvest();
     void followSaves();
     void followSubscription();
     void followLotteries();
@@ -84,7 +89,11 @@ private:
     void takeSale(Wallet& gain);
     /// Names the source, and throws when it had nothing left to pay.
     std::string takeReward(const Wallet& gain);
-    bool takeTaskReward(const Wallet& gain);
+    std::string takeTaskReward(const Wallet& gain);
+    std::string takeHarvest(const Wallet& gain);
+    std::string takeVideoLottery(const Wallet& gain);
+    /// A subscription may begin or end in the frame of a payment, before the payment or after it.
+    bool isWithVipShare(const Wallet& gain, const Wallet& plain) const;
     std::string takeDailyBonus(const Wallet& gain);
     std::string takeLevelEnd(const Wallet& gain);
 
@@ -100,8 +109,14 @@ private:
     std::deque<Sale> m_sales;
     std::optional<std::int64_t> m_vipDueBy;
     engine::Weak<engine::Node> m_paidPlayScreen;
+    /// The video lotteries' winning cards that have been paid for.
+    std::vector<engine::Weak<engine::Node>> m_paidCards;
     std::int64_t m_dailyBonusOfferDay = 0;
     int m_unspentVideos = 0;
+    /// What the harvest's dialog offers before the VIP share, once it has been seen open.
+    std::optional<Wallet> m_harvestShown;
+    /// What each task slot held at the last audit.
+    std::array<std::int64_t, 2> m_taskStarts{};
     int m_dailyBonusVideos = 0;
     /// Of the level being played, before its end was paid.
     int m_levelState = 0;
