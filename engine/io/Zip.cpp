@@ -1,20 +1,57 @@
 #include "engine/io/Zip.h"
 
+#include <dlfcn.h>
 #include <zip.h>
 
 #include <memory>
 
 namespace engine {
+namespace {
+
+/// Archives are listed rarely, and the archive library brings a cryptography library of thousands of symbols with it.
+/// Linked to the game, both were bound before its first frame, and every library in the global scope slows the loading
+/// of the graphics driver.
+struct ZipLibrary {
+    decltype(&zip_open) open = nullptr;
+    decltype(&zip_discard) discard = nullptr;
+    decltype(&zip_get_num_entries) entryCount = nullptr;
+    decltype(&zip_get_name) name = nullptr;
+};
+
+template <typename Function>
+bool find(void* library, const char* name, Function*& function) {
+    function = reinterpret_cast<Function*>(dlsym(library, name));
+    return function != nullptr;
+}
+
+/// Null when the library can't be loaded.
+const ZipLibrary* loadZip() {
+    void* library = dlopen("libzip.so.4", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) return nullptr;
+    static ZipLibrary zip;
+    const bool found = find(library, "zip_open", zip.open) && find(library, "zip_discard", zip.discard) &&
+                       find(library, "zip_get_num_entries", zip.entryCount) && find(library, "zip_get_name", zip.name);
+    return found ? &zip : nullptr;
+}
+
+const ZipLibrary* zipLibrary() {
+    static const ZipLibrary* const loaded = loadZip();
+    return loaded;
+}
+
+}  // namespace
 
 std::vector<std::string> listZipEntries(const std::string& archivePath, std::string_view prefix) {
-    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(archivePath.c_str(), ZIP_RDONLY, nullptr),
-                                                                 zip_discard);
     std::vector<std::string> names;
+    const ZipLibrary* zip = zipLibrary();
+    if (!zip) return names;
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip->open(archivePath.c_str(), ZIP_RDONLY, nullptr),
+                                                                 zip->discard);
     if (!archive) return names;
 
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = zip->entryCount(archive.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) {
-        const char* name = zip_get_name(archive.get(), static_cast<zip_uint64_t>(index), ZIP_FL_ENC_RAW);
+        const char* name = zip->name(archive.get(), static_cast<zip_uint64_t>(index), ZIP_FL_ENC_RAW);
         if (name && std::string_view(name).starts_with(prefix)) names.emplace_back(name);
     }
     return names;
