@@ -33,14 +33,19 @@ Audio& Audio::instance() {
 }
 
 bool Audio::openDevice() {
-    closeDevice();
+    // The device may be opened a few frames into the game: what plays by then goes on playing there.
+    for (const auto& [id, voice] : m_voices) m_backend->stop(id);
+    // A device that is open already is closed before another is.
+    m_backend = std::make_unique<NullAudio>();
     std::unique_ptr<MixerAudio> device = MixerAudio::open();
-    if (!device) {
+    const bool opened = device != nullptr;
+    if (opened) {
+        m_backend = std::move(device);
+    } else {
         log::warning("There is no sound card; the game runs silent");
-        return false;
     }
-    setBackend(std::move(device));
-    return true;
+    for (const auto& [id, voice] : m_voices) m_backend->start(id, findSound(voice.name), playbackOf(voice));
+    return opened;
 }
 
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {

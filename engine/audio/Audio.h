@@ -20,7 +20,8 @@ public:
 
     static Audio& instance();
 
-    /// Switches to the sound card. Without one, it answers false and the game runs on silent.
+    /// Switches to the sound card, where the sounds that are playing start over. Without one, it answers false and the
+    /// game runs on silent.
     bool openDevice();
     /// Stops everything and switches to `backend`.
     void setBackend(std::unique_ptr<AudioBackend> backend);

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,71 @@ constexpr int kForEver = -1;
 constexpr int kNoChannel = -1;
 /// Larger files are music: decoding one whole would take tens of megabytes and silence the device meanwhile.
 constexpr std::uintmax_t kMostDecodedFileBytes = std::uintmax_t{128} << 10;
+
+/// The mixer library and the decoders that it brings, a sixth of the game's libraries, are loaded when the device is
+/// opened: linked to the game, they were all bound before its first frame, and every library in the global scope slows
+/// the loading of the graphics driver.
+struct MixerLibrary {
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_Quit) quit = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_LoadWAV_RW) loadWav = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_LoadMUS) loadMusic = nullptr;
+    decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&Mix_GroupChannel) groupChannel = nullptr;
+    decltype(&Mix_GroupChannels) groupChannels = nullptr;
+    decltype(&Mix_GroupAvailable) groupAvailable = nullptr;
+    decltype(&Mix_PlayChannel) playChannel = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+    decltype(&Mix_Pause) pause = nullptr;
+    decltype(&Mix_Resume) resume = nullptr;
+    decltype(&Mix_PlayMusic) playMusic = nullptr;
+    decltype(&Mix_PlayingMusic) playingMusic = nullptr;
+    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
+    decltype(&Mix_PauseMusic) pauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
+};
+
+template <typename Function>
+bool find(void* library, const char* name, Function*& function) {
+    function = reinterpret_cast<Function*>(dlsym(library, name));
+    return function != nullptr;
+}
+
+/// Null when the library can't be loaded.
+const MixerLibrary* loadMixer() {
+    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) return nullptr;
+    static MixerLibrary mix;
+    const bool found =
+        find(library, "Mix_OpenAudio", mix.openAudio) && find(library, "Mix_CloseAudio", mix.closeAudio) &&
+        find(library, "Mix_Quit", mix.quit) && find(library, "Mix_AllocateChannels", mix.allocateChannels) &&
+        find(library, "Mix_LoadWAV_RW", mix.loadWav) && find(library, "Mix_FreeChunk", mix.freeChunk) &&
+        find(library, "Mix_LoadMUS", mix.loadMusic) && find(library, "Mix_FreeMusic", mix.freeMusic) &&
+        find(library, "Mix_GroupChannel", mix.groupChannel) && find(library, "Mix_GroupChannels", mix.groupChannels) &&
+        find(library, "Mix_GroupAvailable", mix.groupAvailable) && find(library, "Mix_PlayChannel", mix.playChannel) &&
+        find(library, "Mix_HaltChannel", mix.haltChannel) && find(library, "Mix_Playing", mix.playing) &&
+        find(library, "Mix_Volume", mix.volume) && find(library, "Mix_Pause", mix.pause) &&
+        find(library, "Mix_Resume", mix.resume) && find(library, "Mix_PlayMusic", mix.playMusic) &&
+        find(library, "Mix_PlayingMusic", mix.playingMusic) && find(library, "Mix_VolumeMusic", mix.volumeMusic) &&
+        find(library, "Mix_PauseMusic", mix.pauseMusic) && find(library, "Mix_ResumeMusic", mix.resumeMusic);
+    return found ? &mix : nullptr;
+}
+
+/// Loaded once, by the first thread to open the device; every call after that comes from the mixer's own thread.
+const MixerLibrary* mixerLibrary() {
+    static const MixerLibrary* const loaded = loadMixer();
+    return loaded;
+}
+
+/// Only called once `mixerLibrary` has answered.
+const MixerLibrary& mix() {
+    return *mixerLibrary();
+}
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -70,26 +136,26 @@ class ChannelSound : public Mixer::Sound {
 public:
     ChannelSound(int channel, Mix_Chunk* chunk) : m_channel(channel), m_chunk(chunk) {
         // A tagged channel stays ours even after the sound has run out, until its end has been reported.
-        Mix_GroupChannel(m_channel, kTaken);
+        mix().groupChannel(m_channel, kTaken);
     }
     ~ChannelSound() override {
-        Mix_HaltChannel(m_channel);
-        Mix_GroupChannel(m_channel, kFree);
+        mix().haltChannel(m_channel);
+        mix().groupChannel(m_channel, kFree);
     }
 
-    static int freeChannel() { return Mix_GroupAvailable(kFree); }
-    static void freeAllChannels() { Mix_GroupChannels(0, kChannels - 1, kFree); }
+    static int freeChannel() { return mix().groupAvailable(kFree); }
+    static void freeAllChannels() { mix().groupChannels(0, kChannels - 1, kFree); }
 
-    bool isOver() const override { return Mix_Playing(m_channel) == 0; }
+    bool isOver() const override { return mix().playing(m_channel) == 0; }
     bool isStream() const override { return false; }
 
 private:
     static constexpr int kFree = 0;
     static constexpr int kTaken = 1;
 
-    void play(int loops) override { Mix_PlayChannel(m_channel, m_chunk, loops); }
-    void setVolume(int volume) override { Mix_Volume(m_channel, volume); }
-    void setPaused(bool paused) override { paused ? Mix_Pause(m_channel) : Mix_Resume(m_channel); }
+    void play(int loops) override { mix().playChannel(m_channel, m_chunk, loops); }
+    void setVolume(int volume) override { mix().volume(m_channel, volume); }
+    void setPaused(bool paused) override { paused ? mix().pause(m_channel) : mix().resume(m_channel); }
 
     int m_channel;
     Mix_Chunk* m_chunk;
@@ -98,15 +164,15 @@ private:
 class StreamSound : public Mixer::Sound {
 public:
     explicit StreamSound(Mix_Music* music) : m_music(music) {}
-    ~StreamSound() override { Mix_FreeMusic(m_music); }
+    ~StreamSound() override { mix().freeMusic(m_music); }
 
-    bool isOver() const override { return Mix_PlayingMusic() == 0; }
+    bool isOver() const override { return mix().playingMusic() == 0; }
     bool isStream() const override { return true; }
 
 private:
-    void play(int loops) override { Mix_PlayMusic(m_music, loops); }
-    void setVolume(int volume) override { Mix_VolumeMusic(volume); }
-    void setPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+    void play(int loops) override { mix().playMusic(m_music, loops); }
+    void setVolume(int volume) override { mix().volumeMusic(volume); }
+    void setPaused(bool paused) override { paused ? mix().pauseMusic() : mix().resumeMusic(); }
 
     Mix_Music* m_music;
 };
@@ -116,12 +182,12 @@ private:
 Mixer::Mixer() = default;
 
 std::unique_ptr<Mixer> Mixer::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) != 0) {
+    if (!mixerLibrary() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (mix().openAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
+    mix().allocateChannels(kChannels);
     ChannelSound::freeAllChannels();
     // The mixer marks a pause with the tick count, so a pause within the first millisecond would be no pause at all.
     while (SDL_GetTicks() == 0) SDL_Delay(1);
@@ -130,9 +196,9 @@ std::unique_ptr<Mixer> Mixer::open() {
 
 Mixer::~Mixer() {
     m_sounds.clear();
-    for (const auto& [path, chunk] : m_chunks) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    for (const auto& [path, chunk] : m_chunks) mix().freeChunk(chunk);
+    mix().closeAudio();
+    mix().quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -141,7 +207,7 @@ Mix_Chunk* Mixer::decoded(const std::string& path) {
     if (isNew) {
         // Left to close the file itself, the mixer forgets to when the file is cut short.
         SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-        entry->second = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+        entry->second = file ? mix().loadWav(file, 0) : nullptr;
         if (file) SDL_RWclose(file);
         if (!entry->second) log::warning("Can't decode %s: %s", path.c_str(), Mix_GetError());
     }
@@ -155,7 +221,7 @@ void Mixer::preload(const std::string& path) {
 std::unique_ptr<Mixer::Sound> Mixer::startSound(const std::string& path, const Playback& playback) {
     const bool streaming = std::ranges::any_of(m_sounds, [](const auto& entry) { return entry.second->isStream(); });
     std::unique_ptr<Sound> sound;
-    if (Mix_Music* music = !streaming && isLong(path) ? Mix_LoadMUS(path.c_str()) : nullptr) {
+    if (Mix_Music* music = !streaming && isLong(path) ? mix().loadMusic(path.c_str()) : nullptr) {
         sound = std::make_unique<StreamSound>(music);
     } else {
         Mix_Chunk* chunk = decoded(path);

@@ -87,6 +87,24 @@ TEST_P(AudioTest, AMissingFileFailsAndABrokenOneEnds) {
     EXPECT_THAT(finished, testing::ElementsAre(broken));
 }
 
+/// The game opens the device after its first frame, and what that frame may have started must not be lost; nor what
+/// plays when a device that is open is opened again.
+TEST_P(AudioTest, ASoundThatPlaysWhenTheDeviceOpensGoesOnThere) {
+    const int looping = playWatched(music, true);
+    const int paused = playWatched(effect, true);
+    audio.pause(paused);
+    runFrameEndHooks();
+    ASSERT_TRUE(audio.openDevice());
+    audio.setLoop(looping, false);
+    runUntilOver(looping);
+    ASSERT_NE(audio.voice(paused), nullptr);
+    EXPECT_TRUE(audio.voice(paused)->paused);
+    audio.resume(paused);
+    audio.setLoop(paused, false);
+    runUntilOver(paused);
+    EXPECT_THAT(finished, testing::ElementsAre(looping, paused));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AudioTest, testing::Bool());
 
 TEST(Audio, WithoutASoundCardTheGameRunsSilent) {
