@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -166,7 +167,21 @@ void HttpClient::get(HttpRequest request) {
         return;
     }
     // Requests are rare. With a thread each, a slow one holds up neither the next nor the end of the process.
-    std::thread([deliver, transfer] { deliver(perform(transfer)); }).detach();
+    auto send = [deliver, transfer] { std::thread([deliver, transfer] { deliver(perform(transfer)); }).detach(); };
+    if (m_isHolding) {
+        m_held.push_back(std::move(send));
+    } else {
+        send();
+    }
+}
+
+void HttpClient::hold() {
+    m_isHolding = true;
+}
+
+void HttpClient::release() {
+    m_isHolding = false;
+    for (const auto& send : std::exchange(m_held, {})) send();
 }
 
 void HttpClient::complete(int id, HttpResponse response) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -52,6 +53,13 @@ public:
 
     bool hasPendingRequests() const { return !m_pending.empty(); }
 
+    /// Requests made from now on wait, until `release`. Their worker loads the HTTP library, and while it does, the
+    /// frame thread waits at every thread that it starts and at every function of the graphics driver that it looks up
+    /// for the first time, as it does all through the first frame.
+    void hold();
+    /// Sends the requests that were held, and those to come.
+    void release();
+
 private:
     HttpClient() = default;
 
@@ -63,6 +71,8 @@ private:
     int m_connectSeconds = 30;
     int m_readSeconds = 60;
     bool m_isolated = false;
+    bool m_isHolding = false;
+    std::vector<std::function<void()>> m_held;
 };
 
 }  // namespace engine

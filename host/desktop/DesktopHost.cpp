@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Desktop.h"
+#include "engine/io/Http.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Store.h"
 #include "engine/io/Window.h"
@@ -59,8 +60,8 @@ std::optional<std::string> DesktopHost::start(const Options& options) {
     }
     if (auto error = GameHost::openFolders(findAssets(), options.dataFolder)) return error;
     if (auto error = openWindow(options)) return error;
-    Audio::instance().openDevice();
     installStandIn();
+    HttpClient::instance().hold();
     return m_game.launch(windowPixels());
 }
 
@@ -73,11 +74,19 @@ std::optional<std::string> DesktopHost::openWindow(const Options& options) {
                                .format = m_game.application().surfaceFormat()},
                               error);
     if (!m_window) return error;
-    m_window->setIcon(kIcon);
     Renderer::instance().useGles();
     // The window manager may have another size in mind, and the game is laid out only once.
     while (const auto event = pollEvent(*m_window)) m_isClosing |= event->kind == WindowEvent::Kind::Quit;
     return std::nullopt;
+}
+
+/// What the first frame doesn't need waits until it is shown: the sound device and the libraries that play sounds,
+/// the requests and the HTTP library that their worker loads, the icon. Each would hold the first frame up.
+void DesktopHost::finishStart() {
+    m_isShown = true;
+    Audio::instance().openDevice();
+    HttpClient::instance().release();
+    m_window->setIcon(kIcon);
 }
 
 Size DesktopHost::windowPixels() const {
@@ -94,6 +103,7 @@ void DesktopHost::run() {
         } else {
             director.runFrame();
             m_window->swap();
+            if (!m_isShown) finishStart();
             waitForNextFrame();
         }
     }

@@ -27,6 +27,7 @@ public:
 
 private:
     std::optional<std::string> openWindow(const Options& options);
+    void finishStart();
     engine::Size windowPixels() const;
     void handle(const engine::WindowEvent& event);
     void waitForNextFrame();
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<engine::Window> m_window;
     std::chrono::steady_clock::time_point m_nextFrame;
     bool m_isClosing = false;
+    bool m_isShown = false;
 };
 
 }  // namespace host

@@ -88,6 +88,21 @@ TEST(Http, ASilentServerHoldsUpNoOtherRequestAndTimesOut) {
     release.set_value();
 }
 
+TEST(Http, AHeldRequestGoesOutOnItsReleaseAndOnlyThen) {
+    const LoopbackServer server(answer);
+    HttpClient& client = HttpClient::instance();
+    for (int round = 0; round < 2; ++round) {
+        std::optional<int> status;
+        client.hold();
+        client.get({server.url(), "", [&](const HttpResponse& response) { status = response.status; }});
+        TaskQueue::instance().drain();
+        EXPECT_FALSE(status) << "went out while held";
+        client.release();
+        while (!status) TaskQueue::instance().drain();
+        EXPECT_EQ(status, 200);
+    }
+}
+
 TEST(Http, AnIsolatedClientAnswersInTheNextFrameAndReachesOnlyLoopback) {
     const LoopbackServer server(answer);
     std::string byName = server.url();
