@@ -27,12 +27,13 @@ const ray = (index) =>
         opacity: 0.13,
     });
 
+// Every screen shows it larger than its pixels, so it goes without mipmaps, and the first frame waits for none.
 const sky = () =>
     layoutPicture(WIDTH, HEIGHT, [
         rect(0, 0, WIDTH, HEIGHT, 0, { fill: linear(['#3aa8f0', COLORS.sky, COLORS.horizon, COLORS.horizon]) }),
         times(RAYS, ray),
         circle(...SUN, 760, { fill: radial(['#fffbd0', '#fffbd000']) }),
-    ], { density: 0.4 });
+    ], { density: 0.4, mipmaps: false });
 
 const slope = (crest, bottom, colours) => path(`${crest}V${bottom}H0Z`, { fill: linear(colours) });
 

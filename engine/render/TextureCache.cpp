@@ -7,12 +7,20 @@
 namespace engine {
 namespace {
 
-float readDensity(const std::string& picturePath) {
+/// What the file beside a picture says of it.
+struct Meta {
+    float density = 1;
+    Mipmaps mipmaps = Mipmaps::Made;
+};
+
+Meta readMeta(const std::string& picturePath) {
     const std::string metaPath = picturePath + ".meta";
-    if (!Files::instance().exists(metaPath)) return 1;
+    if (!Files::instance().exists(metaPath)) return {};
     const auto meta = json::readFile(metaPath);
-    const float density = meta ? json::number(json::member(*meta, "density"), 1) : 1;
-    return density > 0 ? density : 1;
+    if (!meta) return {};
+    const float density = json::number(json::member(*meta, "density"), 1);
+    return {density > 0 ? density : 1,
+            json::flag(json::member(*meta, "mipmaps"), true) ? Mipmaps::Made : Mipmaps::Skipped};
 }
 
 }  // namespace
@@ -31,7 +39,8 @@ Texture* TextureCache::load(const std::string& file) {
         log::missingAsset("picture", file);
         return nullptr;
     }
-    return insert(path, Texture::fromFile(path, *header, readDensity(path)));
+    const Meta meta = readMeta(path);
+    return insert(path, Texture::fromFile(path, *header, meta.density, meta.mipmaps));
 }
 
 Texture* TextureCache::load(const std::string& file, const Image::Header& header, Mipmaps mipmaps) {

@@ -10,11 +10,13 @@ export function bytesOutput({ path, source }, content) {
 
 export const jsonOutput = (entry, value) => bytesOutput(entry, `${JSON.stringify(value)}\n`);
 
-/** A plain picture and, unless its density is 1, the file that states it. */
+/** A plain picture and, unless its density is 1 and it takes mipmaps, the file that says otherwise. */
 export function pictureOutputs(entry, rasterizer) {
     const { path, source, picture } = entry;
     const format = /\.jpe?g$/.test(path) ? 'jpeg' : 'png';
     const image = { path, source, key: pictureKey(picture), make: () => rasterizer.encode(entry, format) };
-    if (picture.density === 1) return [image];
-    return [image, jsonOutput({ path: `${path}.meta`, source }, { density: picture.density })];
+    const withoutMipmaps = picture.mipmaps === false;
+    if (picture.density === 1 && !withoutMipmaps) return [image];
+    const meta = withoutMipmaps ? { density: picture.density, mipmaps: false } : { density: picture.density };
+    return [image, jsonOutput({ path: `${path}.meta`, source }, meta)];
 }

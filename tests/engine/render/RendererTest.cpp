@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/Program.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/TextureMemory.h"
 #include "engine/scene/Preloader.h"
 #include "tests/support/PixelTest.h"
@@ -148,6 +149,24 @@ TEST_F(Drawing, ASheetThatSaysItNeedsNoMipmapsDrawsTheSameInAQuarterLessMemory) 
         EXPECT_EQ(TextureMemory::instance().residentBytes(), bytes) << member;
         FrameCache::instance().unloadSheet("flat.plist");
         sprite->removeFromParent();
+        step();
+    }
+}
+
+TEST_F(Drawing, APictureThatSaysItNeedsNoMipmapsDrawsTheSameInAQuarterLessMemory) {
+    constexpr std::size_t kPictureBytes = 200 * 200 * 4;
+    const std::tuple<const char*, const char*, std::size_t> cases[] = {
+        {"mipmapped.png", R"({"density": 2})", kPictureBytes * 4 / 3},
+        {"plain.png", R"({"density": 2, "mipmaps": false})", kPictureBytes}};
+    for (const auto& [file, meta, bytes] : cases) {
+        PixelTest::quartersImage(200).savePng(assets.write(file, ""));
+        assets.write(std::string(file) + ".meta", meta);
+        Sprite* sprite = show(Sprite::createWithFile(file));
+        sprite->setPosition(50, 50);
+        EXPECT_EQ(cells(), "rg bw") << meta;
+        EXPECT_EQ(TextureMemory::instance().residentBytes(), bytes) << meta;
+        sprite->removeFromParent();
+        TextureCache::instance().remove(file);
         step();
     }
 }
