@@ -44,6 +44,8 @@ public:
     void add(const Material& material, const Bounds& bounds, std::span<const Vertex> vertices,
              std::span<const std::uint16_t> indices);
     void flush();
+    /// Links the program that most draws use, ahead of the flush that needs it: the first link takes milliseconds.
+    void linkSpriteProgram() { m_spriteProgram->link(); }
 
 private:
     static constexpr int kColumns = 64;

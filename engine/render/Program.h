@@ -36,9 +36,10 @@ public:
     void setUniform(int location, float value);
     void setUniform(int location, float x, float y, float z, float w);
 
-private:
+    /// Builds it on the device unless that is done; `use` does so too. False when there is nothing to draw with.
     bool link();
 
+private:
     std::string m_vertexShader;
     std::string m_fragmentShader;
     unsigned m_name = 0;

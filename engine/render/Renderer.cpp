@@ -135,6 +135,8 @@ void Renderer::beginFrame(const Rect& viewportPixels, Size designSize) {
         m_drawing = false;
     } else {
         m_device->clear({0, 0, 0, 255});
+        // Pictures may be decoding on a worker meanwhile, for the frame to wait for when it draws them.
+        if (m_batch) m_batch->linkSpriteProgram();
     }
 }
 

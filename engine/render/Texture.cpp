@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <future>
 #include <mutex>
 
@@ -50,12 +51,47 @@ Pixels decodePixels(const std::string& bytes, int width, int height, bool packed
     return mipmaps ? withMipmaps(std::move(*image)) : Pixels{std::move(*image), {}, {}};
 }
 
-/// Workers take turns: side by side, their scratch pictures would set the process's peak of memory.
-Pixels decodeInTurn(const std::string& bytes, int width, int height, bool packed, bool mipmaps) {
-    static std::mutex& turn = *new std::mutex;
-    const std::lock_guard lock(turn);
-    return decodePixels(bytes, width, height, packed, mipmaps);
-}
+/// Workers take turns: side by side, their scratch pictures would set the process's peak of memory. They take them in
+/// the order that the frame thread asked for the pictures, so that a screen can have what it shows first decoded first.
+class Turns {
+public:
+    static Turns& instance() {
+        static Turns& turns = *new Turns;
+        return turns;
+    }
+
+    /// Frame thread only.
+    unsigned take() { return m_taken++; }
+
+    Pixels decode(unsigned turn, const std::string& bytes, int width, int height, bool packed, bool mipmaps) {
+        std::unique_lock lock(m_mutex);
+        m_next.wait(lock, [this, turn] { return m_serving == turn; });
+        lock.unlock();
+        // The next worker's turn comes also when this one fails.
+        const Pass pass{*this};
+        return decodePixels(bytes, width, height, packed, mipmaps);
+    }
+
+private:
+    struct Pass {
+        explicit Pass(Turns& owner) : turns(owner) {}
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+        ~Pass() {
+            {
+                const std::lock_guard lock(turns.m_mutex);
+                ++turns.m_serving;
+            }
+            turns.m_next.notify_all();
+        }
+        Turns& turns;
+    };
+
+    unsigned m_taken = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_next;
+    unsigned m_serving = 0;
+};
 
 Device& device() {
     return Renderer::instance().device();
@@ -126,8 +162,11 @@ void Texture::updatePixels(int x, int y, int width, int height, const std::uint8
 void Texture::prefetch() const {
     m_lastUsedFrame = TextureMemory::instance().frame();
     if (isResident() || !m_source || m_source->decoding.valid() || !Renderer::instance().isDrawing()) return;
-    m_source->decoding = std::async(std::launch::async, decodeInTurn, m_source->read(), m_pixelWidth, m_pixelHeight,
-                                    isPacked(*this), hasMipmaps());
+    m_source->decoding =
+        std::async(std::launch::async, [turn = Turns::instance().take(), bytes = m_source->read(), width = m_pixelWidth,
+                                        height = m_pixelHeight, packed = isPacked(*this), mipmaps = hasMipmaps()] {
+            return Turns::instance().decode(turn, bytes, width, height, packed, mipmaps);
+        });
 }
 
 unsigned Texture::deviceName() const {

@@ -4,6 +4,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/render/FrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LoadingBar.h"
 #include "framework/ui/Lib_UIManager.h"
@@ -23,6 +24,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kSheet = "Loading";
+/// All that the first frame shows, the rest pops in later. Its decoding goes first, while the screen is being built.
+constexpr const char* kBackdrop = "loading_sky.jpg";
 /// No language is loaded yet that could name a font.
 constexpr const char* kPercentFont = "POETSENONE-REGULAR.ttf";
 
@@ -95,6 +98,7 @@ void GameUI_Loading::onExit() {
 }
 
 void GameUI_Loading::VELDRIM_initKjhgfdUIs() {
+    if (const Texture* backdrop = TextureCache::instance().load(kBackdrop)) backdrop->prefetch();
     GameUI_UITools::VELDRIM_addKjhgfdSpriteAndTexture(kSheet);
     Widget* root = kit::addLayout(this, "ui/UILoading.csb", "Panel");
     const Size canvas = kit::find(root, "Panel")->contentSize();
