@@ -1,9 +1,13 @@
 #include "engine/render/FrameCache.h"
 
+#include "engine/core/FrameEnd.h"
 #include "engine/core/Log.h"
+#include "engine/core/TaskQueue.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonFile.h"
 #include "engine/render/TextureCache.h"
+
+#include <utility>
 
 namespace engine {
 namespace {
@@ -33,7 +37,18 @@ FrameCache& FrameCache::instance() {
     return cache;
 }
 
-bool FrameCache::loadSheet(const std::string& file) {
+/// The next frame begins once this one is shown, and the decoding waits until then: the frame thread reads the files,
+/// and a worker that decodes slows down the frame thread's own use of memory.
+FrameCache::FrameCache() {
+    onFrameEnd([this] {
+        if (m_decodingAfterFrame.empty()) return;
+        TaskQueue::instance().post([textures = std::exchange(m_decodingAfterFrame, {})] {
+            for (const Ref<Texture>& texture : textures) texture->prefetch();
+        });
+    });
+}
+
+bool FrameCache::loadSheet(const std::string& file, Decoding decoding) {
     const std::string path = Files::instance().resolve(file);
     if (m_sheets.contains(path)) return true;
     const auto description = json::readFile(file);
@@ -44,7 +59,11 @@ bool FrameCache::loadSheet(const std::string& file) {
     Sheet sheet{json::pathBeside(path, json::text(json::member(*description, "texture"))), {}};
     Texture* texture = loadSheetTexture(*description, sheet.texturePath);
     if (!texture) return false;
-    texture->prefetch();
+    if (decoding == Decoding::AtLoad) {
+        texture->prefetch();
+    } else {
+        m_decodingAfterFrame.emplace_back(texture);
+    }
 
     const Json::Value& frames = json::member(*description, "frames");
     for (auto frame = frames.begin(); frame != frames.end(); ++frame) {

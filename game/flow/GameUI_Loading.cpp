@@ -24,6 +24,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kSheet = "Loading";
+/// Those of the screen's layout.
+constexpr const char* kSheets[] = {kSheet, "UI"};
 /// All that the first frame shows, the rest pops in later. Its decoding goes first, while the screen is being built.
 constexpr const char* kBackdrop = "loading_sky.jpg";
 /// No language is loaded yet that could name a font.
@@ -99,7 +101,10 @@ void GameUI_Loading::onExit() {
 
 void GameUI_Loading::VELDRIM_initKjhgfdUIs() {
     if (const Texture* backdrop = TextureCache::instance().load(kBackdrop)) backdrop->prefetch();
-    GameUI_UITools::VELDRIM_addKjhgfdSpriteAndTexture(kSheet);
+    // The sheets' pictures come in later, and decoding them alongside would slow the first frame down.
+    for (const char* sheet : kSheets) {
+        FrameCache::instance().loadSheet(std::string(sheet) + ".plist", FrameCache::Decoding::AfterFrame);
+    }
     Widget* root = kit::addLayout(this, "ui/UILoading.csb", "Panel");
     const Size canvas = kit::find(root, "Panel")->contentSize();
     const float widening = std::max(Director::instance().visibleSize().width / (canvas.width * kit::kLayoutScale), 1.f);
