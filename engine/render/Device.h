@@ -37,7 +37,10 @@ public:
     virtual unsigned createTexture(int width, int height, PixelFormat format, const void* pixels, bool mipmaps) = 0;
     virtual void updateTexture(unsigned texture, const PixelRect& block, PixelFormat format, const void* pixels) = 0;
     virtual bool supportsMipmaps(int width, int height) const = 0;
-    /// Level 1 is half the size of the texture, and so on down to a single pixel.
+    /// The last level that is sampled, where the device can be told to stop there; otherwise the levels go down to a
+    /// single pixel, and every one of them is needed.
+    virtual int lastMipmapLevel() const = 0;
+    /// Level 1 is half the size of the texture, and so on.
     virtual void setMipmap(unsigned texture, int level, const Image& image) = 0;
     virtual void setSampling(unsigned texture, Filter filter, Wrap wrap, bool mipmaps) = 0;
     virtual void deleteTexture(unsigned texture) = 0;

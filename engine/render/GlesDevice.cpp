@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <limits>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -99,6 +100,10 @@ void GlesDevice::updateTexture(unsigned texture, const PixelRect& block, PixelFo
 bool GlesDevice::supportsMipmaps(int width, int height) const {
     return m_hasFullNpot ||
            (std::has_single_bit(static_cast<unsigned>(width)) && std::has_single_bit(static_cast<unsigned>(height)));
+}
+
+int GlesDevice::lastMipmapLevel() const {
+    return m_isVersion3 ? kLastMipmapLevel : std::numeric_limits<int>::max();
 }
 
 void GlesDevice::setMipmap(unsigned texture, int level, const Image& image) {

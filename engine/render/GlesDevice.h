@@ -12,6 +12,7 @@ public:
     unsigned createTexture(int width, int height, PixelFormat format, const void* pixels, bool mipmaps) override;
     void updateTexture(unsigned texture, const PixelRect& block, PixelFormat format, const void* pixels) override;
     bool supportsMipmaps(int width, int height) const override;
+    int lastMipmapLevel() const override;
     void setMipmap(unsigned texture, int level, const Image& image) override;
     void setSampling(unsigned texture, Filter filter, Wrap wrap, bool mipmaps) override;
     void deleteTexture(unsigned texture) override;

@@ -54,6 +54,27 @@ std::optional<Image::Header> readJpegHeader(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// A 4 x 4 ordered pattern of thresholds, evenly spread over 0..255, so that skies don't band.
+void packRow(const std::uint8_t* from, int bytesPerPixel, int width, int y, std::uint16_t* to) {
+    static constexpr std::uint8_t kThresholds[4][4] = {
+        {8, 136, 40, 168}, {200, 72, 232, 104}, {56, 184, 24, 152}, {248, 120, 216, 88}};
+    for (int x = 0; x < width; ++x, from += bytesPerPixel) {
+        const unsigned threshold = kThresholds[y & 3][x & 3];
+        const unsigned red = (from[0] * 31u + threshold) / 255;
+        const unsigned green = (from[1] * 63u + threshold) / 255;
+        const unsigned blue = (from[2] * 31u + threshold) / 255;
+        *to++ = static_cast<std::uint16_t>(red << 11 | green << 5 | blue);
+    }
+}
+
+Surface decodeSurface(std::string_view bytes) {
+    // The decoders' own lazy start is not safe from several threads.
+    static std::once_flag started;
+    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    return {IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+            SDL_FreeSurface};
+}
+
 /// Lends the image's pixels to SDL.
 Surface surfaceOver(const Image& image) {
     return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.data()), image.width(), image.height(),
@@ -85,12 +106,7 @@ std::optional<Image::Header> Image::readHeader(std::string_view bytes) {
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     if (!readHeader(bytes)) return std::nullopt;
-    // The decoders' own lazy start is not safe from several threads.
-    static std::once_flag started;
-    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-
-    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                    SDL_FreeSurface);
+    Surface decoded = decodeSurface(bytes);
     if (!decoded) return std::nullopt;
     if (decoded->format->format == SDL_PIXELFORMAT_RGBA32 && decoded->pitch == decoded->w * kBytesPerPixel) {
         SDL_Surface* kept = decoded.release();
@@ -102,6 +118,27 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     if (!converted || SDL_BlitSurface(decoded.get(), nullptr, converted.get(), nullptr) != 0) return std::nullopt;
     return image;
+}
+
+std::optional<std::vector<std::uint16_t>> Image::decodeRgb565(std::string_view bytes, int width, int height) {
+    if (!readHeader(bytes)) return std::nullopt;
+    Surface decoded = decodeSurface(bytes);
+    if (!decoded || decoded->w != width || decoded->h != height) return std::nullopt;
+    const Uint32 format = decoded->format->format;
+    if (format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_RGBA32) {
+        decoded.reset();
+        std::optional<Image> image = decode(bytes);
+        if (!image) return std::nullopt;
+        return image->toRgb565();
+    }
+    const int bytesPerPixel = format == SDL_PIXELFORMAT_RGB24 ? 3 : kBytesPerPixel;
+    std::vector<std::uint16_t> packed(static_cast<std::size_t>(width) * height);
+    const auto* rows = static_cast<const std::uint8_t*>(decoded->pixels);
+    for (int y = 0; y < height; ++y) {
+        packRow(rows + static_cast<std::size_t>(y) * decoded->pitch, bytesPerPixel, width, y,
+                packed.data() + static_cast<std::size_t>(y) * width);
+    }
+    return packed;
 }
 
 std::optional<Image> Image::load(const std::string& name) {
@@ -144,7 +181,12 @@ void Image::flipVertically() {
 }
 
 Image Image::halved() const {
-    Image half(std::max(m_width / 2, 1), std::max(m_height / 2, 1));
+    const int halfWidth = std::max(m_width / 2, 1);
+    const int halfHeight = std::max(m_height / 2, 1);
+    // Every byte is written below.
+    Image half(halfWidth, halfHeight,
+               Bytes(new std::uint8_t[static_cast<std::size_t>(halfWidth) * halfHeight * kBytesPerPixel],
+                     std::default_delete<std::uint8_t[]>()));
     // Where a side is odd, the blocks are spread over it, or the far end of the picture would shift by a pixel.
     const auto blockStart = [](int index, int side, int halfSide) {
         return (2 * index * side + halfSide) / (2 * halfSide);
@@ -166,20 +208,10 @@ Image Image::halved() const {
 }
 
 std::vector<std::uint16_t> Image::toRgb565() const {
-    // A 4 x 4 ordered pattern of thresholds, evenly spread over 0..255.
-    static constexpr std::uint8_t kThresholds[4][4] = {
-        {8, 136, 40, 168}, {200, 72, 232, 104}, {56, 184, 24, 152}, {248, 120, 216, 88}};
     std::vector<std::uint16_t> packed(static_cast<std::size_t>(m_width) * m_height);
-    const std::uint8_t* from = data();
-    std::uint16_t* to = packed.data();
     for (int y = 0; y < m_height; ++y) {
-        for (int x = 0; x < m_width; ++x, from += kBytesPerPixel) {
-            const unsigned threshold = kThresholds[y & 3][x & 3];
-            const unsigned red = (from[0] * 31u + threshold) / 255;
-            const unsigned green = (from[1] * 63u + threshold) / 255;
-            const unsigned blue = (from[2] * 31u + threshold) / 255;
-            *to++ = static_cast<std::uint16_t>(red << 11 | green << 5 | blue);
-        }
+        const std::size_t row = static_cast<std::size_t>(y) * m_width;
+        packRow(data() + row * kBytesPerPixel, kBytesPerPixel, m_width, y, packed.data() + row);
     }
     return packed;
 }

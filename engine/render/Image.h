@@ -38,6 +38,9 @@ public:
     static std::optional<Header> readHeader(std::string_view bytes);
     /// Decodes a PNG or JPEG to straight alpha. May be called on any thread.
     static std::optional<Image> decode(std::string_view bytes);
+    /// Decodes an opaque picture straight to what toRgb565 gives, without the four bytes a pixel in between. Nothing
+    /// unless it is `width` by `height`.
+    static std::optional<std::vector<std::uint16_t>> decodeRgb565(std::string_view bytes, int width, int height);
     /// Decodes a file that Files can find.
     static std::optional<Image> load(const std::string& name);
     bool savePng(const std::string& path) const;

@@ -10,6 +10,7 @@ public:
     unsigned createTexture(int, int, PixelFormat, const void*, bool) override { return 0; }
     void updateTexture(unsigned, const PixelRect&, PixelFormat, const void*) override {}
     bool supportsMipmaps(int, int) const override { return false; }
+    int lastMipmapLevel() const override { return 0; }
     void setMipmap(unsigned, int, const Image&) override {}
     void setSampling(unsigned, Filter, Wrap, bool) override {}
     void deleteTexture(unsigned) override {}

@@ -34,21 +34,28 @@ bool isPacked(const Texture& texture) {
     return texture.isOpaque() && texture.pixelWidth() * texture.pixelHeight() >= kPackedFromPixels;
 }
 
-/// Made here and not by the driver, which would take a frame's time over it and could not do it on a worker.
-Pixels withMipmaps(Image image) {
+/// Made here and not by the driver, which would take a frame's time over it and could not do it on a worker. Only the
+/// levels that the device samples: below them a sheet's frames would run into each other anyway.
+Pixels withMipmaps(Image image, int lastLevel) {
     Pixels pixels{std::move(image), {}, {}};
-    for (const Image* last = &pixels.rgba; last->width() > 1 || last->height() > 1; last = &pixels.mipmaps.back()) {
+    for (const Image* last = &pixels.rgba;
+         std::ssize(pixels.mipmaps) < lastLevel && (last->width() > 1 || last->height() > 1);
+         last = &pixels.mipmaps.back()) {
         pixels.mipmaps.push_back(last->halved());
     }
     return pixels;
 }
 
-Pixels decodePixels(const std::string& bytes, int width, int height, bool packed, bool mipmaps) {
+/// `mipmapLevels` is 0 for none.
+Pixels decodePixels(const std::string& bytes, int width, int height, bool packed, int mipmapLevels) {
+    if (packed) {
+        std::optional<std::vector<std::uint16_t>> rgb565 = Image::decodeRgb565(bytes, width, height);
+        return rgb565 ? Pixels{{}, std::move(*rgb565), {}} : Pixels{};
+    }
     std::optional<Image> image = Image::decode(bytes);
     if (!image || image->width() != width || image->height() != height) return {};
-    if (packed) return {{}, image->toRgb565(), {}};
     image->premultiplyAlpha();
-    return mipmaps ? withMipmaps(std::move(*image)) : Pixels{std::move(*image), {}, {}};
+    return withMipmaps(std::move(*image), mipmapLevels);
 }
 
 /// Workers take turns: side by side, their scratch pictures would set the process's peak of memory. They take them in
@@ -63,13 +70,13 @@ public:
     /// Frame thread only.
     unsigned take() { return m_taken++; }
 
-    Pixels decode(unsigned turn, const std::string& bytes, int width, int height, bool packed, bool mipmaps) {
+    Pixels decode(unsigned turn, const std::string& bytes, int width, int height, bool packed, int mipmapLevels) {
         std::unique_lock lock(m_mutex);
         m_next.wait(lock, [this, turn] { return m_serving == turn; });
         lock.unlock();
         // The next worker's turn comes also when this one fails.
         const Pass pass{*this};
-        return decodePixels(bytes, width, height, packed, mipmaps);
+        return decodePixels(bytes, width, height, packed, mipmapLevels);
     }
 
 private:
@@ -164,8 +171,8 @@ void Texture::prefetch() const {
     if (isResident() || !m_source || m_source->decoding.valid() || !Renderer::instance().isDrawing()) return;
     m_source->decoding =
         std::async(std::launch::async, [turn = Turns::instance().take(), bytes = m_source->read(), width = m_pixelWidth,
-                                        height = m_pixelHeight, packed = isPacked(*this), mipmaps = hasMipmaps()] {
-            return Turns::instance().decode(turn, bytes, width, height, packed, mipmaps);
+                                        height = m_pixelHeight, packed = isPacked(*this), levels = mipmapLevels()] {
+            return Turns::instance().decode(turn, bytes, width, height, packed, levels);
         });
 }
 
@@ -188,10 +195,10 @@ unsigned Texture::uninitialisedDeviceName() const {
 void Texture::uploadSource() const {
     Pixels pixels = m_source->decoding.valid()
                         ? m_source->decoding.get()
-                        : decodePixels(m_source->read(), m_pixelWidth, m_pixelHeight, isPacked(*this), hasMipmaps());
+                        : decodePixels(m_source->read(), m_pixelWidth, m_pixelHeight, isPacked(*this), mipmapLevels());
     if (!pixels.data()) {
         log::missingAsset("readable picture", m_source->path);
-        pixels = withMipmaps(Image(m_pixelWidth, m_pixelHeight));
+        pixels = withMipmaps(Image(m_pixelWidth, m_pixelHeight), mipmapLevels());
     }
     upload(pixels.data());
     if (!hasMipmaps()) return;
@@ -222,14 +229,26 @@ bool Texture::hasMipmaps() const {
     return m_source && m_mipmapped && !isPacked(*this) && device().supportsMipmaps(m_pixelWidth, m_pixelHeight);
 }
 
+int Texture::mipmapLevels() const {
+    return hasMipmaps() ? device().lastMipmapLevel() : 0;
+}
+
 bool Texture::isDecoded() const {
     return m_source && m_source->decoding.valid() &&
            m_source->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::size_t Texture::byteCount() const {
-    const std::size_t bytes = static_cast<std::size_t>(m_pixelWidth) * m_pixelHeight * (isPacked(*this) ? 2 : 4);
-    return hasMipmaps() ? bytes * 4 / 3 : bytes;
+    const std::size_t pixelBytes = isPacked(*this) ? 2 : 4;
+    std::size_t bytes = static_cast<std::size_t>(m_pixelWidth) * m_pixelHeight * pixelBytes;
+    int width = m_pixelWidth;
+    int height = m_pixelHeight;
+    for (int level = 1; level <= mipmapLevels() && (width > 1 || height > 1); ++level) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        bytes += static_cast<std::size_t>(width) * height * pixelBytes;
+    }
+    return bytes;
 }
 
 void Texture::evict() const {

@@ -71,6 +71,8 @@ private:
     void uploadSource() const;
     void applySampling() const;
     bool hasMipmaps() const;
+    /// The reduced copies that it gets besides its own pixels.
+    int mipmapLevels() const;
     bool isDecoded() const;
     std::size_t byteCount() const;
     void evict() const;

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <fstream>
+
 #include "engine/core/Log.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/Program.h"
@@ -135,7 +137,9 @@ TEST_F(Drawing, FramesKeepTheirDensityAndTrimAndOutliveTheirSheet) {
 
 TEST_F(Drawing, ASheetThatSaysItNeedsNoMipmapsDrawsTheSameInAQuarterLessMemory) {
     constexpr std::size_t kPictureBytes = 200 * 200 * 4;
-    const std::pair<const char*, std::size_t> cases[] = {{"", kPictureBytes * 4 / 3},
+    // Mipmaps go down to the last level that is sampled: a half and a quarter.
+    constexpr std::size_t kMipmapBytes = (100 * 100 + 50 * 50) * 4;
+    const std::pair<const char*, std::size_t> cases[] = {{"", kPictureBytes + kMipmapBytes},
                                                          {R"("mipmaps": false,)", kPictureBytes}};
     for (const auto& [member, bytes] : cases) {
         PixelTest::quartersImage(200).savePng(assets.write("flat.pvr.ccz", ""));
@@ -243,6 +247,16 @@ TEST(ImageTest, SixteenBitsKeepTheAverageOfAnyShade) {
         for (const uint16_t pixel : image.toRgb565()) red += (pixel >> 11) * 255.0 / 31 / 16;
         EXPECT_NEAR(red, shade, 0.6);
     }
+}
+
+TEST(ImageTest, APhotoPackedWhileDecodingHasTheColoursOfOnePackedAfterwards) {
+    std::ifstream file(TRESSIVAL_ASSETS_DIR "/other/loading_1.jpg", std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    const std::optional<Image> image = Image::decode(bytes);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(Image::decodeRgb565(bytes, image->width(), image->height()), image->toRgb565());
+    EXPECT_FALSE(Image::decodeRgb565(bytes, image->width() + 1, image->height())) << "a size that the header lied about";
+    EXPECT_FALSE(Image::decodeRgb565("not a picture", 1, 1));
 }
 
 TEST_F(UndrawnPictures, SizesComeFromHeadersAndNothingIsDecoded) {
