@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <future>
 #include <mutex>
 
@@ -58,47 +57,17 @@ Pixels decodePixels(const std::string& bytes, int width, int height, bool packed
     return withMipmaps(std::move(*image), mipmapLevels);
 }
 
-/// Workers take turns: side by side, their scratch pictures would set the process's peak of memory. They take them in
-/// the order that the frame thread asked for the pictures, so that a screen can have what it shows first decoded first.
-class Turns {
-public:
-    static Turns& instance() {
-        static Turns& turns = *new Turns;
-        return turns;
-    }
+std::string readFile(const std::string& path) {
+    return Files::instance().read(path).value_or("");
+}
 
-    /// Frame thread only.
-    unsigned take() { return m_taken++; }
-
-    Pixels decode(unsigned turn, const std::string& bytes, int width, int height, bool packed, int mipmapLevels) {
-        std::unique_lock lock(m_mutex);
-        m_next.wait(lock, [this, turn] { return m_serving == turn; });
-        lock.unlock();
-        // The next worker's turn comes also when this one fails.
-        const Pass pass{*this};
-        return decodePixels(bytes, width, height, packed, mipmapLevels);
-    }
-
-private:
-    struct Pass {
-        explicit Pass(Turns& owner) : turns(owner) {}
-        Pass(const Pass&) = delete;
-        Pass& operator=(const Pass&) = delete;
-        ~Pass() {
-            {
-                const std::lock_guard lock(turns.m_mutex);
-                ++turns.m_serving;
-            }
-            turns.m_next.notify_all();
-        }
-        Turns& turns;
-    };
-
-    unsigned m_taken = 0;
-    std::mutex m_mutex;
-    std::condition_variable m_next;
-    unsigned m_serving = 0;
-};
+/// Workers take turns: side by side, their scratch pictures would set the process's peak of memory. The file is read
+/// here too, so that the frame does not wait for the disk and no bytes wait for their turn.
+Pixels decodeInTurn(const std::string& path, int width, int height, bool packed, int mipmapLevels) {
+    static std::mutex& turn = *new std::mutex;
+    const std::lock_guard lock(turn);
+    return decodePixels(readFile(path), width, height, packed, mipmapLevels);
+}
 
 Device& device() {
     return Renderer::instance().device();
@@ -109,8 +78,8 @@ Device& device() {
 struct Texture::Source {
     std::string path;
     std::future<Pixels> decoding;
-
-    std::string read() const { return Files::instance().read(path).value_or(""); }
+    /// Waits in TextureMemory's queue for its turn to be decoded.
+    bool isQueued = false;
 };
 
 Ref<Texture> Texture::fromPixels(int width, int height, const std::uint8_t* premultipliedRgba, float density) {
@@ -168,12 +137,18 @@ void Texture::updatePixels(int x, int y, int width, int height, const std::uint8
 
 void Texture::prefetch() const {
     m_lastUsedFrame = TextureMemory::instance().frame();
-    if (isResident() || !m_source || m_source->decoding.valid() || !Renderer::instance().isDrawing()) return;
-    m_source->decoding =
-        std::async(std::launch::async, [turn = Turns::instance().take(), bytes = m_source->read(), width = m_pixelWidth,
-                                        height = m_pixelHeight, packed = isPacked(*this), levels = mipmapLevels()] {
-            return Turns::instance().decode(turn, bytes, width, height, packed, levels);
-        });
+    if (isResident() || !m_source || m_source->decoding.valid() || m_source->isQueued ||
+        !Renderer::instance().isDrawing()) {
+        return;
+    }
+    m_source->isQueued = true;
+    TextureMemory::instance().queueDecoding(this);
+}
+
+void Texture::startDecoding() const {
+    m_source->isQueued = false;
+    m_source->decoding = std::async(std::launch::async, decodeInTurn, m_source->path, m_pixelWidth, m_pixelHeight,
+                                    isPacked(*this), mipmapLevels());
 }
 
 unsigned Texture::deviceName() const {
@@ -181,6 +156,7 @@ unsigned Texture::deviceName() const {
     if (m_name != 0 || !Renderer::instance().isDrawing()) return m_name;
     if (m_source) {
         uploadSource();
+        TextureMemory::instance().decodingTaken(this);
     } else {
         upload(Image(m_pixelWidth, m_pixelHeight).data());
     }
@@ -193,9 +169,13 @@ unsigned Texture::uninitialisedDeviceName() const {
 }
 
 void Texture::uploadSource() const {
-    Pixels pixels = m_source->decoding.valid()
-                        ? m_source->decoding.get()
-                        : decodePixels(m_source->read(), m_pixelWidth, m_pixelHeight, isPacked(*this), mipmapLevels());
+    // Wanted now, it does not wait for the pictures queued before it.
+    if (m_source->isQueued) TextureMemory::instance().unqueueDecoding(this);
+    m_source->isQueued = false;
+    Pixels pixels = m_source->decoding.valid() ? m_source->decoding.get()
+                                               : decodePixels(readFile(m_source->path), m_pixelWidth, m_pixelHeight,
+                                                              isPacked(*this), mipmapLevels());
+
     if (!pixels.data()) {
         log::missingAsset("readable picture", m_source->path);
         pixels = withMipmaps(Image(m_pixelWidth, m_pixelHeight), mipmapLevels());

@@ -67,6 +67,7 @@ private:
     friend class TextureMemory;
     struct Source;
 
+    void startDecoding() const;
     void upload(const void* pixels) const;
     void uploadSource() const;
     void applySampling() const;

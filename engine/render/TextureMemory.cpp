@@ -35,13 +35,36 @@ TextureMemory::TextureMemory() {
 
 void TextureMemory::remove(const Texture* texture) {
     std::erase(m_textures, texture);
+    unqueueDecoding(texture);
+    decodingTaken(texture);
+}
+
+void TextureMemory::queueDecoding(const Texture* texture) {
+    m_decodingQueue.push_back(texture);
+    startNextDecoding();
+}
+
+void TextureMemory::unqueueDecoding(const Texture* texture) {
+    std::erase(m_decodingQueue, texture);
+}
+
+void TextureMemory::decodingTaken(const Texture* texture) {
+    if (texture != m_decoding) return;
+    m_decoding = nullptr;
+    startNextDecoding();
+}
+
+void TextureMemory::startNextDecoding() {
+    if (m_decoding || m_decodingQueue.empty()) return;
+    m_decoding = m_decodingQueue.front();
+    m_decodingQueue.pop_front();
+    m_decoding->startDecoding();
 }
 
 void TextureMemory::endFrame() {
     ++m_frame;
     // One upload a frame keeps a burst of them from showing as a stutter.
-    const auto decoded = std::ranges::find_if(m_textures, &Texture::isDecoded);
-    if (decoded != m_textures.end()) (*decoded)->deviceName();
+    if (m_decoding && m_decoding->isDecoded()) m_decoding->deviceName();
 
     std::size_t resident = residentBytes();
     for (const Texture* texture : m_textures) {

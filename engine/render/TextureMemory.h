@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,14 @@ public:
     std::uint64_t frame() const { return m_frame; }
     /// Uploads a picture that a worker has finished, and evicts the idle.
     void endFrame();
+    /// Pictures are decoded one at a time, in the order asked for, so that a screen has what it shows first decoded
+    /// first, and the next starts only once the last has gone to the device: decoded pictures waiting for their turn to
+    /// upload would pile up and set the process's peak of memory, as a level's sheets and backdrop would when it opens.
+    void queueDecoding(const Texture* texture);
+    /// For one that is wanted at once, and is decoded on the spot.
+    void unqueueDecoding(const Texture* texture);
+    /// Its pixels are on the device, or it is going: the next may start.
+    void decodingTaken(const Texture* texture);
     /// Takes the device's texture of a backdrop that has gone. The last one is kept: on the map the next
     /// has the same size, and filling memory that the driver already has is many times quicker than getting more.
     void keepSpare(unsigned name, int width, int height);
@@ -41,8 +50,11 @@ private:
     };
 
     TextureMemory();
+    void startNextDecoding();
 
     std::vector<const Texture*> m_textures;
+    std::deque<const Texture*> m_decodingQueue;
+    const Texture* m_decoding = nullptr;
     Spare m_spare;
     std::uint64_t m_frame = 0;
 };

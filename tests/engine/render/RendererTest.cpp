@@ -159,8 +159,10 @@ TEST_F(Drawing, ASheetThatSaysItNeedsNoMipmapsDrawsTheSameInAQuarterLessMemory) 
 
 TEST_F(Drawing, APictureThatSaysItNeedsNoMipmapsDrawsTheSameInAQuarterLessMemory) {
     constexpr std::size_t kPictureBytes = 200 * 200 * 4;
+    // Mipmaps go down to the last level that is sampled: a half and a quarter.
+    constexpr std::size_t kMipmapBytes = (100 * 100 + 50 * 50) * 4;
     const std::tuple<const char*, const char*, std::size_t> cases[] = {
-        {"mipmapped.png", R"({"density": 2})", kPictureBytes * 4 / 3},
+        {"mipmapped.png", R"({"density": 2})", kPictureBytes + kMipmapBytes},
         {"plain.png", R"({"density": 2, "mipmaps": false})", kPictureBytes}};
     for (const auto& [file, meta, bytes] : cases) {
         PixelTest::quartersImage(200).savePng(assets.write(file, ""));
