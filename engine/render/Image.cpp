@@ -71,8 +71,7 @@ Surface decodeSurface(std::string_view bytes) {
     // The decoders' own lazy start is not safe from several threads.
     static std::once_flag started;
     std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-    return {IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-            SDL_FreeSurface};
+    return {IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE), SDL_FreeSurface};
 }
 
 /// Lends the image's pixels to SDL.

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <limits>
 #include <mutex>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -80,6 +82,9 @@ struct Texture::Source {
     std::future<Pixels> decoding;
     /// Waits in TextureMemory's queue for its turn to be decoded.
     bool isQueued = false;
+    /// Decoded pixels on their way to the device, some rows a frame, then the mipmaps.
+    std::optional<Pixels> sending;
+    int rowsSent = 0;
 };
 
 Ref<Texture> Texture::fromPixels(int width, int height, const std::uint8_t* premultipliedRgba, float density) {
@@ -137,7 +142,7 @@ void Texture::updatePixels(int x, int y, int width, int height, const std::uint8
 
 void Texture::prefetch() const {
     m_lastUsedFrame = TextureMemory::instance().frame();
-    if (isResident() || !m_source || m_source->decoding.valid() || m_source->isQueued ||
+    if (isResident() || !m_source || m_source->decoding.valid() || m_source->isQueued || isSending() ||
         !Renderer::instance().isDrawing()) {
         return;
     }
@@ -153,10 +158,10 @@ void Texture::startDecoding() const {
 
 unsigned Texture::deviceName() const {
     m_lastUsedFrame = TextureMemory::instance().frame();
-    if (m_name != 0 || !Renderer::instance().isDrawing()) return m_name;
+    if ((m_name != 0 && !isSending()) || !Renderer::instance().isDrawing()) return m_name;
     if (m_source) {
-        uploadSource();
-        TextureMemory::instance().decodingTaken(this);
+        if (!isSending()) startSending();
+        while (isSending()) sendSome(std::numeric_limits<std::size_t>::max());
     } else {
         upload(Image(m_pixelWidth, m_pixelHeight).data());
     }
@@ -168,22 +173,51 @@ unsigned Texture::uninitialisedDeviceName() const {
     return m_name;
 }
 
-void Texture::uploadSource() const {
+bool Texture::isSending() const {
+    return m_source && m_source->sending;
+}
+
+void Texture::startSending() const {
     // Wanted now, it does not wait for the pictures queued before it.
     if (m_source->isQueued) TextureMemory::instance().unqueueDecoding(this);
     m_source->isQueued = false;
     Pixels pixels = m_source->decoding.valid() ? m_source->decoding.get()
                                                : decodePixels(readFile(m_source->path), m_pixelWidth, m_pixelHeight,
                                                               isPacked(*this), mipmapLevels());
-
     if (!pixels.data()) {
         log::missingAsset("readable picture", m_source->path);
         pixels = withMipmaps(Image(m_pixelWidth, m_pixelHeight), mipmapLevels());
     }
-    upload(pixels.data());
-    if (!hasMipmaps()) return;
+    const PixelFormat format = isPacked(*this) ? PixelFormat::Rgb565 : PixelFormat::Rgba8888;
+    m_name = isPacked(*this) ? TextureMemory::instance().takeSpare(m_pixelWidth, m_pixelHeight) : 0;
+    if (m_name == 0) m_name = device().createTexture(m_pixelWidth, m_pixelHeight, format, nullptr, hasMipmaps());
+    device().setSampling(m_name, m_filter, m_wrap, hasMipmaps());
+    m_source->sending = std::move(pixels);
+    m_source->rowsSent = 0;
+}
+
+void Texture::sendSome(std::size_t bytes) const {
+    Pixels& pixels = *m_source->sending;
+    if (m_source->rowsSent < m_pixelHeight) {
+        const std::size_t rowBytes = static_cast<std::size_t>(m_pixelWidth) * (isPacked(*this) ? 2 : 4);
+        const int rows =
+            static_cast<int>(std::clamp<std::size_t>(bytes / rowBytes, 1, m_pixelHeight - m_source->rowsSent));
+        const auto* first = static_cast<const std::uint8_t*>(pixels.data()) + rowBytes * m_source->rowsSent;
+        device().updateTexture(m_name, {0, m_source->rowsSent, m_pixelWidth, rows},
+                               isPacked(*this) ? PixelFormat::Rgb565 : PixelFormat::Rgba8888, first);
+        m_source->rowsSent += rows;
+        // The mipmaps follow in a step of their own.
+        if (m_source->rowsSent < m_pixelHeight || !pixels.mipmaps.empty()) return;
+    }
     int level = 0;
     for (const Image& mipmap : pixels.mipmaps) device().setMipmap(m_name, ++level, mipmap);
+    stopSending();
+}
+
+void Texture::stopSending() const {
+    m_source->sending.reset();
+    m_source->rowsSent = 0;
+    TextureMemory::instance().decodingTaken(this);
 }
 
 void Texture::upload(const void* pixels) const {
@@ -199,7 +233,7 @@ void Texture::upload(const void* pixels) const {
 }
 
 void Texture::applySampling() const {
-    if (!isResident()) return;
+    if (m_name == 0) return;
     Renderer::instance().flush();
     device().setSampling(m_name, m_filter, m_wrap, hasMipmaps());
 }
@@ -232,7 +266,8 @@ std::size_t Texture::byteCount() const {
 }
 
 void Texture::evict() const {
-    if (!isResident()) return;
+    if (isSending()) stopSending();
+    if (m_name == 0) return;
     Renderer::instance().flush();
     if (isPacked(*this)) {
         TextureMemory::instance().keepSpare(m_name, m_pixelWidth, m_pixelHeight);

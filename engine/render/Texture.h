@@ -55,7 +55,7 @@ public:
     /// Starts decoding the file on a worker, so that the first draw doesn't wait for it.
     void prefetch() const;
     /// Whether the pixels are on the device now.
-    bool isResident() const { return m_name != 0; }
+    bool isResident() const { return m_name != 0 && !isSending(); }
     /// The device's name for the texture, after putting its pixels there if need be. 0 on the null back end.
     unsigned deviceName() const;
     /// The same for a texture that is about to be cleared, which needs no pixels sent.
@@ -68,8 +68,13 @@ private:
     struct Source;
 
     void startDecoding() const;
+    /// Takes the decoded pixels, or decodes them now, and makes room for them on the device.
+    void startSending() const;
+    /// About that many bytes of rows, or the mipmaps once the rows are all there.
+    void sendSome(std::size_t bytes) const;
+    void stopSending() const;
+    bool isSending() const;
     void upload(const void* pixels) const;
-    void uploadSource() const;
     void applySampling() const;
     bool hasMipmaps() const;
     /// The reduced copies that it gets besides its own pixels.

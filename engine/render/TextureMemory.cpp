@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t kMebibyte = 1 << 20;
 constexpr std::size_t kBudget = 72 * kMebibyte;
+constexpr std::size_t kUploadBytesPerFrame = 2 * kMebibyte;
 constexpr std::uint64_t kBackdropIdleFrames = 20;
 constexpr std::uint64_t kSheetIdleFrames = 1800;
 
@@ -64,7 +65,11 @@ void TextureMemory::startNextDecoding() {
 void TextureMemory::endFrame() {
     ++m_frame;
     // One upload a frame keeps a burst of them from showing as a stutter.
-    if (m_decoding && m_decoding->isDecoded()) m_decoding->deviceName();
+    // A picture goes to the device a band of rows a frame, so that a big one does not show as a stutter.
+    if (m_decoding && (m_decoding->isSending() || m_decoding->isDecoded())) {
+        if (!m_decoding->isSending()) m_decoding->startSending();
+        m_decoding->sendSome(kUploadBytesPerFrame);
+    }
 
     std::size_t resident = residentBytes();
     for (const Texture* texture : m_textures) {
@@ -88,7 +93,11 @@ unsigned TextureMemory::takeSpare(int width, int height) {
 
 void TextureMemory::forgetAll() {
     m_spare = {};
-    for (const Texture* texture : m_textures) texture->m_name = 0;
+    for (const Texture* texture : m_textures) {
+        // Its pixels are gone with the device: it is decoded anew when next drawn.
+        if (texture->isSending()) texture->stopSending();
+        texture->m_name = 0;
+    }
 }
 
 std::size_t TextureMemory::residentBytes() const {

@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/render/FrameCache.h"
@@ -221,6 +223,25 @@ TEST_F(Drawing, APreloadedNodeWaitsForNoPictureAndIsWholeOnceItIsShown) {
     EXPECT_EQ(cells(), "rg bw");
 }
 
+TEST_F(Drawing, ABigPictureIsWholeWhenShownAtAnyPointOfItsUploadOverSeveralFrames) {
+    quartersImage(1100).savePng(assets.path() + "big.png");
+    for (int frames = 0; frames <= 8; ++frames) {
+        // Its middle, where no mipmap is drawn, and which only the second band of rows holds.
+        Sprite* sprite = show(Sprite::createWithFile("big.png"));
+        sprite->setPosition(50, 50);
+        sprite->setDrawWrapper(make<Preloader>());
+        for (int frame = 0; frame < frames; ++frame) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        sprite->setDrawWrapper(nullptr);
+        EXPECT_EQ(cells(), "rg bw") << frames;
+        sprite->removeFromParent();
+        TextureCache::instance().remove("big.png");
+        step();
+    }
+}
+
 TEST_F(Drawing, ARepeatingTextureTilesItsRectangle) {
     Sprite* sprite = show(quarters(50));
     sprite->texture()->setWrap(Wrap::Repeat);
@@ -257,7 +278,8 @@ TEST(ImageTest, APhotoPackedWhileDecodingHasTheColoursOfOnePackedAfterwards) {
     const std::optional<Image> image = Image::decode(bytes);
     ASSERT_TRUE(image);
     EXPECT_EQ(Image::decodeRgb565(bytes, image->width(), image->height()), image->toRgb565());
-    EXPECT_FALSE(Image::decodeRgb565(bytes, image->width() + 1, image->height())) << "a size that the header lied about";
+    EXPECT_FALSE(Image::decodeRgb565(bytes, image->width() + 1, image->height()))
+        << "a size that the header lied about";
     EXPECT_FALSE(Image::decodeRgb565("not a picture", 1, 1));
 }
 
