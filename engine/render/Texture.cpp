@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <future>
 #include <limits>
 #include <mutex>
@@ -63,12 +64,18 @@ std::string readFile(const std::string& path) {
     return Files::instance().read(path).value_or("");
 }
 
+/// For a worker, which must not look through the search paths while the frame thread may change them.
+std::string readResolvedFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 /// Workers take turns: side by side, their scratch pictures would set the process's peak of memory. The file is read
 /// here too, so that the frame does not wait for the disk and no bytes wait for their turn.
-Pixels decodeInTurn(const std::string& path, int width, int height, bool packed, int mipmapLevels) {
+Pixels decodeInTurn(const std::string& resolvedPath, int width, int height, bool packed, int mipmapLevels) {
     static std::mutex& turn = *new std::mutex;
     const std::lock_guard lock(turn);
-    return decodePixels(readFile(path), width, height, packed, mipmapLevels);
+    return decodePixels(readResolvedFile(resolvedPath), width, height, packed, mipmapLevels);
 }
 
 Device& device() {
@@ -152,8 +159,8 @@ void Texture::prefetch() const {
 
 void Texture::startDecoding() const {
     m_source->isQueued = false;
-    m_source->decoding = std::async(std::launch::async, decodeInTurn, m_source->path, m_pixelWidth, m_pixelHeight,
-                                    isPacked(*this), mipmapLevels());
+    m_source->decoding = std::async(std::launch::async, decodeInTurn, Files::instance().resolve(m_source->path),
+                                    m_pixelWidth, m_pixelHeight, isPacked(*this), mipmapLevels());
 }
 
 unsigned Texture::deviceName() const {
