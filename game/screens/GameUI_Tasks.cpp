@@ -295,7 +295,7 @@ void GameUI_Tasks::VELDRIM_upKjhgfdCoin(float dt) {
 }
 
 void GameUI_Tasks::VELDRIM_setKjhgfdCoinUI(int coins) {
-    if (coins >= 0) topBar()->coinLabel()->setText(std::to_string(coins));
+    if (coins >= 0) topBar()->coinLabel()->setText(kit::thousands(coins));
 }
 
 float GameUI_Tasks::VELDRIM_playKjhgfdGiveCoinAnimation(Vec2 from, int count, float delay) {
