@@ -5,6 +5,7 @@
 //   node NAME X Y           for what isn't covered by a dialog, the topmost last; again as node OWNER/NAME X Y,
 //                           after its nearest named ancestor, for names that repeat
 //   move X1 Y1 X2 Y2        a good swipe, while the board waits for one
+//   idle                    while the map waits for the player's touches, with no dialog on it
 //   reached LEVEL           coins COUNT               frame NUMBER
 
 #include "engine/core/FrameEnd.h"
@@ -12,7 +13,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "framework/ui/Lib_UIDialog.h"
+#include "framework/ui/Lib_UIScene.h"
 #include "game/board/ZUVOGameChest.h"
+#include "game/flow/GameUI_SelectLevel.h"
 #include "game/play/ZUVOGUISCENEPlay.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "tools/drive/runner/Bot.h"
@@ -65,13 +68,18 @@ void describe(std::ostream& out) {
     out << "coins " << ZUVOUsersManager::getInstance()->VELDRIM_getCurrentKjhgfdCoin() << '\n';
     const std::vector<Brelith::Lib_UIDialog*> dialogs = drive::openDialogs();
     const Node* front = dialogs.empty() ? drive::currentScreen() : dialogs.back();
-    if (!front || (!dialogs.empty() && !dialogs.back()->takesInput())) return;
+    // A dialog that is closing has left the list, but it still takes the keys and touches until it is gone.
+    const auto* scene = as<Brelith::Lib_UIScene>(Director::instance().runningScene());
+    const Brelith::Lib_UIScreen* target = scene ? scene->inputTarget() : nullptr;
+    if (!front || front != target || !target->takesInput()) return;
 
     out << "screen " << drive::screenName() << '\n';
     out << "dialog " << (dialogs.empty() ? "none" : drive::className(*front)) << '\n';
     describeNodes(out, front);
     const auto* play = dynamic_cast<const ZUVOGUISCENEPlay*>(front);
     if (play && play->awaitsMove()) describeMove(out, *play->chest());
+    const auto* map = dynamic_cast<const GameUI_SelectLevel*>(front);
+    if (map && map->isWaiting()) out << "idle\n";
 }
 
 void look() {
