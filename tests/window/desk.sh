@@ -7,7 +7,7 @@ sight=$folder/sight
 started=()
 
 fail() {
-    [ -z "${shots:-}" ] || [ -z "${window:-}" ] || photograph failure 2>/dev/null || true
+    [ -z "${shots:-}" ] || [ -z "${window:-}" ] || (photograph failure) 2>/dev/null || true
     printf 'error: %s\nlast seen:\n' "$*" >&2
     grep -sv '^node' "$sight" >&2 || true
     cat "$folder/game.log" >&2
@@ -61,7 +61,8 @@ has_ended() { ! kill -0 "$1" 2>/dev/null; }
 # reports a managed window's place with its frame counted twice.
 photograph() {
     local place
-    place=$(xwininfo -id "$window" | awk '/Absolute upper-left [XY]|Width|Height/ { printf "%s ", $NF }')
+    xwininfo -id "$window" >"$folder/window" 2>&1 || fail "the window has gone"
+    place=$(awk '/Absolute upper-left [XY]|Width|Height/ { printf "%s ", $NF }' "$folder/window")
     # shellcheck disable=SC2086
     node "$(dirname "${BASH_SOURCE[0]}")/snapshot.js" "$folder/Xvfb_screen0" "$shots/$1.png" $place
 }
@@ -80,7 +81,7 @@ close_window() {
 sees() { grep -qsE "^$*( |\$)" "$sight"; }
 await() { until_true "'$*'" sees "$@"; }
 # What follows those words in the onlooker's description.
-seen() { sed -n "s/^$* //p" "$sight" | tail -n 1; }
+seen() { sed -n "s#^$* ##p" "$sight" | tail -n 1; }
 
 is_past_frame() { [ "$(seen frame)" -gt "$1" ]; }
 # Until the description shows what the last input did.
