@@ -8,12 +8,6 @@ Affine Affine::rotation(float degrees) {
     return {cosine, -sine, sine, cosine, 0, 0};
 }
 
-Rect Affine::bounds(const Rect& rect) const {
-    const Size extent{std::abs(a * rect.width) + std::abs(c * rect.height),
-                      std::abs(b * rect.width) + std::abs(d * rect.height)};
-    return {apply(rect.center()) - extent.center(), extent};
-}
-
 Affine Affine::inverse() const {
     if (!isInvertible()) return scaling(0, 0);
     const float k = 1 / (a * d - b * c);

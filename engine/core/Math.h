@@ -119,7 +119,11 @@ struct Affine {
 
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The upright box around the mapped rectangle.
-    Rect bounds(const Rect& rect) const;
+    Rect bounds(const Rect& rect) const {
+        const Size extent{std::abs(a * rect.width) + std::abs(c * rect.height),
+                          std::abs(b * rect.width) + std::abs(d * rect.height)};
+        return {apply(rect.center()) - extent.center(), extent};
+    }
 
     /// `outer * inner` applies `inner` first.
     constexpr Affine operator*(const Affine& o) const {

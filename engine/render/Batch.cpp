@@ -20,6 +20,33 @@ void main() {
     if (gl_FragColor.a <= u_threshold) discard;
 })";
 
+/// Cells of the grid taken at once.
+constexpr int kLanes = 16;
+using Lanes = std::array<std::uint8_t, kLanes>;
+
+/// Zeros, then as many ones. A window of it that starts at the grid's width less a column masks that column and those
+/// after it.
+constexpr auto kRamp = [] {
+    std::array<std::uint8_t, 2 * 64> ramp{};
+    for (std::size_t i = ramp.size() / 2; i < ramp.size(); ++i) ramp[i] = 0xff;
+    return ramp;
+}();
+
+/// Folds the upper half of the lanes onto the lower.
+template <int kHalf>
+void fold(Lanes& lanes) {
+    for (int lane = 0; lane < kHalf; ++lane) lanes[lane] = std::max(lanes[lane], lanes[lane + kHalf]);
+}
+
+std::uint8_t highestOf(Lanes lanes) {
+    static_assert(kLanes == 16);
+    fold<8>(lanes);
+    fold<4>(lanes);
+    fold<2>(lanes);
+    fold<1>(lanes);
+    return lanes[0];
+}
+
 /// The cells, of `count` in a line, that a stretch given in cells touches.
 struct CellRange {
     CellRange(float from, float to, int count) : begin(cellAt(from, count)), end(cellAt(to, count) + 1) {}
@@ -55,64 +82,126 @@ void Batch::setAlphaThreshold(float threshold) {
     m_alphaThreshold = threshold;
 }
 
-void Batch::add(const Material& material, const Bounds& bounds, std::span<const Vertex> vertices,
-                std::span<const std::uint16_t> indices) {
-    if (m_callCount == kMaxCalls) flush();
-    Call& call = place(material, bounds, vertices.size());
-    const std::size_t first = call.vertices.size();
-    call.vertices.insert(call.vertices.end(), vertices.begin(), vertices.end());
-    for (const std::uint16_t index : indices) call.indices.push_back(static_cast<std::uint16_t>(first + index));
+void Batch::addQuad(const Material& material, const Bounds& bounds, const std::array<Vec2, 4>& corners, const Rect& uv,
+                    Color4 color) {
+    if (m_callCount == kMaxCalls || m_vertices.size() + corners.size() > kMaxVertices) flush();
+    Call& call = place(material, bounds);
+    const auto first = static_cast<std::uint16_t>(m_vertices.size());
+    const std::array<Vertex, 4> quad{
+        Vertex{corners[0], 0, {uv.x, uv.top()}, color}, Vertex{corners[1], 0, {uv.right(), uv.top()}, color},
+        Vertex{corners[2], 0, {uv.right(), uv.y}, color}, Vertex{corners[3], 0, uv.origin(), color}};
+    m_vertices.insert(m_vertices.end(), quad.begin(), quad.end());
+    call.vertexCount += static_cast<int>(corners.size());
+    const auto at = [first](int corner) { return static_cast<std::uint16_t>(first + corner); };
+    const std::array<std::uint16_t, 6> indices{at(0), at(1), at(2), at(0), at(2), at(3)};
+    call.indices.insert(call.indices.end(), indices.begin(), indices.end());
 }
 
-Batch::Call& Batch::place(const Material& material, const Bounds& bounds, std::size_t vertexCount) {
+void Batch::add(const Material& material, const Bounds& bounds, std::span<const Vertex> vertices,
+                std::span<const std::uint16_t> indices) {
+    if (m_callCount == kMaxCalls || m_vertices.size() + vertices.size() > kMaxVertices) flush();
+    Call& call = place(material, bounds);
+    const auto first = static_cast<std::uint16_t>(m_vertices.size());
+    m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+    call.vertexCount += static_cast<int>(vertices.size());
+    const auto added = call.indices.insert(call.indices.end(), indices.begin(), indices.end());
+    std::for_each(added, call.indices.end(), [first](std::uint16_t& index) { index += first; });
+}
+
+// The grid is read and written sixteen cells at a time, under a mask of the shape's columns: a fixed width lets the
+// compiler take them at once, which matters for the screen-sized backgrounds and costs small shapes nothing.
+Batch::Call& Batch::place(const Material& material, const Bounds& bounds) {
+    // Whatever the shape covers, it can join the last call when that is the only one of its material. The first call
+    // is what every cell holds already.
+    std::size_t chosen = m_callCount - 1;
+    const bool joinsLast = m_callCount > 0 && m_calls[chosen].material == material && m_calls[chosen].isFirstOfMaterial;
+    if (joinsLast && chosen == 0) return m_calls[0];
+
     const CellRange columns((bounds.left - m_gridOrigin.x) * m_cellsPerUnit.x,
                             (bounds.right - m_gridOrigin.x) * m_cellsPerUnit.x, kColumns);
     const CellRange rows((bounds.bottom - m_gridOrigin.y) * m_cellsPerUnit.y,
                          (bounds.top - m_gridOrigin.y) * m_cellsPerUnit.y, kRows);
-    std::uint8_t covered = 0;
-    for (int row = rows.begin; row < rows.end; ++row) {
-        for (int column = columns.begin; column < columns.end; ++column) {
-            covered = std::max(covered, m_topCall[row][column]);
+    static_assert(kRamp.size() == 2 * kColumns && kColumns % kLanes == 0);
+    const int firstPart = columns.begin / kLanes;
+    const int endPart = (columns.end + kLanes - 1) / kLanes;
+    std::array<Lanes, kColumns / kLanes> masks;
+    for (int part = firstPart; part < endPart; ++part) {
+        const std::size_t from = kColumns - columns.begin + part * kLanes;
+        const std::size_t to = kColumns - columns.end + part * kLanes;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            masks[part][lane] = static_cast<std::uint8_t>(kRamp[from + lane] & ~kRamp[to + lane]);
         }
     }
 
-    const auto fits = [&](const Call& call) {
-        return call.material == material && call.vertices.size() + vertexCount <= kMaxVertices;
-    };
-    std::size_t chosen = covered;
-    while (chosen < m_callCount && !fits(m_calls[chosen])) ++chosen;
-    if (chosen == m_callCount) m_calls[m_callCount++].material = material;
+    if (!joinsLast) {
+        Lanes highest{};
+        for (int part = firstPart; part < endPart; ++part) {
+            const Lanes& mask = masks[part];
+            for (int row = rows.begin; row < rows.end; ++row) {
+                const std::uint8_t* calls = m_topCall[row].data() + part * kLanes;
+                for (int lane = 0; lane < kLanes; ++lane) {
+                    highest[lane] = std::max(highest[lane], static_cast<std::uint8_t>(calls[lane] & mask[lane]));
+                }
+            }
+        }
+        chosen = highestOf(highest);
+        while (chosen < m_callCount && m_calls[chosen].material != material) ++chosen;
+        if (chosen == m_callCount) open(material);
+    }
 
-    for (int row = rows.begin; row < rows.end; ++row) {
-        std::fill(m_topCall[row].begin() + columns.begin, m_topCall[row].begin() + columns.end,
-                  static_cast<std::uint8_t>(chosen));
+    const auto index = static_cast<std::uint8_t>(chosen);
+    for (int part = firstPart; part < endPart; ++part) {
+        const Lanes& mask = masks[part];
+        for (int row = rows.begin; row < rows.end; ++row) {
+            std::uint8_t* calls = m_topCall[row].data() + part * kLanes;
+            for (int lane = 0; lane < kLanes; ++lane) {
+                calls[lane] = static_cast<std::uint8_t>((calls[lane] & ~mask[lane]) | (index & mask[lane]));
+            }
+        }
     }
     return m_calls[chosen];
 }
 
-bool Batch::useProgram(const Material& material) {
-    if (m_alphaThreshold < 1) {
-        if (!m_alphaTestProgram->use()) return false;
-        m_alphaTestProgram->setUniform(m_alphaTestProgram->uniformLocation("u_threshold"), m_alphaThreshold);
-        return true;
-    }
-    if (material.program) return material.program->use();
-    return material.texture == 0 ? m_flatProgram->use() : m_spriteProgram->use();
+Program& Batch::programFor(const Material& material) const {
+    if (m_alphaThreshold < 1) return *m_alphaTestProgram;
+    if (material.program) return *material.program;
+    return material.texture == 0 ? *m_flatProgram : *m_spriteProgram;
+}
+
+bool Batch::useProgram(Program& program) {
+    if (!program.use()) return false;
+    if (&program == m_alphaTestProgram.get())
+        program.setUniform(program.uniformLocation("u_threshold"), m_alphaThreshold);
+    return true;
+}
+
+void Batch::open(const Material& material) {
+    Call& call = m_calls[m_callCount];
+    call.material = material;
+    call.isFirstOfMaterial = std::ranges::none_of(std::span(m_calls).first(m_callCount),
+                                                  [&](const Call& earlier) { return earlier.material == material; });
+    ++m_callCount;
 }
 
 void Batch::flush() {
     if (m_callCount == 0) return;
+    // Nothing else reaches the device until the last call is drawn, so a program stays in use, with its uniforms.
+    const Program* current = nullptr;
+    m_device.startDraws();
     for (Call& call : std::span(m_calls).first(std::exchange(m_callCount, 0))) {
         const Material& material = call.material;
-        if (useProgram(material)) {
-            m_device.draw(call.vertices.data(), call.indices, material.texture != 0 ? material.texture : m_white,
+        Program& program = programFor(material);
+        if (&program == current || useProgram(program)) {
+            current = &program;
+            m_device.draw(m_vertices.data(), call.indices, material.texture != 0 ? material.texture : m_white,
                           !material.opaque);
             ++m_statistics.drawCalls;
-            m_statistics.vertices += static_cast<int>(call.vertices.size());
+            m_statistics.vertices += call.vertexCount;
         }
-        call.vertices.clear();
         call.indices.clear();
+        call.vertexCount = 0;
     }
+    m_vertices.clear();
     m_topCall = {};
 }
 

@@ -20,7 +20,7 @@ struct DrawStatistics;
 /// face, a number and stars, take three calls and not sixty. What covers what is kept on a coarse grid.
 class Batch {
 public:
-    /// What one draw call can hold.
+    /// What the calls of one flush can hold together.
     static constexpr std::size_t kMaxVertices = 1 << 16;
 
     struct Material {
@@ -43,6 +43,10 @@ public:
     /// `bounds` encloses the vertices, from the first of which the indices count.
     void add(const Material& material, const Bounds& bounds, std::span<const Vertex> vertices,
              std::span<const std::uint16_t> indices);
+    /// Corners anticlockwise from the bottom-left one, as two triangles that share the first and third. `uv` is 0 to 1
+    /// with y from the top.
+    void addQuad(const Material& material, const Bounds& bounds, const std::array<Vec2, 4>& corners, const Rect& uv,
+                 Color4 color);
     void flush();
     /// Links the program that most draws use, ahead of the flush that needs it: the first link takes milliseconds.
     void linkSpriteProgram() { m_spriteProgram->link(); }
@@ -53,20 +57,29 @@ private:
     /// A cell of the grid can name no more.
     static constexpr std::size_t kMaxCalls = 256;
 
+    /// Its indices count from the start of the shared vertices.
     struct Call {
         Material material;
-        std::vector<Vertex> vertices;
         std::vector<std::uint16_t> indices;
+        int vertexCount = 0;
+        /// No call before it has the same material.
+        bool isFirstOfMaterial = true;
     };
 
-    Call& place(const Material& material, const Bounds& bounds, std::size_t vertexCount);
-    bool useProgram(const Material& material);
+    Call& place(const Material& material, const Bounds& bounds);
+    /// Adds a call at the end.
+    void open(const Material& material);
+    Program& programFor(const Material& material) const;
+    /// False when it cannot draw.
+    bool useProgram(Program& program);
 
     Device& m_device;
     DrawStatistics& m_statistics;
     /// Those beyond the count are spares, which keep their memory.
     std::array<Call, kMaxCalls> m_calls;
     std::size_t m_callCount = 0;
+    /// Of all the calls, so that the device is pointed at them once.
+    std::vector<Vertex> m_vertices;
     /// For each cell, the last call that draws in it.
     std::array<std::array<std::uint8_t, kColumns>, kRows> m_topCall{};
     Vec2 m_gridOrigin;

@@ -72,7 +72,11 @@ public:
 
     virtual void clear(Color4 premultiplied) = 0;
     virtual void clearDepth() = 0;
-    /// Draws triangles with the current program. It relies on no state that a custom command might have changed.
+    /// Opens a run of draws with nothing else in between but choosing programs and setting their uniforms. Within it a
+    /// draw may count on what the one before it set up; the first relies on no state that a custom command might have
+    /// changed.
+    virtual void startDraws() = 0;
+    /// Draws triangles with the current program.
     virtual void draw(const Vertex* vertices, std::span<const std::uint16_t> indices, unsigned texture,
                       bool blended) = 0;
     virtual void prepareForCustomDrawing() = 0;

@@ -247,15 +247,27 @@ void GlesDevice::clearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+void GlesDevice::startDraws() {
+    m_drawnVertices = nullptr;
+}
+
 void GlesDevice::draw(const Vertex* vertices, std::span<const std::uint16_t> indices, unsigned texture, bool blended) {
-    bindTexture(texture);
-    setPremultipliedBlending(blended);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    for (const GLuint attribute : kAttributes) glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(Program::kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->position);
-    glVertexAttribPointer(Program::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices->color);
-    glVertexAttribPointer(Program::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->uv);
+    const bool isFirst = m_drawnVertices == nullptr;
+    if (isFirst || texture != m_drawnTexture) bindTexture(texture);
+    if (isFirst || blended != m_drawnBlended) setPremultipliedBlending(blended);
+    if (isFirst) {
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        for (const GLuint attribute : kAttributes) glEnableVertexAttribArray(attribute);
+    }
+    if (vertices != m_drawnVertices) {
+        glVertexAttribPointer(Program::kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->position);
+        glVertexAttribPointer(Program::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices->color);
+        glVertexAttribPointer(Program::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->uv);
+    }
+    m_drawnVertices = vertices;
+    m_drawnTexture = texture;
+    m_drawnBlended = blended;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
 }
 

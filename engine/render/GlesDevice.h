@@ -34,6 +34,7 @@ public:
     void testStencil(unsigned bits) override;
     void clear(Color4 premultiplied) override;
     void clearDepth() override;
+    void startDraws() override;
     void draw(const Vertex* vertices, std::span<const std::uint16_t> indices, unsigned texture, bool blended) override;
     void prepareForCustomDrawing() override;
     void readPixels(int width, int height, std::uint8_t* rgba) override;
@@ -41,6 +42,10 @@ public:
 private:
     bool m_isVersion3 = false;
     bool m_hasFullNpot = false;
+    /// What the last draw of the run set up; nothing yet after startDraws.
+    const Vertex* m_drawnVertices = nullptr;
+    unsigned m_drawnTexture = 0;
+    bool m_drawnBlended = false;
 };
 
 }  // namespace engine

@@ -13,7 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr int kStencilBits = 8;
 /// Depths from minus this to this, in units, fit the depth buffer.
 constexpr float kDepthRange = 4096;
@@ -26,15 +25,21 @@ Color4 vertexColor(Color4 tint, Blend blend) {
     return color;
 }
 
-using Quad = std::array<Vertex, 4>;
+/// A quad's corners in the world, anticlockwise from the local bottom-left one, and the box around them. They come
+/// before its vertices, which are not made for what is culled.
+struct Corners {
+    Corners(const Rect& local, const Affine& toWorld)
+        : points{toWorld.apply(local.origin()), toWorld.apply({local.right(), local.y}),
+                 toWorld.apply({local.right(), local.top()}), toWorld.apply({local.x, local.top()})} {
+        const auto [p0, p1, p2, p3] = points;
+        bounds = {
+            std::min(std::min(std::min(p0.x, p1.x), p2.x), p3.x), std::min(std::min(std::min(p0.y, p1.y), p2.y), p3.y),
+            std::max(std::max(std::max(p0.x, p1.x), p2.x), p3.x), std::max(std::max(std::max(p0.y, p1.y), p2.y), p3.y)};
+    }
 
-/// Anticlockwise from the local bottom-left corner.
-Quad makeQuad(const Rect& local, const Rect& uv, const Affine& toWorld, Color4 color) {
-    return {Vertex{toWorld.apply(local.origin()), 0, {uv.x, uv.top()}, color},
-            Vertex{toWorld.apply({local.right(), local.y}), 0, {uv.right(), uv.top()}, color},
-            Vertex{toWorld.apply({local.right(), local.top()}), 0, {uv.right(), uv.y}, color},
-            Vertex{toWorld.apply({local.x, local.top()}), 0, uv.origin(), color}};
-}
+    std::array<Vec2, 4> points;
+    Bounds bounds;
+};
 
 Bounds boundsOf(std::span<const Vertex> vertices) {
     Bounds bounds = Bounds::of({vertices.front().position, Size{}});
@@ -162,9 +167,8 @@ void Renderer::drawQuad(const Texture& texture, const Rect& local, const Rect& u
                         Program* program, Blend blend) {
     if (!m_drawing || tint.a == 0) return;
     const Pass& pass = m_passes.back();
-    const Color4 color = vertexColor(tint, blend);
-    const Quad quad = makeQuad(local, uv, toWorld, color);
-    const Bounds bounds = boundsOf(quad);
+    const Corners corners(local, toWorld);
+    const Bounds& bounds = corners.bounds;
     // What is scaled to nothing is about to pop up, and its picture need not hold up this frame.
     if (bounds.isEmpty() || !bounds.overlaps(pass.inSight)) {
         ++m_statistics.culledQuads;
@@ -172,16 +176,16 @@ void Renderer::drawQuad(const Texture& texture, const Rect& local, const Rect& u
         return;
     }
     if (m_isPreloading && texture.isPending()) return texture.prefetch();
+    const Color4 color = vertexColor(tint, blend);
     const bool opaque = texture.isOpaque() && color.a == 255 && !program;
-    m_batch->add({texture.deviceName(), program, opaque}, bounds, quad, kQuadIndices);
+    m_batch->addQuad({texture.deviceName(), program, opaque}, bounds, corners.points, uv, color);
 }
 
 void Renderer::fillRect(const Rect& local, const Affine& toWorld, Color4 color) {
     if (!m_drawing || color.a == 0) return;
-    const Quad quad = makeQuad(local, {}, toWorld, premultiplied(color));
-    const Bounds bounds = boundsOf(quad);
-    if (bounds.overlaps(m_passes.back().inSight)) {
-        m_batch->add({}, bounds, quad, kQuadIndices);
+    const Corners corners(local, toWorld);
+    if (corners.bounds.overlaps(m_passes.back().inSight)) {
+        m_batch->addQuad({}, corners.bounds, corners.points, {}, premultiplied(color));
     } else {
         ++m_statistics.culledQuads;
     }
@@ -296,6 +300,10 @@ void Renderer::applyPass() {
 
 void Renderer::applyScissor() {
     const Pass& pass = m_passes.back();
+    // With a unit to spare, for the rounding of each piece's own corners.
+    const float margin = kPrefetchShare * pass.area.width + 1;
+    m_reach = {pass.inSight.left - margin, pass.inSight.bottom - margin, pass.inSight.right + margin,
+               pass.inSight.top + margin};
     m_device->setScissor(pass.outerSights.empty() ? std::nullopt : std::optional(pass.toPixels(pass.inSight)));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Blend.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -80,6 +81,14 @@ public:
     void drawTriangles(const Texture* texture, std::span<const MeshVertex> vertices,
                        std::span<const std::uint16_t> indices, const Affine& toWorld, Program* program = nullptr,
                        Blend blend = Blend::Normal);
+    /// Whether quads that all lie within `local` would each be culled, and none of their pictures fetched ahead: then
+    /// they need not be drawn. They count as that many culled quads.
+    bool isFarOutOfSight(const Rect& local, const Affine& toWorld, int pieces) {
+        if (!m_drawing) return true;
+        if (Bounds::of(toWorld.bounds(local)).overlaps(m_reach)) return false;
+        m_statistics.culledQuads += pieces;
+        return true;
+    }
     /// For what is drawn behind a cover: a quad whose picture is not ready is left out, and the picture got ready.
     void setPreloading(bool preloading) { m_isPreloading = preloading; }
     /// Sends what has been gathered to the device.
@@ -138,6 +147,8 @@ private:
     /// Scratch space for drawTriangles.
     std::vector<Vertex> m_mesh;
     DrawStatistics m_statistics;
+    /// What is in sight, or near enough to have its pictures fetched ahead.
+    Bounds m_reach;
     unsigned m_deviceGeneration = 0;
     bool m_drawing = false;
     bool m_skipsFrames = false;

@@ -143,7 +143,22 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
     }
 }
 
+// A leaf draws nothing outside its box anyway, which drawing it tests as cheaply.
+bool Node::isFarOutOfSight(Renderer& renderer, const Affine& toWorld) const {
+    if (m_renderers.empty() || !m_children.empty() || !drawsOnlyInBox()) return false;
+    if (!renderer.isFarOutOfSight({{}, m_size}, toWorld, 0)) return false;
+    for (const Ref<Node>& own : m_renderers) {
+        if (!own->m_isVisible) continue;
+        if (!own->m_children.empty() || !own->m_renderers.empty() || own->m_drawWrapper || !own->drawsOnlyInBox() ||
+            !renderer.isFarOutOfSight({{}, own->m_size}, toWorld * own->toParent(), 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Node::drawTree(Renderer& renderer, const Affine& toWorld) {
+    if (isFarOutOfSight(renderer, toWorld)) return;
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_z < 0; ++i) m_children[i]->visit(renderer, toWorld);
     draw(renderer, toWorld);

@@ -224,6 +224,10 @@ public:
     virtual void visit(Renderer& renderer, const Affine& parentToWorld);
     /// Draws this node alone.
     virtual void draw(Renderer& /*renderer*/, const Affine& /*toWorld*/) {}
+    /// Whether draw() marks nothing outside the content box. A class that says so, and that draws its renderers as
+    /// drawTree() does, is passed over whole when it has no children and it and its renderers are far out of sight.
+    /// Overrides of draw() must answer again.
+    virtual bool drawsOnlyInBox() const { return false; }
 
 protected:
     virtual void onEnter() {}
@@ -250,6 +254,7 @@ private:
     void adopt(Node& child);
     void insertChild(const Ref<Node>& child);
     void forEachChild(void (Node::*operation)());
+    bool isFarOutOfSight(Renderer& renderer, const Affine& toWorld) const;
     void updateDisplayed();
     void setAwake(bool awake);
 

@@ -46,6 +46,7 @@ public:
     void setBlend(Blend blend) { m_blend = blend; }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    bool drawsOnlyInBox() const override { return true; }
     /// Draws only `window` (units of the content size) of what draw() would, in the given tint.
     void drawWindow(Renderer& renderer, const Affine& toWorld, const Rect& window, Color4 tint, Program* program) const;
 

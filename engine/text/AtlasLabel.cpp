@@ -1,5 +1,6 @@
 #include "engine/text/AtlasLabel.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ void AtlasLabel::layOut() {
 
 void AtlasLabel::draw(Renderer& renderer, const Affine& toWorld) {
     if (!m_strip || m_glyphSize.isEmpty()) return;
+    // Every glyph lies within the content.
+    if (renderer.isFarOutOfSight({{}, contentSize()}, toWorld, static_cast<int>(text().size()))) return;
     const Size strip = m_strip->size();
     const int columns = static_cast<int>(std::lround(strip.width / m_glyphSize.width));
     const int rows = static_cast<int>(std::lround(strip.height / m_glyphSize.height));

@@ -20,6 +20,7 @@ public:
     void copyGlyphs(const AtlasLabel& other);
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    bool drawsOnlyInBox() const override { return true; }
 
 protected:
     void layOut() override;

@@ -129,11 +129,31 @@ void Label::buildQuads(int pixelSize) {
         if (bold > 0) add(m_fill, letter, bold);
         if (m_style.outlineWidth > 0) add(m_outline, letter, m_style.outlineWidth + bold);
     }
+    m_quadsBox = {};
+    bool first = true;
+    for (const std::vector<Quad>* quads : {&m_fill, &m_outline}) {
+        for (const Quad& quad : *quads) {
+            if (std::exchange(first, false)) m_quadsBox = Bounds::of(quad.box);
+            m_quadsBox.include(quad.box.x, quad.box.y);
+            m_quadsBox.include(quad.box.right(), quad.box.top());
+        }
+    }
+}
+
+Rect Label::reach() const {
+    Bounds reach = m_quadsBox;
+    if (m_style.shadowColor.a > 0) {
+        reach.include(m_quadsBox.left + m_style.shadowOffset.x, m_quadsBox.bottom + m_style.shadowOffset.y);
+        reach.include(m_quadsBox.right + m_style.shadowOffset.x, m_quadsBox.top + m_style.shadowOffset.y);
+    }
+    return {reach.left, reach.bottom, reach.right - reach.left, reach.top - reach.bottom};
 }
 
 void Label::draw(Renderer& renderer, const Affine& toWorld) {
     if (m_letters.empty() || displayedOpacity() == 0 || !toWorld.isInvertible()) return;
     chooseRaster(toWorld);
+    const auto quads = static_cast<int>(m_fill.size() + m_outline.size());
+    if (quads == 0 || renderer.isFarOutOfSight(reach(), toWorld, m_style.shadowColor.a > 0 ? 2 * quads : quads)) return;
 
     const auto paint = [&](const std::vector<Quad>& quads, const Affine& transform, Color4 color) {
         for (const Quad& quad : quads) renderer.drawQuad(*quad.page, quad.box, quad.uv, transform, color, program());

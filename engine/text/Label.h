@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Bounds.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -79,6 +80,8 @@ public:
     Rect inkBox() const;
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    /// Letters may reach past the box; no letters draw nothing.
+    bool drawsOnlyInBox() const override { return m_letters.empty(); }
 
 protected:
     void layOut() override;
@@ -95,6 +98,8 @@ private:
 
     void chooseRaster(const Affine& toWorld);
     void buildQuads(int pixelSize);
+    /// What the quads cover, shadow included.
+    Rect reach() const;
 
     TextStyle m_style;
     /// The font size after shrinking to the box or the fit.
@@ -102,6 +107,7 @@ private:
     std::vector<PlacedLetter> m_letters;
     std::vector<Quad> m_fill;
     std::vector<Quad> m_outline;
+    Bounds m_quadsBox;
     int m_pixelSize = 0;
     float m_lastWantedPixels = 0;
 };

@@ -17,6 +17,7 @@ public:
     void setClipping(bool clips) { m_clips = clips; }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    bool drawsOnlyInBox() const override { return true; }
 
 protected:
     Ref<Widget> cloneContent() const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ void Picture::copyLook(const Picture& other) {
 void Picture::draw(Renderer& renderer, const Affine& toWorld) {
     const Size shown{contentSize().width * m_share, contentSize().height};
     if (!m_frame || shown.isEmpty() || displayedOpacity() == 0) return;
+    if (drawsOnlyInBox() && renderer.isFarOutOfSight({{}, contentSize()}, toWorld, m_slice ? 9 : 1)) return;
     const Affine flipped = toWorld * Affine::translation(contentSize().at(m_isFlippedX, m_isFlippedY)) *
                            Affine::scaling(m_isFlippedX ? -1 : 1, m_isFlippedY ? -1 : 1);
     if (m_slice) {
@@ -44,6 +46,12 @@ void Picture::draw(Renderer& renderer, const Affine& toWorld) {
     }
     const Rect part{0, 0, frameSize().width * m_share, frameSize().height};
     m_frame->drawPart(renderer, part, {{}, shown}, flipped, displayedTint(), program());
+}
+
+// The pieces keep within what is shown, and so within the content even when flipped, unless borders of a negative
+// width push them out.
+bool Picture::drawsOnlyInBox() const {
+    return m_share <= 1 && (!m_slice || std::min({m_slice->left, m_slice->top, m_slice->right, m_slice->bottom}) >= 0);
 }
 
 void Picture::drawSliced(Renderer& renderer, const Affine& toWorld, Size size) const {

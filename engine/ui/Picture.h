@@ -22,6 +22,7 @@ public:
     void copyLook(const Picture& other);
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    bool drawsOnlyInBox() const override;
 
 private:
     void drawSliced(Renderer& renderer, const Affine& toWorld, Size size) const;

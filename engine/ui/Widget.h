@@ -40,6 +40,8 @@ public:
 
     /// A copy with its handlers and with copies of the widgets under it.
     Ref<Widget> clone() const;
+    /// Its renderers do the drawing.
+    bool drawsOnlyInBox() const override { return true; }
 
     // Size and place
 

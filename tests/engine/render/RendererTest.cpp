@@ -10,6 +10,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/TextureMemory.h"
 #include "engine/scene/Preloader.h"
+#include "engine/ui/Panel.h"
 #include "tests/support/PixelTest.h"
 
 using namespace engine;
@@ -195,6 +196,17 @@ TEST_F(Drawing, PicturesOutOfSightAreNeitherDrawnNorKeptForEver) {
         advance(1);
         EXPECT_FALSE(backdrop->isResident());
     }
+}
+
+TEST_F(Drawing, AWidgetOutOfSightStillShowsARendererThatReachesIntoSight) {
+    quartersImage(100).savePng(assets.path() + "backing.png");
+    const auto panel = Panel::create();
+    panel->setBackgroundPicture("backing.png", PictureSource::File);
+    panel->setContentSize({100, 100});
+    show(panel)->setPosition(-1000, 0);
+    EXPECT_EQ(cells(), ".. ..");
+    panel->renderers().front()->setPosition(1000, 0);
+    EXPECT_EQ(cells(), "rg bw");
 }
 
 TEST_F(Drawing, ABackdropThatTakesOverTheMemoryOfAnotherShowsItsOwnPixels) {
