@@ -18,33 +18,39 @@ Node::~Node() {
 void Node::setPosition(Vec2 position) {
     m_position = position;
     m_isTransformStale = true;
+    reshaped();
 }
 
 void Node::setContentSize(Size size) {
     if (size == m_size) return;
     m_size = size;
     m_isTransformStale = true;
+    reshaped();
     for (const Ref<Node>& child : m_children) child->onParentResized();
 }
 
 void Node::setAnchor(Vec2 anchor) {
     m_anchor = anchor;
     m_isTransformStale = true;
+    reshaped();
 }
 
 void Node::setIgnoreAnchorForPosition(bool ignore) {
     m_ignoresAnchor = ignore;
     m_isTransformStale = true;
+    reshaped();
 }
 
 void Node::setScale(float scaleX, float scaleY) {
     m_scale = {scaleX, scaleY};
     m_isTransformStale = true;
+    reshaped();
 }
 
 void Node::setRotation3D(Vec3 degrees) {
     m_rotation = degrees;
     m_isTransformStale = true;
+    reshaped();
 }
 
 const Affine& Node::toParent() const {
@@ -131,6 +137,8 @@ void Node::copyFrom(const Node& other) {
     m_name = other.m_name;
     m_userNumber = other.m_userNumber;
     m_userText = other.m_userText;
+    m_isTransformStale = true;
+    reshaped();
 }
 
 void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
@@ -143,18 +151,33 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
     }
 }
 
-// A leaf draws nothing outside its box anyway, which drawing it tests as cheaply.
+// A leaf draws nothing outside its box anyway, which drawing it tests as cheaply. The renderers are measured only when
+// one of them changes, so that a node far out of sight is passed over without reading them.
 bool Node::isFarOutOfSight(Renderer& renderer, const Affine& toWorld) const {
     if (m_renderers.empty() || !m_children.empty() || !drawsOnlyInBox()) return false;
-    if (!renderer.isFarOutOfSight({{}, m_size}, toWorld, 0)) return false;
+    if (!m_isRendererReachKnown) measureRenderers();
+    if (!m_doRenderersKeepToBoxes) return false;
+    Bounds reach = m_rendererReach;
+    reach.include(0, 0);
+    reach.include(m_size.width, m_size.height);
+    return renderer.isFarOutOfSight({reach.left, reach.bottom, reach.right - reach.left, reach.top - reach.bottom},
+                                    toWorld, 0);
+}
+
+void Node::measureRenderers() const {
+    m_isRendererReachKnown = true;
+    m_doRenderersKeepToBoxes = false;
+    m_rendererReach = {};
     for (const Ref<Node>& own : m_renderers) {
         if (!own->m_isVisible) continue;
-        if (!own->m_children.empty() || !own->m_renderers.empty() || own->m_drawWrapper || !own->drawsOnlyInBox() ||
-            !renderer.isFarOutOfSight({{}, own->m_size}, toWorld * own->toParent(), 0)) {
-            return false;
+        if (!own->m_children.empty() || !own->m_renderers.empty() || own->m_drawWrapper || !own->drawsOnlyInBox()) {
+            return;
         }
+        const Rect box = own->toParent().bounds({{}, own->m_size});
+        m_rendererReach.include(box.x, box.y);
+        m_rendererReach.include(box.right(), box.top());
     }
-    return true;
+    m_doRenderersKeepToBoxes = true;
 }
 
 void Node::drawTree(Renderer& renderer, const Affine& toWorld) {

@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Bounds.h"
 
 namespace engine {
 
@@ -93,7 +94,10 @@ public:
     // Look
 
     bool isVisible() const { return m_isVisible; }
-    void setVisible(bool visible) { m_isVisible = visible; }
+    void setVisible(bool visible) {
+        m_isVisible = visible;
+        reshaped();
+    }
     /// Visible, and so is every ancestor.
     bool isShown() const;
     uint8_t opacity() const { return m_color.a; }
@@ -113,7 +117,10 @@ public:
     Program* program() const { return m_program; }
     void setProgram(Program* program);
     DrawWrapper* drawWrapper() const { return m_drawWrapper; }
-    void setDrawWrapper(Ref<DrawWrapper> wrapper) { m_drawWrapper = std::move(wrapper); }
+    void setDrawWrapper(Ref<DrawWrapper> wrapper) {
+        m_drawWrapper = std::move(wrapper);
+        reshaped();
+    }
 
     // Identity and user values
 
@@ -243,6 +250,10 @@ protected:
     void addRenderer(Node* renderer);
     /// Copies place, shape, look and identity, but nothing of the tree.
     void copyFrom(const Node& other);
+    /// To be called when what a renderer draws may reach elsewhere than before, or stop keeping to its box.
+    void reshaped() {
+        if (m_isRenderer && m_parent) m_parent->m_isRendererReachKnown = false;
+    }
 
 private:
     friend class Director;
@@ -255,13 +266,21 @@ private:
     void insertChild(const Ref<Node>& child);
     void forEachChild(void (Node::*operation)());
     bool isFarOutOfSight(Renderer& renderer, const Affine& toWorld) const;
+    void measureRenderers() const;
     void updateDisplayed();
     void setAwake(bool awake);
 
+    // What every frame's walk reads comes first, to share as few cache lines as it can.
     Node* m_parent = nullptr;
     Children m_children;
     Children m_renderers;
+    Ref<DrawWrapper> m_drawWrapper;
+    Size m_size;
     mutable Affine m_toParent;
+    /// What the visible renderers cover in this node's space, while known and while each keeps to its box.
+    mutable Bounds m_rendererReach;
+    mutable bool m_isRendererReachKnown = false;
+    mutable bool m_doRenderersKeepToBoxes = false;
     mutable bool m_isTransformStale = false;
     bool m_isVisible = true;
     bool m_ignoresAnchor = false;
@@ -277,13 +296,11 @@ private:
     Vec2 m_anchor;
     Vec2 m_scale{1, 1};
     Vec3 m_rotation;
-    Size m_size;
     Color4 m_color{255, 255, 255, 255};
     Color4 m_displayed{255, 255, 255, 255};
     int m_z = 0;
     int m_tag = kNoTag;
     Ref<Program> m_program;
-    Ref<DrawWrapper> m_drawWrapper;
     ActionRunner m_actions;
     std::string m_name;
     double m_userNumber = 0;

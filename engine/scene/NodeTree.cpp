@@ -27,6 +27,7 @@ void Node::addChild(Node* child, int z) {
     child->m_z = z;
     insertChild(held);
     adopt(*child);
+    reshaped();
 }
 
 void Node::addChild(Node* child, int z, int tag) {
@@ -43,6 +44,8 @@ void Node::addRenderer(Node* renderer) {
     renderer->m_isRenderer = true;
     m_renderers.emplace_back(renderer);
     adopt(*renderer);
+    m_isRendererReachKnown = false;
+    reshaped();
 }
 
 void Node::insertChild(const Ref<Node>& child) {
@@ -68,6 +71,7 @@ void Node::removeChild(Node* child, bool withCleanup) {
     child->m_parent = nullptr;
     m_children.erase(std::ranges::find(m_children, child, &Ref<Node>::get));
     child->updateDisplayed();
+    reshaped();
 }
 
 void Node::removeChildByName(std::string_view name, bool withCleanup) {

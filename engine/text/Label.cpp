@@ -73,6 +73,7 @@ void Label::setShadow(Color4 color, Vec2 offset) {
 void Label::layOut() {
     SetText set = typeset(text(), m_style);
     m_letters = std::move(set.letters);
+    reshaped();
     m_setSize = set.fontSize;
     m_fill.clear();
     m_outline.clear();

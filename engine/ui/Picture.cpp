@@ -32,6 +32,7 @@ void Picture::copyLook(const Picture& other) {
     m_isFlippedX = other.m_isFlippedX;
     m_isFlippedY = other.m_isFlippedY;
     setProgram(other.program());
+    reshaped();
 }
 
 void Picture::draw(Renderer& renderer, const Affine& toWorld) {

@@ -13,12 +13,18 @@ public:
     void setFrame(SpriteFrame* frame);
     /// Nothing without a frame.
     Size frameSize() const;
-    void setSlice(std::optional<Slice> slice) { m_slice = slice; }
+    void setSlice(std::optional<Slice> slice) {
+        m_slice = slice;
+        reshaped();
+    }
     bool isSliced() const { return m_slice.has_value(); }
     void setFlipX(bool flipped) { m_isFlippedX = flipped; }
     void setFlipY(bool flipped) { m_isFlippedY = flipped; }
     /// Shows only this share of the width, from the left.
-    void setShare(float share) { m_share = share; }
+    void setShare(float share) {
+        m_share = share;
+        reshaped();
+    }
     void copyLook(const Picture& other);
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
