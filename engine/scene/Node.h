@@ -270,19 +270,20 @@ private:
     void updateDisplayed();
     void setAwake(bool awake);
 
-    // What every frame's walk reads comes first, to share as few cache lines as it can.
-    Node* m_parent = nullptr;
+    // What every frame's walk reads comes first, in the first two cache lines.
+    mutable bool m_isTransformStale = false;
+    bool m_isVisible = true;
+    mutable bool m_isRendererReachKnown = false;
+    mutable bool m_doRenderersKeepToBoxes = false;
+    int m_z = 0;
+    mutable Affine m_toParent;
+    Size m_size;
     Children m_children;
     Children m_renderers;
     Ref<DrawWrapper> m_drawWrapper;
-    Size m_size;
-    mutable Affine m_toParent;
+    Node* m_parent = nullptr;
     /// What the visible renderers cover in this node's space, while known and while each keeps to its box.
     mutable Bounds m_rendererReach;
-    mutable bool m_isRendererReachKnown = false;
-    mutable bool m_doRenderersKeepToBoxes = false;
-    mutable bool m_isTransformStale = false;
-    bool m_isVisible = true;
     bool m_ignoresAnchor = false;
     bool m_cascadesOpacity = false;
     bool m_cascadesColor = false;
@@ -298,7 +299,6 @@ private:
     Vec3 m_rotation;
     Color4 m_color{255, 255, 255, 255};
     Color4 m_displayed{255, 255, 255, 255};
-    int m_z = 0;
     int m_tag = kNoTag;
     Ref<Program> m_program;
     ActionRunner m_actions;
