@@ -5,8 +5,8 @@
 
 namespace engine {
 
-RenderTarget::RenderTarget(Size size, float density, Orientation orientation)
-    : m_texture(Texture::blank(size, density)), m_orientation(orientation) {}
+RenderTarget::RenderTarget(Size size, float density, Orientation orientation, Opacity opacity)
+    : m_texture(Texture::blank(size, density, opacity)), m_orientation(orientation) {}
 
 RenderTarget::~RenderTarget() {
     forgetStaleNames();

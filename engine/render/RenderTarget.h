@@ -10,7 +10,8 @@ class RenderTarget : public Object {
 public:
     enum class Orientation { Upright, UpsideDown };
 
-    RenderTarget(Size size, float density, Orientation orientation = Orientation::Upright);
+    RenderTarget(Size size, float density, Orientation orientation = Orientation::Upright,
+                 Opacity opacity = Opacity::Translucent);
     ~RenderTarget() override;
 
     Texture* texture() const { return m_texture.get(); }

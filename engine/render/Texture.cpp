@@ -115,11 +115,13 @@ Ref<Texture> Texture::fromFile(std::string path, const Image::Header& header, fl
     return texture;
 }
 
-Ref<Texture> Texture::blank(Size size, float density) {
+Ref<Texture> Texture::blank(Size size, float density, Opacity opacity) {
     const auto pixels = [density](float units) {
         return static_cast<int>(std::clamp(std::round(units * density), 1.0f, kMaxTargetSide));
     };
-    return make<Texture>(pixels(size.width), pixels(size.height), size);
+    auto texture = make<Texture>(pixels(size.width), pixels(size.height), size);
+    texture->m_opaque = opacity == Opacity::Opaque;
+    return texture;
 }
 
 Texture::Texture(int pixelWidth, int pixelHeight, Size size)

@@ -17,6 +17,9 @@ enum class Wrap : std::uint8_t { Clamp, Repeat };
 /// Whether a picture from a file gets reduced copies for being drawn below half its density. A picture that never is
 /// looks the same without them, in three quarters of the memory.
 enum class Mipmaps : std::uint8_t { Made, Skipped };
+/// Whether what is drawn into a blank texture covers all of it. A big opaque one is kept at 16 bits without alpha, in
+/// half the memory.
+enum class Opacity : std::uint8_t { Translucent, Opaque };
 
 /// A picture on the graphics device, with premultiplied alpha. It lives as long as a frame or a cache holds it.
 ///
@@ -32,7 +35,7 @@ public:
     static Ref<Texture> fromFile(std::string path, const Image::Header& header, float density,
                                  Mipmaps mipmaps = Mipmaps::Made);
     /// A transparent texture of exactly `size` units, to be drawn into.
-    static Ref<Texture> blank(Size size, float density);
+    static Ref<Texture> blank(Size size, float density, Opacity opacity = Opacity::Translucent);
 
     Texture(int pixelWidth, int pixelHeight, Size size);
     ~Texture() override;

@@ -6,11 +6,12 @@
 
 namespace engine {
 
-Ref<Texture> captureNode(Node& node) {
+Ref<Texture> captureNode(Node& node, Opacity opacity) {
     const Size size = node.contentSize();
     if (size.isEmpty()) return nullptr;
     Renderer& renderer = Renderer::instance();
-    const auto target = make<RenderTarget>(size, Director::instance().view().pixelsPerUnit());
+    const auto target = make<RenderTarget>(size, Director::instance().view().pixelsPerUnit(),
+                                           RenderTarget::Orientation::Upright, opacity);
     renderer.pushTarget(*target, {{}, size});
     node.visit(renderer, node.toParent().inverse());
     renderer.popTarget();

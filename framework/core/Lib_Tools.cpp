@@ -102,8 +102,8 @@ void Lib_Tools::VELDRIM_adjustmentKjhgfdNodeScale(Node* node, float scale, Vec2 
     VELDRIM_adjustmentKjhgfdNodeScale(node, scale, scale, point);
 }
 
-Ref<Sprite> Lib_Tools::VELDRIM_getKjhgfdTextureSprite(Node* node) {
-    return node ? Sprite::createWithTexture(captureNode(*node)) : nullptr;
+Ref<Sprite> Lib_Tools::VELDRIM_getKjhgfdTextureSprite(Node* node, Opacity opacity) {
+    return node ? Sprite::createWithTexture(captureNode(*node, opacity)) : nullptr;
 }
 
 Ref<Animation> Lib_Tools::VELDRIM_getKjhgfdSimpleAnimation(const std::string& format, int first, int count,

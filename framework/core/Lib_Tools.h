@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 class Action;
@@ -61,7 +62,8 @@ public:
     static void VELDRIM_adjustmentKjhgfdNodeScale(engine::Node* node, float scale, engine::Vec2 point);
 
     /// A picture of the node as it is now. Null for a node without area.
-    static engine::Ref<engine::Sprite> VELDRIM_getKjhgfdTextureSprite(engine::Node* node);
+    static engine::Ref<engine::Sprite> VELDRIM_getKjhgfdTextureSprite(
+        engine::Node* node, engine::Opacity opacity = engine::Opacity::Translucent);
 
     /// `count` pictures from number `first` on, named by a format with one "%d". Missing ones are left out.
     static engine::Ref<engine::Animation> VELDRIM_getKjhgfdSimpleAnimation(const std::string& format, int first,

@@ -51,7 +51,8 @@ Ref<Sprite> Lib_UIManager::VELDRIM_getKjhgfdNowSceneTextureSprite() {
     if (!m_nowScene) return nullptr;
     const Size window = Director::instance().windowSize();
     m_nowScene->setContentSize(window);
-    Ref<Sprite> picture = Lib_Tools::VELDRIM_getKjhgfdTextureSprite(m_nowScene);
+    // A screen covers the window, so its picture needs no alpha.
+    Ref<Sprite> picture = Lib_Tools::VELDRIM_getKjhgfdTextureSprite(m_nowScene, Opacity::Opaque);
     if (picture) picture->setPosition(window.center());
     return picture;
 }

@@ -57,7 +57,8 @@ Ref<ProgressTimer> GameUI_UITools::VELDRIM_getKjhgfdProgressTimer(int page, bool
     if (!background) return nullptr;
     VELDRIM_addKjhgfdSpriteAndTexture(kHelpSheet);
     addHelpPage(*background, page);
-    Ref<ProgressTimer> timer = ProgressTimer::createBar(Lib_Tools::VELDRIM_getKjhgfdTextureSprite(background));
+    Ref<ProgressTimer> timer =
+        ProgressTimer::createBar(Lib_Tools::VELDRIM_getKjhgfdTextureSprite(background, Opacity::Opaque));
     if (timer) timer->addChild(makeWipeEdge(), 1, kWipeEdgeTag);
 
     // The timer has its own picture of all this.
