@@ -1,10 +1,10 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -51,29 +51,22 @@ struct MixerLibrary {
     decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
 };
 
-template <typename Function>
-bool find(void* library, const char* name, Function*& function) {
-    function = reinterpret_cast<Function*>(dlsym(library, name));
-    return function != nullptr;
-}
-
 /// Null when the library can't be loaded.
 const MixerLibrary* loadMixer() {
-    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
-    if (!library) return nullptr;
+    const SharedLibrary library("libSDL2_mixer-2.0.so.0");
     static MixerLibrary mix;
     const bool found =
-        find(library, "Mix_OpenAudio", mix.openAudio) && find(library, "Mix_CloseAudio", mix.closeAudio) &&
-        find(library, "Mix_Quit", mix.quit) && find(library, "Mix_AllocateChannels", mix.allocateChannels) &&
-        find(library, "Mix_LoadWAV_RW", mix.loadWav) && find(library, "Mix_FreeChunk", mix.freeChunk) &&
-        find(library, "Mix_LoadMUS", mix.loadMusic) && find(library, "Mix_FreeMusic", mix.freeMusic) &&
-        find(library, "Mix_GroupChannel", mix.groupChannel) && find(library, "Mix_GroupChannels", mix.groupChannels) &&
-        find(library, "Mix_GroupAvailable", mix.groupAvailable) && find(library, "Mix_PlayChannel", mix.playChannel) &&
-        find(library, "Mix_HaltChannel", mix.haltChannel) && find(library, "Mix_Playing", mix.playing) &&
-        find(library, "Mix_Volume", mix.volume) && find(library, "Mix_Pause", mix.pause) &&
-        find(library, "Mix_Resume", mix.resume) && find(library, "Mix_PlayMusic", mix.playMusic) &&
-        find(library, "Mix_PlayingMusic", mix.playingMusic) && find(library, "Mix_VolumeMusic", mix.volumeMusic) &&
-        find(library, "Mix_PauseMusic", mix.pauseMusic) && find(library, "Mix_ResumeMusic", mix.resumeMusic);
+        library.find("Mix_OpenAudio", mix.openAudio) && library.find("Mix_CloseAudio", mix.closeAudio) &&
+        library.find("Mix_Quit", mix.quit) && library.find("Mix_AllocateChannels", mix.allocateChannels) &&
+        library.find("Mix_LoadWAV_RW", mix.loadWav) && library.find("Mix_FreeChunk", mix.freeChunk) &&
+        library.find("Mix_LoadMUS", mix.loadMusic) && library.find("Mix_FreeMusic", mix.freeMusic) &&
+        library.find("Mix_GroupChannel", mix.groupChannel) && library.find("Mix_GroupChannels", mix.groupChannels) &&
+        library.find("Mix_GroupAvailable", mix.groupAvailable) && library.find("Mix_PlayChannel", mix.playChannel) &&
+        library.find("Mix_HaltChannel", mix.haltChannel) && library.find("Mix_Playing", mix.playing) &&
+        library.find("Mix_Volume", mix.volume) && library.find("Mix_Pause", mix.pause) &&
+        library.find("Mix_Resume", mix.resume) && library.find("Mix_PlayMusic", mix.playMusic) &&
+        library.find("Mix_PlayingMusic", mix.playingMusic) && library.find("Mix_VolumeMusic", mix.volumeMusic) &&
+        library.find("Mix_PauseMusic", mix.pauseMusic) && library.find("Mix_ResumeMusic", mix.resumeMusic);
     return found ? &mix : nullptr;
 }
 

@@ -1,9 +1,9 @@
 #include "engine/io/Http.h"
 
+#include "engine/core/SharedLibrary.h"
 #include "engine/core/TaskQueue.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <memory>
 #include <thread>
@@ -37,25 +37,17 @@ struct Curl {
     decltype(&curl_free) free = nullptr;
 };
 
-template <typename Function>
-bool find(void* library, const char* name, Function*& function) {
-    function = reinterpret_cast<Function*>(dlsym(library, name));
-    return function != nullptr;
-}
-
 /// Null when the library can't be loaded.
 const Curl* loadCurl() {
-    void* library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
-    if (!library) return nullptr;
+    const SharedLibrary library("libcurl.so.4");
     static Curl curl;
     const bool found =
-        find(library, "curl_global_init", curl.globalInit) && find(library, "curl_easy_init", curl.easyInit) &&
-        find(library, "curl_easy_cleanup", curl.easyCleanup) && find(library, "curl_easy_setopt", curl.easySetopt) &&
-        find(library, "curl_easy_perform", curl.easyPerform) &&
-        find(library, "curl_easy_strerror", curl.easyStrerror) &&
-        find(library, "curl_easy_getinfo", curl.easyGetinfo) && find(library, "curl_url", curl.url) &&
-        find(library, "curl_url_cleanup", curl.urlCleanup) && find(library, "curl_url_set", curl.urlSet) &&
-        find(library, "curl_url_get", curl.urlGet) && find(library, "curl_free", curl.free);
+        library.find("curl_global_init", curl.globalInit) && library.find("curl_easy_init", curl.easyInit) &&
+        library.find("curl_easy_cleanup", curl.easyCleanup) && library.find("curl_easy_setopt", curl.easySetopt) &&
+        library.find("curl_easy_perform", curl.easyPerform) && library.find("curl_easy_strerror", curl.easyStrerror) &&
+        library.find("curl_easy_getinfo", curl.easyGetinfo) && library.find("curl_url", curl.url) &&
+        library.find("curl_url_cleanup", curl.urlCleanup) && library.find("curl_url_set", curl.urlSet) &&
+        library.find("curl_url_get", curl.urlGet) && library.find("curl_free", curl.free);
     if (!found || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
     return &curl;
 }

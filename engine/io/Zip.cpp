@@ -1,6 +1,7 @@
 #include "engine/io/Zip.h"
 
-#include <dlfcn.h>
+#include "engine/core/SharedLibrary.h"
+
 #include <zip.h>
 
 #include <memory>
@@ -18,19 +19,12 @@ struct ZipLibrary {
     decltype(&zip_get_name) name = nullptr;
 };
 
-template <typename Function>
-bool find(void* library, const char* name, Function*& function) {
-    function = reinterpret_cast<Function*>(dlsym(library, name));
-    return function != nullptr;
-}
-
 /// Null when the library can't be loaded.
 const ZipLibrary* loadZip() {
-    void* library = dlopen("libzip.so.4", RTLD_LAZY | RTLD_LOCAL);
-    if (!library) return nullptr;
+    const SharedLibrary library("libzip.so.4");
     static ZipLibrary zip;
-    const bool found = find(library, "zip_open", zip.open) && find(library, "zip_discard", zip.discard) &&
-                       find(library, "zip_get_num_entries", zip.entryCount) && find(library, "zip_get_name", zip.name);
+    const bool found = library.find("zip_open", zip.open) && library.find("zip_discard", zip.discard) &&
+                       library.find("zip_get_num_entries", zip.entryCount) && library.find("zip_get_name", zip.name);
     return found ? &zip : nullptr;
 }
 

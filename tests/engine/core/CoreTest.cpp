@@ -1,6 +1,7 @@
 #include "engine/core/Containers.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/core/TaskQueue.h"
 #include "tests/support/EngineTest.h"
 
@@ -103,6 +104,17 @@ TEST_F(Core, ASecondsTimerKeepsTimeWithUnevenFrames) {
     setFrameSeconds(0.3f);
     step(102);
     EXPECT_EQ(seconds, 30);
+}
+
+// A library that can't be opened must not hand out whatever the game itself happens to have under that name.
+TEST(SharedLibraries, FindTheirOwnFunctionsAndNoneWhenTheyCannotBeOpened) {
+    using Length = std::size_t(const char*);
+    Length* length = nullptr;
+    EXPECT_TRUE(SharedLibrary("libc.so.6").find("strlen", length));
+    EXPECT_EQ(length("four"), 4U);
+    EXPECT_FALSE(SharedLibrary("libc.so.6").find("no_such_function_anywhere", length));
+    EXPECT_FALSE(SharedLibrary("libnot-installed-anywhere.so.1").find("strlen", length));
+    EXPECT_EQ(length, nullptr);
 }
 
 }  // namespace
