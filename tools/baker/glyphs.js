@@ -13,8 +13,11 @@ const tableDirectory = (font) => {
     return tables;
 };
 
+/** The zero bytes that bring `bytes` to a four-byte bound, as tables and glyphs must end. */
+const padding = (bytes) => Buffer.alloc((4 - (bytes.length % 4)) % 4);
+
 function checksum(bytes) {
-    const padded = Buffer.concat([bytes, Buffer.alloc((4 - (bytes.length % 4)) % 4)]);
+    const padded = Buffer.concat([bytes, padding(bytes)]);
     let sum = 0;
     for (let at = 0; at < padded.length; at += 4) sum = (sum + padded.readUInt32BE(at)) >>> 0;
     return sum;
@@ -138,7 +141,7 @@ export function withJoiningUnderscore(font) {
         [advance, high],
         [advance, low],
     ]);
-    const padded = Buffer.concat([glyph, Buffer.alloc((4 - (glyph.length % 4)) % 4)]);
+    const padded = Buffer.concat([glyph, padding(glyph)]);
 
     const newGlyf = Buffer.concat([glyf.subarray(0, loca[underscore]), padded, glyf.subarray(loca[underscore + 1])]);
     const shift = padded.length - old.length;
@@ -155,6 +158,8 @@ export function withJoiningUnderscore(font) {
     head.writeInt16BE(Math.min(head.readInt16BE(38), low), 38);
     head.writeInt16BE(Math.max(head.readInt16BE(40), advance), 40);
     head.writeInt16BE(Math.max(head.readInt16BE(42), high), 42);
+    // The glyphs may have grown past what short offsets reach.
+    head.writeInt16BE(fitsShort ? 0 : 1, 50);
     head.writeUInt32BE(0, 8);
     hhea.writeInt16BE(Math.min(hhea.readInt16BE(12), 0), 12);
     hhea.writeInt16BE(Math.min(hhea.readInt16BE(14), 0), 14);
@@ -175,8 +180,8 @@ function assemble(font, contents, order) {
     for (const tag of order) {
         const bytes = contents.get(tag);
         places.set(tag, { offset, length: bytes.length, sum: checksum(bytes) });
-        parts.push(bytes, Buffer.alloc((4 - (bytes.length % 4)) % 4));
-        offset += bytes.length + ((4 - (bytes.length % 4)) % 4);
+        parts.push(bytes, padding(bytes));
+        offset += bytes.length + padding(bytes).length;
     }
     for (let index = 0; index < count; index++) {
         const at = 12 + 16 * index;
