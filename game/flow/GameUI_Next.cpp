@@ -113,6 +113,9 @@ bool GameUI_Next::init(NEXT_SCENE target, int chapter) {
     holdCoverPictures();
     addSnapshot();
     addCover();
+    // The board needs its sheets the moment it is built. Loaded in the next frame, which has little else to do, they
+    // are decoded on a worker while the cover wipes in.
+    if (target == NextPlayScreen) runAction(act::call(ZUVOGUISCENEPlay::onLoadVELDRIM_TextureOfKjhgfdThisScene));
     runAction(act::after(kWipeSeconds, [this] {
         VELDRIM_releaseKjhgfdScene();
         VELDRIM_onEnterKjhgfdCallBack();

@@ -43,7 +43,9 @@ public:
     bool init() override;
     virtual void VELDRIM_onKjhgfdEnterCallback();
     virtual void VELDRIM_onKjhgfdExitCallback();
-    void onLoadVELDRIM_TextureOfKjhgfdThisScene();
+    /// Loading them again changes nothing, so the way to this screen asks for them ahead, to have them decoded on a
+    /// worker by the time the screen is built.
+    static void onLoadVELDRIM_TextureOfKjhgfdThisScene();
     /// The sheets stay loaded: the next level needs them again.
     void onDeleteVELDRIM_TextureOfKjhgfdThisScene() {}
     void VELDRIM_addBannerKjhgfdBG();
