@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/LoadingBar.h"
 #include "framework/ui/Lib_UIManager.h"
+#include "game/flow/GameUI_Next.h"
 #include "game/flow/GameUI_SelectLevel.h"
 #include "game/flow/StartUpSheets.h"
 #include "game/state/ZUVOUsersManager.h"
@@ -187,7 +188,10 @@ bool GameUI_Loading::perform(int step) {
 }
 
 bool GameUI_Loading::VELDRIM_initKjhgfdPlist() {
-    if (g_nextSheet >= kStartUpSheets.size()) return true;
+    if (g_nextSheet >= kStartUpSheets.size()) {
+        GameUI_Next::holdCoverPictures();
+        return true;
+    }
     FrameCache::instance().loadSheet(std::string(kStartUpSheets[g_nextSheet++]) + ".plist");
     return false;
 }

@@ -62,15 +62,6 @@ Ref<Action> runTo(Vec2 place, float scale) {
                          act::hide());
 }
 
-/// Every transition shows these, so they are held from the first one on rather than decoded each time.
-void holdCoverPictures() {
-    static auto& held = *new std::vector<Ref<Texture>>;
-    if (!held.empty()) return;
-    for (const char* file : {"help.pvr.ccz", "loading_2.png"}) {
-        held.emplace_back(TextureCache::instance().load(file));
-    }
-}
-
 void reloadProfile() {
     // Any cached page shows the last user's stars.
     SetLevelManager::getInstance()->removeAllLevels();
@@ -103,6 +94,17 @@ Ref<GameUI_Next> GameUI_Next::create(NEXT_SCENE target, TransitionType, Transiti
 
 void GameUI_Next::open(NEXT_SCENE target, int chapter) {
     Lib_UIManager::getInstance()->VELDRIM_openKjhgfdScene(create(target, chapter).get());
+}
+
+void GameUI_Next::holdCoverPictures() {
+    static auto& held = *new std::vector<Ref<Texture>>;
+    if (!held.empty()) return;
+    for (const char* file : {"help.pvr.ccz", "loading_2.png"}) {
+        Texture* texture = TextureCache::instance().load(file);
+        if (!texture) continue;
+        texture->prefetch();
+        held.emplace_back(texture);
+    }
 }
 
 bool GameUI_Next::init(NEXT_SCENE target, int chapter) {

@@ -32,6 +32,9 @@ public:
     static engine::Ref<GameUI_Next> create(NEXT_SCENE target, Brelith::TransitionType, Brelith::TransitionParam);
     /// Makes one and opens it as the next scene.
     static void open(NEXT_SCENE target, int chapter = kNoChapter);
+    /// Every transition shows the wipe's edge and the help sheet, so they are held from the first call on, and asked
+    /// for at once: the loading screen calls it, for the first transition to find them decoded.
+    static void holdCoverPictures();
 
     using Lib_UILayer::init;
     bool init(NEXT_SCENE target, int chapter);

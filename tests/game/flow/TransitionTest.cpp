@@ -1,4 +1,5 @@
 #include "engine/render/FrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "game/play/LevelExits.h"
 #include "game/state/ZUVODataManagers.h"
 #include "tests/support/GameTest.h"
@@ -21,6 +22,11 @@ TEST_F(Transition, LoadsTheBoardsSheetsWhileItStillCoversTheMap) {
         EXPECT_TRUE(FrameCache::instance().isSheetLoaded(sheet)) << sheet;
     }
     EXPECT_TRUE(runUntil([this] { return playScreen() != nullptr; }));
+}
+
+TEST_F(Transition, FindsTheWipesEdgeAskedForByTheLoadingScreen) {
+    start();
+    EXPECT_NE(TextureCache::instance().find("loading_2.png"), nullptr);
 }
 
 }  // namespace

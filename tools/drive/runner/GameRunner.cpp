@@ -9,6 +9,7 @@
 #include "framework/ui/Lib_UILayer.h"
 #include "framework/ui/Lib_UIManager.h"
 #include "game/flow/GameApplication.h"
+#include "game/flow/GameUI_Next.h"
 #include "game/flow/StartUpSheets.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_GameData.h"
@@ -101,6 +102,7 @@ void GameRunner::boot() {
     ZUVO_RealTimeManager::getInstance()->init();
     ZUVO_GameData::getInstance()->VELDRIM_initWithKjhgfdAsyn({}, {});
     for (const std::string sheet : kStartUpSheets) FrameCache::instance().loadSheet(sheet + ".plist");
+    GameUI_Next::holdCoverPictures();
     Lib_UIManager::getInstance()->VELDRIM_openKjhgfdScene(makeNode<Lib_UILayer>().get());
     if (!runUntil([] { return Lib_GameAbout::getInstance()->VELDRIM_getKjhgfdIsAsynaTimeOver(); })) {
         throw std::runtime_error("the platform services did not start");
