@@ -9,6 +9,11 @@
 #include <mutex>
 #include <optional>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/Device.h"
@@ -22,6 +27,8 @@ namespace {
 constexpr float kMaxTargetSide = 4096;
 /// Opaque pictures from this many pixels on are kept at 16 bits. Smaller ones may be enlarged, dither and all.
 constexpr int kPackedFromPixels = 1 << 20;
+/// As the system's background work, which still gets a core of its own whenever one is free.
+constexpr int kWorkerNiceness = 10;
 
 /// A file's pixels in the format of its texture; all are empty when it could not be decoded.
 struct Pixels {
@@ -70,9 +77,18 @@ std::string readResolvedFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+/// Below the frame thread's: a worker that the system starts on the frame thread's core would otherwise hold that
+/// frame up for a few milliseconds, until one of them is moved.
+void yieldToFrameThread() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
+#endif
+}
+
 /// Workers take turns: side by side, their scratch pictures would set the process's peak of memory. The file is read
 /// here too, so that the frame does not wait for the disk and no bytes wait for their turn.
 Pixels decodeInTurn(const std::string& resolvedPath, int width, int height, bool packed, int mipmapLevels) {
+    yieldToFrameThread();
     static std::mutex& turn = *new std::mutex;
     const std::lock_guard lock(turn);
     return decodePixels(readResolvedFile(resolvedPath), width, height, packed, mipmapLevels);
