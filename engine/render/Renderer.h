@@ -89,6 +89,9 @@ public:
         m_statistics.culledQuads += pieces;
         return true;
     }
+    /// What is in sight, or near enough to have its pictures fetched ahead, in world units: a quad wholly outside it
+    /// draws nothing and fetches nothing.
+    const Bounds& reach() const { return m_reach; }
     /// For what is drawn behind a cover: a quad whose picture is not ready is left out, and the picture got ready.
     void setPreloading(bool preloading) { m_isPreloading = preloading; }
     /// Sends what has been gathered to the device.

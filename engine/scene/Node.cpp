@@ -4,6 +4,7 @@
 
 #include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/NodeSight.h"
 
 namespace engine {
 
@@ -50,7 +51,7 @@ void Node::setScale(float scaleX, float scaleY) {
 void Node::setRotation3D(Vec3 degrees) {
     m_rotation = degrees;
     m_isTransformStale = true;
-    reshaped();
+    if (m_isRenderer) reshaped();
 }
 
 const Affine& Node::toParent() const {
@@ -182,6 +183,7 @@ void Node::measureRenderers() const {
 
 void Node::drawTree(Renderer& renderer, const Affine& toWorld) {
     if (isFarOutOfSight(renderer, toWorld)) return;
+    if (m_sightIndex && drawNearSight(renderer, toWorld)) return;
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_z < 0; ++i) m_children[i]->visit(renderer, toWorld);
     draw(renderer, toWorld);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -235,6 +236,10 @@ public:
     /// drawTree() does, is passed over whole when it has no children and it and its renderers are far out of sight.
     /// Overrides of draw() must answer again.
     virtual bool drawsOnlyInBox() const { return false; }
+    /// For a node of many children that mostly stay where they are, as the buttons of a map: drawing then visits only
+    /// the children that may reach the sight, found in an index of where each can draw. A child that turns keeps its
+    /// place in the index; one that moves, resizes, shows or hides, or changes what it draws has it rebuilt.
+    void setIndexesChildren(bool indexes);
 
 protected:
     virtual void onEnter() {}
@@ -247,12 +252,22 @@ protected:
     /// Draws the children behind, the node itself, then the children in front. Override it to clip or to add a
     /// transform.
     virtual void drawTree(Renderer& renderer, const Affine& toWorld);
+    /// How much drawTree() may enlarge the node about its centre, as a pressed button does. Call reshaped() when the
+    /// answer grows.
+    virtual float drawnGrowth() const { return 1; }
     void addRenderer(Node* renderer);
     /// Copies place, shape, look and identity, but nothing of the tree.
     void copyFrom(const Node& other);
-    /// To be called when what a renderer draws may reach elsewhere than before, or stop keeping to its box.
+    /// To be called when what a node draws may reach elsewhere than before, or stop keeping to its box. Turning is
+    /// left out for all but renderers: the index of a parent keeps room for every turn.
     void reshaped() {
-        if (m_isRenderer && m_parent) m_parent->m_isRendererReachKnown = false;
+        if (!m_parent) return;
+        if (!m_isRenderer) {
+            m_parent->m_isSightIndexStale = true;
+            return;
+        }
+        m_parent->m_isRendererReachKnown = false;
+        if (m_parent->m_parent) m_parent->m_parent->m_isSightIndexStale = true;
     }
 
 private:
@@ -267,6 +282,9 @@ private:
     void forEachChild(void (Node::*operation)());
     bool isFarOutOfSight(Renderer& renderer, const Affine& toWorld) const;
     void measureRenderers() const;
+    bool drawNearSight(Renderer& renderer, const Affine& toWorld);
+    void indexChildren() const;
+    bool boundsInAnyTurn(Bounds& bounds) const;
     void updateDisplayed();
     void setAwake(bool awake);
 
@@ -275,6 +293,7 @@ private:
     bool m_isVisible = true;
     mutable bool m_isRendererReachKnown = false;
     mutable bool m_doRenderersKeepToBoxes = false;
+    mutable bool m_isSightIndexStale = true;
     int m_z = 0;
     mutable Affine m_toParent;
     Size m_size;
@@ -282,6 +301,9 @@ private:
     Children m_renderers;
     Ref<DrawWrapper> m_drawWrapper;
     Node* m_parent = nullptr;
+    struct SightIndex;
+    /// Null unless the node indexes its children.
+    std::unique_ptr<SightIndex> m_sightIndex;
     /// What the visible renderers cover in this node's space, while known and while each keeps to its box.
     mutable Bounds m_rendererReach;
     bool m_ignoresAnchor = false;

@@ -49,6 +49,7 @@ void Node::addRenderer(Node* renderer) {
 }
 
 void Node::insertChild(const Ref<Node>& child) {
+    m_isSightIndexStale = true;
     m_children.insert(std::ranges::upper_bound(m_children, child->m_z, {}, [](Node* node) { return node->m_z; }),
                       child);
 }
@@ -70,6 +71,7 @@ void Node::removeChild(Node* child, bool withCleanup) {
     if (child->m_parent != this) return;
     child->m_parent = nullptr;
     m_children.erase(std::ranges::find(m_children, child, &Ref<Node>::get));
+    m_isSightIndexStale = true;
     child->updateDisplayed();
     reshaped();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "engine/text/Label.h"
@@ -32,7 +33,10 @@ public:
     /// Whether the button, with all that is on it, swells while it is pressed.
     void setPressedZoom(bool enabled) { m_zoomsWhenPressed = enabled; }
     /// By how much: 0.1 at first.
-    void setZoomAmount(float amount) { m_zoomAmount = amount; }
+    void setZoomAmount(float amount) {
+        m_zoomAmount = amount;
+        reshaped();
+    }
 
 protected:
     Ref<Widget> cloneContent() const override;
@@ -40,6 +44,7 @@ protected:
     void arrange() override;
     void showState() override;
     void drawTree(Renderer& renderer, const Affine& toWorld) override;
+    float drawnGrowth() const override { return std::max({1.0f, m_zoom, 1 + m_zoomAmount}); }
 
 private:
     Ref<Picture> m_picture = make<Picture>();
