@@ -1,18 +1,46 @@
 #include "engine/action/ActionRunner.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Scheduler.h"
 
 namespace engine {
 namespace {
 
+/// The time of each of the last frames, by frame number, for the runners that are behind.
+constexpr std::uint64_t kRememberedFrames = 1024;
+/// A runner that owes more frames than this is caught up at once, before its first owed frame is forgotten.
+constexpr std::uint64_t kMostOwedFrames = kRememberedFrames - 64;
+/// Once a frame, the runner that has been behind longest is caught up when it owes this many, so that all of them
+/// get stepped a few at a time rather than together at the limit.
+constexpr std::uint64_t kOwedFramesWorthACatchUp = 64;
+
 std::vector<ActionRunner*>& busyRunners() {
     static auto* runners = new std::vector<ActionRunner*>;
     return *runners;
 }
 
+struct Owed {
+    std::array<float, kRememberedFrames> frameTimes{};
+    /// The frame that was stepped last.
+    std::uint64_t lastFrame = 0;
+    /// Those behind, in the order they fell behind, with gaps for those that caught up since.
+    std::vector<ActionRunner*> runners;
+    std::size_t first = 0;
+};
+
+Owed& owed() {
+    static auto* state = new Owed;
+    return *state;
+}
+
 }  // namespace
+
+ActionRunner::~ActionRunner() {
+    delist();
+    if (m_behindSlot != kNotListed) owed().runners[static_cast<std::size_t>(m_behindSlot)] = nullptr;
+}
 
 void ActionRunner::run(Action& action, Node& target) {
     stop(&action);
@@ -23,6 +51,7 @@ void ActionRunner::run(Action& action, Node& target) {
 }
 
 void ActionRunner::stop(Action* action) {
+    catchUp();
     if (!action) return;
     for (Ref<Action>& held : m_actions) {
         if (held.get() != action) continue;
@@ -33,27 +62,36 @@ void ActionRunner::stop(Action* action) {
 }
 
 void ActionRunner::stopAll() {
+    catchUp();
     for (size_t i = 0, count = m_actions.size(); i < count; ++i) stop(m_actions[i]);
 }
 
-Action* ActionRunner::find(int tag) const {
+Action* ActionRunner::find(int tag) {
+    catchUp();
     for (const Ref<Action>& action : m_actions) {
         if (action && action->tag() == tag) return action;
     }
     return nullptr;
 }
 
-int ActionRunner::count() const {
+int ActionRunner::count() {
+    catchUp();
     return static_cast<int>(std::ranges::count_if(m_actions, [](const Action* action) { return action != nullptr; }));
 }
 
 void ActionRunner::setAwake(bool awake) {
+    catchUp();
     m_isAwake = awake;
     awake ? enlist() : delist();
 }
 
+void ActionRunner::setMayFallBehind(bool may) {
+    catchUp();
+    m_mayFallBehind = may;
+}
+
 void ActionRunner::enlist() {
-    if (!m_isAwake || m_slot != kNotListed || m_actions.empty()) return;
+    if (!m_isAwake || m_slot != kNotListed || m_actions.empty() || isBehind()) return;
     m_slot = static_cast<int>(busyRunners().size());
     busyRunners().push_back(this);
 }
@@ -62,8 +100,7 @@ void ActionRunner::delist() {
     if (m_slot != kNotListed) busyRunners()[std::exchange(m_slot, kNotListed)] = nullptr;
 }
 
-void ActionRunner::step(float dt) {
-    const uint64_t frame = Scheduler::instance().frame();
+void ActionRunner::step(float dt, std::uint64_t frame) {
     bool hasGaps = false;
     for (size_t i = 0; i < m_actions.size() && m_isAwake; ++i) {
         Action* action = m_actions[i];
@@ -78,13 +115,66 @@ void ActionRunner::step(float dt) {
     if (m_actions.empty()) delist();
 }
 
+void ActionRunner::fallBehind(std::uint64_t frame) {
+    delist();
+    m_owedFrom = frame;
+    m_behindSlot = static_cast<int>(owed().runners.size());
+    owed().runners.push_back(this);
+}
+
+void ActionRunner::stepOwedFrames() {
+    Owed& state = owed();
+    state.runners[static_cast<std::size_t>(std::exchange(m_behindSlot, kNotListed))] = nullptr;
+    const std::uint64_t from = std::exchange(m_owedFrom, kNotOwing);
+    for (std::uint64_t frame = from; frame <= state.lastFrame && m_isAwake && !m_actions.empty(); ++frame) {
+        step(state.frameTimes[frame % kRememberedFrames], frame);
+    }
+    enlist();
+}
+
+void ActionRunner::catchUpTheLongestBehind(std::uint64_t frame) {
+    Owed& state = owed();
+    bool mayCatchUpOne = true;
+    while (state.first < state.runners.size()) {
+        ActionRunner* runner = state.runners[state.first];
+        if (!runner) {
+            ++state.first;
+            continue;
+        }
+        const std::uint64_t owing = frame - runner->m_owedFrom + 1;
+        if (owing < kMostOwedFrames && !(mayCatchUpOne && owing >= kOwedFramesWorthACatchUp)) break;
+        mayCatchUpOne = false;
+        runner->catchUp();
+    }
+    // The gaps ahead of the first are dropped once they are half of the list.
+    if (state.first * 2 < state.runners.size() || state.first < kOwedFramesWorthACatchUp) return;
+    state.runners.erase(state.runners.begin(), state.runners.begin() + static_cast<std::ptrdiff_t>(state.first));
+    state.first = 0;
+    for (size_t i = 0; i < state.runners.size(); ++i) {
+        if (state.runners[i]) state.runners[i]->m_behindSlot = static_cast<int>(i);
+    }
+}
+
 void ActionRunner::stepAll(float dt) {
+    const std::uint64_t frame = Scheduler::instance().frame();
+    Owed& state = owed();
+    state.frameTimes[frame % kRememberedFrames] = dt;
+    // One that catches up during the steps owes this frame still, and takes it among the runners in step.
+    state.lastFrame = frame - 1;
     std::vector<ActionRunner*>& runners = busyRunners();
     for (size_t i = 0; i < runners.size(); ++i) {
-        if (runners[i]) runners[i]->step(dt);
+        ActionRunner* runner = runners[i];
+        if (!runner) continue;
+        if (runner->m_mayFallBehind && runner->m_seenFrame + 1 < frame) {
+            runner->fallBehind(frame);
+        } else {
+            runner->step(dt, frame);
+        }
     }
+    state.lastFrame = frame;
     std::erase(runners, nullptr);
     for (size_t i = 0; i < runners.size(); ++i) runners[i]->m_slot = static_cast<int>(i);
+    catchUpTheLongestBehind(frame);
 }
 
 }  // namespace engine

@@ -323,7 +323,8 @@ private:
     Color4 m_displayed{255, 255, 255, 255};
     int m_tag = kNoTag;
     Ref<Program> m_program;
-    ActionRunner m_actions;
+    /// Reading what actions change may catch them up.
+    mutable ActionRunner m_actions;
     std::string m_name;
     double m_userNumber = 0;
     std::string m_userText;
