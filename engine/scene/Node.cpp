@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 
+#include "engine/core/Scheduler.h"
 #include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/NodeSight.h"
@@ -49,12 +50,14 @@ void Node::setScale(float scaleX, float scaleY) {
 }
 
 void Node::setRotation3D(Vec3 degrees) {
+    catchUpActions();
     m_rotation = degrees;
     m_isTransformStale = true;
     if (m_isRenderer) reshaped();
 }
 
 const Affine& Node::toParent() const {
+    catchUpActions();
     if (!std::exchange(m_isTransformStale, false)) return m_toParent;
     Affine shape = Affine::scaling(m_scale.x, m_scale.y);
     if (m_rotation.x != 0 || m_rotation.y != 0) {
@@ -85,11 +88,13 @@ bool Node::isShown() const {
 }
 
 void Node::setOpacity(uint8_t opacity) {
+    catchUpActions();
     m_color.a = opacity;
     updateDisplayed();
 }
 
 void Node::setColor(Color3 color) {
+    catchUpActions();
     m_color = withAlpha(color, m_color.a);
     updateDisplayed();
 }
@@ -121,6 +126,7 @@ void Node::setProgram(Program* program) {
 }
 
 void Node::copyFrom(const Node& other) {
+    other.catchUpActions();
     setContentSize(other.m_size);
     m_position = other.m_position;
     m_anchor = other.m_anchor;
@@ -144,6 +150,7 @@ void Node::copyFrom(const Node& other) {
 
 void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
     if (!m_isVisible || !renderer.isDrawing()) return;
+    if (m_actionsWaitOutOfSight) m_actions.markSeen(Scheduler::instance().frame());
     const Affine transform = parentToWorld * toParent();
     if (m_drawWrapper) {
         m_drawWrapper->draw(renderer, [&] { drawTree(renderer, transform); });

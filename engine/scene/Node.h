@@ -74,10 +74,16 @@ public:
     void setScaleX(float scaleX) { setScale(scaleX, m_scale.y); }
     void setScaleY(float scaleY) { setScale(m_scale.x, scaleY); }
     /// Degrees, clockwise.
-    float rotation() const { return m_rotation.z; }
+    float rotation() const {
+        catchUpActions();
+        return m_rotation.z;
+    }
     void setRotation(float degrees) { setRotation3D({m_rotation.x, m_rotation.y, degrees}); }
     /// Turns about x and y are seen from straight ahead, without perspective.
-    Vec3 rotation3D() const { return m_rotation; }
+    Vec3 rotation3D() const {
+        catchUpActions();
+        return m_rotation;
+    }
     void setRotation3D(Vec3 degrees);
 
     // Spaces. These work outside a scene too: the world is then the space above the topmost ancestor.
@@ -101,9 +107,15 @@ public:
     }
     /// Visible, and so is every ancestor.
     bool isShown() const;
-    uint8_t opacity() const { return m_color.a; }
+    uint8_t opacity() const {
+        catchUpActions();
+        return m_color.a;
+    }
     void setOpacity(uint8_t opacity);
-    Color3 color() const { return m_color.rgb(); }
+    Color3 color() const {
+        catchUpActions();
+        return m_color.rgb();
+    }
     void setColor(Color3 color);
     /// Whether children inherit this node's opacity or colour. Both are off at first.
     bool cascadesOpacity() const { return m_cascadesOpacity; }
@@ -111,9 +123,12 @@ public:
     bool cascadesColor() const { return m_cascadesColor; }
     void setCascadeColor(bool cascade);
     /// With what is inherited.
-    uint8_t displayedOpacity() const { return m_displayed.a; }
-    Color3 displayedColor() const { return m_displayed.rgb(); }
-    Color4 displayedTint() const { return m_displayed; }
+    uint8_t displayedOpacity() const { return displayedTint().a; }
+    Color3 displayedColor() const { return displayedTint().rgb(); }
+    Color4 displayedTint() const {
+        catchUpActions();
+        return m_displayed;
+    }
     /// Null is the standard program.
     Program* program() const { return m_program; }
     void setProgram(Program* program);
@@ -209,6 +224,14 @@ public:
     void stopAllActions() { m_actions.stopAll(); }
     Action* actionByTag(int tag) const { return m_actions.find(tag); }
     int runningActionCount() const { return m_actions.count(); }
+    /// For a leaf whose actions do nothing but turn it and change its colour and opacity, such as a swaying crop:
+    /// while it is out of sight they wait, and they catch up, frame by frame, once it is drawn or once anything reads
+    /// or sets its turn, colour, opacity, transform or actions. Drawing decides through the index of its parent, see
+    /// setIndexesChildren(); without one the node counts as in sight.
+    void setActionsWaitOutOfSight(bool wait) {
+        m_actions.setMayFallBehind(wait);
+        m_actionsWaitOutOfSight = wait;
+    }
 
     // Schedules, see Scheduler
 
@@ -287,6 +310,9 @@ private:
     bool boundsInAnyTurn(Bounds& bounds) const;
     void updateDisplayed();
     void setAwake(bool awake);
+    void catchUpActions() const {
+        if (m_actionsWaitOutOfSight) m_actions.catchUp();
+    }
 
     // What every frame's walk reads comes first, in the first two cache lines.
     mutable bool m_isTransformStale = false;
@@ -294,6 +320,7 @@ private:
     mutable bool m_isRendererReachKnown = false;
     mutable bool m_doRenderersKeepToBoxes = false;
     mutable bool m_isSightIndexStale = true;
+    bool m_actionsWaitOutOfSight = false;
     int m_z = 0;
     mutable Affine m_toParent;
     Size m_size;

@@ -187,6 +187,8 @@ void GameUI_SetLevel::addCrop(FarmInfo& farm, const ImageView& model, Vec2 posit
     crop->setAnchor(model.anchor());
     crop->setUserNumber(model.data()->intValue);
     crop->setVisible(activeStage() >= farm.m_nStartLevel);
+    // It only sways and fades, and most of the crops are out of sight.
+    crop->setActionsWaitOutOfSight(true);
     m_pCropLayer->addChild(crop, model.zOrder());
     farm.m_dequeCrops.push_back(crop);
 }

@@ -1,7 +1,8 @@
-// What a node that indexes its children draws.
+// What a node that indexes its children draws, and what the actions that wait out of sight come to.
 
 #include <functional>
 
+#include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "tests/support/PixelTest.h"
@@ -26,6 +27,11 @@ Ref<Sprite> bar(Vec2 position) {
 /// Beyond what is fetched ahead, 61 units from the sight, unless it is turned.
 constexpr Vec2 kFar{-120, 30};
 constexpr Vec2 kInSight{50, 30};
+
+Ref<Action> sway() {
+    return act::forever(act::sequence(act::delay(0.3f), act::rotateTo(0.7f, 40), act::rotateTo(0.9f, -25),
+                                      act::fadeTo(0.4f, 90), act::rotateTo(0.2f, 0), act::fadeTo(0.3f, 255)));
+}
 
 using Step = std::function<void(Node& layer, Node& child)>;
 
@@ -123,4 +129,42 @@ TEST_F(Sight, APressedButtonSwellsIntoSightFromTheIndex) {
     button->onTouchBegan({.location = centre, .previousLocation = centre, .startLocation = centre});
     advance(0.2);
     EXPECT_EQ(cells(), "bb bb");
+}
+
+// The same sway on two bars, one that waits while it is out of sight and one that never does.
+TEST_F(Sight, ActionsThatWaitOutOfSightCatchUpToWhereTheyWouldHaveBeen) {
+    const Change looks[] = {
+        {"read", [](Node&, Node& child) { child.rotation(); }},
+        {"placed in the world", [](Node&, Node& child) { child.localToWorld({}); }},
+        {"brought into sight", [](Node& layer, Node&) { layer.setPosition(0, 0); }},
+        {"given an action", [](Node&, Node& child) { child.runAction(act::fadeTo(0.1f, 7)); }},
+        {"faded", [](Node&, Node& child) { child.setOpacity(3); }},
+    };
+    for (const Change& look : looks) {
+        for (const int frames : {1, 37, 2500}) {
+            SCOPED_TRACE(std::string(look.name) + " after " + std::to_string(frames) + " frames");
+            scene().removeAllChildren();
+            Node* layer = show(Node::create());
+            layer->setIndexesChildren(true);
+            layer->setPosition(-1000, 0);
+            Sprite* waiting = bar(kInSight);
+            Sprite* steady = bar(kInSight);
+            for (Sprite* child : {waiting, steady}) {
+                layer->addChild(child);
+                child->runAction(sway());
+            }
+            waiting->setActionsWaitOutOfSight(true);
+            for (int i = 0; i < frames; ++i) {
+                // Frames of uneven length, as a real clock gives.
+                setFrameSeconds(1.0f / 60 + static_cast<float>(i % 7) * 0.0013f);
+                step();
+            }
+            look.apply(*layer, *waiting);
+            look.apply(*layer, *steady);
+            step();
+            EXPECT_EQ(waiting->rotation(), steady->rotation());
+            EXPECT_EQ(waiting->opacity(), steady->opacity());
+            EXPECT_EQ(waiting->runningActionCount(), steady->runningActionCount());
+        }
+    }
 }
