@@ -182,6 +182,9 @@ private:
     engine::Node* m_pAvatar = nullptr;
     engine::Node* m_pCropEmitters = nullptr;
     int m_nCropStage = -1;
+    /// The ripe harvest's title in the language shown, which the title takes again every frame; empty until it is
+    /// first needed after a change of language.
+    std::string m_sRipeTitle;
     engine::Node* m_pTeacher = nullptr;
     /// With its fraction, or a slow count would never get anywhere.
     double m_fShownCoins = 0;

@@ -198,6 +198,7 @@ void GameUI_SelectLevel::VELDRIM_upKjhgfdGameLanguage() {
         kit::setTitle(button, kit::text(key), {.style = kit::kSmallHeading, .size = size});
         kit::placeTitle(button, offset);
     };
+    m_sRipeTitle.clear();
     caption(harvestButton(), "now_harvest", 46, {10, -88});
     caption(m_sideButtons[kTasks].button, "task_name", 46, {0, -64});
     caption(m_sideButtons[kFreeCoins].button, "free_coin_name", 46, {0, -64});

@@ -80,7 +80,8 @@ void GameUI_SelectLevel::VELDRIM_upKjhgfdHarvestBtn(float secondsLeft) {
     const bool isRipe = m_nCropStage == kRipeStage;
     Label* title = harvestButton()->title();
     title->setFont(kit::fontName(isRipe ? kit::Font::Words : kit::Font::Numbers));
-    title->setText(isRipe ? kit::text("now_harvest") : GameUI_UITools::VELDRIM_getKjhgfdTimeString(secondsLeft));
+    if (isRipe && m_sRipeTitle.empty()) m_sRipeTitle = kit::text("now_harvest");
+    title->setText(isRipe ? m_sRipeTitle : GameUI_UITools::VELDRIM_getKjhgfdTimeString(secondsLeft));
     if (isRipe && title->runningActionCount() == 0) title->runAction(pulse());
     if (isRipe && !m_pCropEmitters) harvestButton()->addChild(m_pCropEmitters = risingCrops(), -1);
     if (m_pCropEmitters) m_pCropEmitters->setVisible(isRipe);

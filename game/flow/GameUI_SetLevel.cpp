@@ -134,8 +134,9 @@ void GameUI_SetLevel::VELDRIM_initWidgetKjhgfd() {
     }
     m_pWidget->addChild(m_pCropLayer = Node::create(), 1);
     m_pWidget->addChild(m_pButtonLayer = Node::create());
-    // The strip is ten screens wide, and what is on it stays put but for the crops' sway.
-    for (Node* strip : {static_cast<Node*>(m_pWidget), m_pCropLayer, m_pButtonLayer}) strip->setIndexesChildren(true);
+    // The strip is ten screens wide, and what is on it stays put but for the crops' sway. The pictures are left out:
+    // the arrows beside them nudge every frame, and there are only ten.
+    for (Node* strip : {m_pCropLayer, m_pButtonLayer}) strip->setIndexesChildren(true);
     VELDRIM_initKjhgfdInfo(kit::loadLayout(Lib_StringTools::VELDRIM_formatKjhgfd("UIScene%d.csb", m_nScene)));
 }
 
