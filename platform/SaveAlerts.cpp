@@ -25,8 +25,10 @@ void SaveAlerts::noteLoad(bool wasUnreadable) {
 }
 
 void SaveAlerts::update() {
+    // With nothing new to tell, the frame is spared the look-up of a text.
+    if (!m_hasLoaded || (!m_isDamageUntold && Store::instance().isFailing() == m_isFailureTold)) return;
     // The loading screen reads the profile some frames before the texts of its language.
-    if (!m_hasLoaded || GameHooks::instance().languageText(kConfirmKey).empty()) return;
+    if (GameHooks::instance().languageText(kConfirmKey).empty()) return;
     if (std::exchange(m_isDamageUntold, false)) alert("save_damaged_title", "save_damaged");
     const bool isFailing = Store::instance().isFailing();
     if (isFailing && !m_isFailureTold) alert("save_failed_title", "save_failed");
