@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/action/Actions.h"
 
@@ -73,12 +74,22 @@ public:
 
 private:
     bool hasMore() const { return m_index < m_children.size() * m_turns; }
-    Action& current() const { return *m_children[m_index % m_children.size()]; }
+
+    // Remembered, so that a frame in the middle of a child reads neither the list nor a division.
+    Action& current() {
+        if (m_currentIndex != m_index) {
+            m_currentIndex = m_index;
+            m_current = m_children[m_index % m_children.size()].get();
+        }
+        return *m_current;
+    }
 
     List m_children;
     int m_turns;
     size_t m_index = 0;
     float m_childBegins = 0;
+    size_t m_currentIndex = SIZE_MAX;
+    Action* m_current = nullptr;
 };
 
 class Together : public IntervalAction {
