@@ -253,12 +253,17 @@ void GlesDevice::startDraws() {
 
 void GlesDevice::draw(const Vertex* vertices, std::span<const std::uint16_t> indices, unsigned texture, bool blended) {
     const bool isFirst = m_drawnVertices == nullptr;
-    if (isFirst || texture != m_drawnTexture) bindTexture(texture);
-    if (isFirst || blended != m_drawnBlended) setPremultipliedBlending(blended);
+    // Later draws of the same flush find the first one's texture unit and blend function, since nothing else reaches
+    // the driver in between, and a call to it costs about a microsecond after the frame's pause.
     if (isFirst) {
+        bindTexture(texture);
+        setPremultipliedBlending(blended);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         for (const GLuint attribute : kAttributes) glEnableVertexAttribArray(attribute);
+    } else {
+        if (texture != m_drawnTexture) glBindTexture(GL_TEXTURE_2D, texture);
+        if (blended != m_drawnBlended) setEnabled(GL_BLEND, blended);
     }
     if (vertices != m_drawnVertices) {
         glVertexAttribPointer(Program::kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->position);

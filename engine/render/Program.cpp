@@ -1,7 +1,5 @@
 #include "engine/render/Program.h"
 
-#include <array>
-
 #include "engine/render/Device.h"
 #include "engine/render/Renderer.h"
 
@@ -61,6 +59,7 @@ bool Program::link() {
     if (m_deviceGeneration != generation) {
         m_deviceGeneration = generation;
         m_name = device().linkProgram(kVertexPrelude + m_vertexShader, kFragmentPrelude + m_fragmentShader);
+        m_sentProjection.reset();
         if (m_name != 0) m_projectionLocation = device().uniformLocation(m_name, "u_projection");
     }
     return m_name != 0;
@@ -69,7 +68,11 @@ bool Program::link() {
 bool Program::use() {
     if (!link()) return false;
     device().useProgram(m_name);
-    device().setUniform(m_projectionLocation, Renderer::instance().projection());
+    const std::array<float, 16>& projection = Renderer::instance().projection();
+    if (m_sentProjection != projection) {
+        device().setUniform(m_projectionLocation, projection);
+        m_sentProjection = projection;
+    }
     return true;
 }
 

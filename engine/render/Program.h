@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -45,6 +47,8 @@ private:
     unsigned m_name = 0;
     unsigned m_deviceGeneration = 0;
     int m_projectionLocation = -1;
+    /// What the program holds already, which `use` need not send again: most flushes draw under the same one.
+    std::optional<std::array<float, 16>> m_sentProjection;
 };
 
 }  // namespace engine
