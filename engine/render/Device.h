@@ -24,6 +24,8 @@ struct PixelRect {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
 };
 
 enum class PixelFormat { Rgba8888, Rgb565 };

@@ -202,11 +202,15 @@ void GlesDevice::deleteFramebuffer(unsigned framebuffer, unsigned depthAndStenci
 }
 
 void GlesDevice::setViewport(const PixelRect& viewport, bool mirrored) {
+    if (m_viewport == std::pair(viewport, mirrored)) return;
+    m_viewport = {viewport, mirrored};
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glFrontFace(mirrored ? GL_CW : GL_CCW);
 }
 
 void GlesDevice::setScissor(const std::optional<PixelRect>& scissor) {
+    if (m_scissor == scissor) return;
+    m_scissor = scissor;
     setEnabled(GL_SCISSOR_TEST, scissor.has_value());
     if (scissor) glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
 }
@@ -220,6 +224,7 @@ void GlesDevice::setFaceCulling(bool enabled) {
 }
 
 void GlesDevice::writeStencil(unsigned bit, bool value) {
+    m_testedStencil.reset();
     const auto set = static_cast<GLint>(bit);
     glEnable(GL_STENCIL_TEST);
     glStencilMask(bit);
@@ -231,6 +236,8 @@ void GlesDevice::writeStencil(unsigned bit, bool value) {
 }
 
 void GlesDevice::testStencil(unsigned bits) {
+    if (m_testedStencil == bits) return;
+    m_testedStencil = bits;
     setEnabled(GL_STENCIL_TEST, bits != 0);
     glStencilFunc(GL_EQUAL, static_cast<GLint>(bits), bits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
@@ -277,6 +284,9 @@ void GlesDevice::draw(const Vertex* vertices, std::span<const std::uint16_t> ind
 }
 
 void GlesDevice::prepareForCustomDrawing() {
+    m_viewport.reset();
+    m_scissor.reset();
+    m_testedStencil.reset();
     setPremultipliedBlending(true);
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);

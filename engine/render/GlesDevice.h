@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/render/Device.h"
 
 namespace engine {
@@ -46,6 +49,11 @@ private:
     const Vertex* m_drawnVertices = nullptr;
     unsigned m_drawnTexture = 0;
     bool m_drawnBlended = false;
+    /// What every frame sets again and seldom changes, so that the driver hears only of a change: after the pause
+    /// between frames each call to it costs about a microsecond. Unknown until first set.
+    std::optional<std::pair<PixelRect, bool>> m_viewport;
+    std::optional<std::optional<PixelRect>> m_scissor;
+    std::optional<unsigned> m_testedStencil;
 };
 
 }  // namespace engine
