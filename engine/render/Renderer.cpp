@@ -155,6 +155,11 @@ void Renderer::endFrame() {
     TextureMemory::instance().endFrame();
 }
 
+void Renderer::setPreloading(bool preloading) {
+    m_isPreloading = preloading;
+    if (preloading) TextureMemory::instance().screenPreloaded();
+}
+
 Image Renderer::readPixels(int width, int height) {
     flush();
     Image image(width, height);

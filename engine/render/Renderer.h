@@ -93,7 +93,7 @@ public:
     /// draws nothing and fetches nothing.
     const Bounds& reach() const { return m_reach; }
     /// For what is drawn behind a cover: a quad whose picture is not ready is left out, and the picture got ready.
-    void setPreloading(bool preloading) { m_isPreloading = preloading; }
+    void setPreloading(bool preloading);
     /// Sends what has been gathered to the device.
     void flush();
 

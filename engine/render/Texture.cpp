@@ -166,7 +166,7 @@ void Texture::updatePixels(int x, int y, int width, int height, const std::uint8
 }
 
 void Texture::prefetch() const {
-    m_lastUsedFrame = TextureMemory::instance().frame();
+    m_lastUsed = TextureMemory::instance().seconds();
     if (isResident() || !m_source || m_source->decoding.valid() || m_source->isQueued || isSending() ||
         !Renderer::instance().isDrawing()) {
         return;
@@ -182,7 +182,7 @@ void Texture::startDecoding() const {
 }
 
 unsigned Texture::deviceName() const {
-    m_lastUsedFrame = TextureMemory::instance().frame();
+    m_lastUsed = TextureMemory::instance().seconds();
     if ((m_name != 0 && !isSending()) || !Renderer::instance().isDrawing()) return m_name;
     if (m_source) {
         if (!isSending()) startSending();

@@ -95,7 +95,8 @@ private:
     Wrap m_wrap = Wrap::Clamp;
     std::unique_ptr<Source> m_source;
     mutable unsigned m_name = 0;
-    mutable std::uint64_t m_lastUsedFrame = 0;
+    /// In TextureMemory's seconds.
+    mutable double m_lastUsed = 0;
 };
 
 }  // namespace engine

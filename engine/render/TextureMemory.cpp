@@ -7,6 +7,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/core/Clock.h"
 #include "engine/render/Device.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -17,8 +18,13 @@ namespace {
 constexpr std::size_t kMebibyte = 1 << 20;
 constexpr std::size_t kBudget = 72 * kMebibyte;
 constexpr std::size_t kUploadBytesPerFrame = 2 * kMebibyte;
-constexpr std::uint64_t kBackdropIdleFrames = 20;
-constexpr std::uint64_t kSheetIdleFrames = 1800;
+/// A third of a second: a backdrop that the map has just scrolled out keeps its pixels while the drag turns back.
+constexpr double kBackdropIdleSeconds = 1.0 / 3;
+/// Half a minute, as long as the player may linger on the map before the next level, which wants its sheets again.
+constexpr double kSheetIdleSeconds = 30;
+/// While a screen is preloaded, when it has just asked for what it shows first. It may show others a moment later, as
+/// the level does the pets' sheet, which the pets' dialog on the map may have drawn a few seconds before.
+constexpr double kPreloadSheetIdleSeconds = 12;
 
 }  // namespace
 
@@ -27,7 +33,7 @@ TextureMemory& TextureMemory::instance() {
     return memory;
 }
 
-TextureMemory::TextureMemory() {
+TextureMemory::TextureMemory() : m_budget(kBudget) {
 #ifdef __GLIBC__
     // Left to adapt, the allocator would keep freed pictures in its heap instead of giving them back to the system.
     mallopt(M_MMAP_THRESHOLD, kMebibyte);
@@ -63,22 +69,37 @@ void TextureMemory::startNextDecoding() {
 }
 
 void TextureMemory::endFrame() {
-    ++m_frame;
-    // One upload a frame keeps a burst of them from showing as a stutter.
+    // The engine's clock may be made virtual, and start again from 0, while textures live.
+    const double now = Clock::instance().steadySeconds();
+    if (m_lastClockSeconds >= 0) m_seconds += std::max(now - m_lastClockSeconds, 0.0);
+    m_lastClockSeconds = now;
     // A picture goes to the device a band of rows a frame, so that a big one does not show as a stutter.
     if (m_decoding && (m_decoding->isSending() || m_decoding->isDecoded())) {
         if (!m_decoding->isSending()) m_decoding->startSending();
         m_decoding->sendSome(kUploadBytesPerFrame);
     }
+    evictIdle();
+}
 
-    std::size_t resident = residentBytes();
+void TextureMemory::evictIdle() {
+    const double sheetIdleSeconds =
+        std::exchange(m_screenPreloaded, false) ? kPreloadSheetIdleSeconds : kSheetIdleSeconds;
+    std::vector<const Texture*> idleSheets;
     for (const Texture* texture : m_textures) {
         if (!texture->m_source || !texture->isResident()) continue;
-        const std::uint64_t idle = m_frame - texture->m_lastUsedFrame;
-        if (texture->isOpaque() ? idle > kBackdropIdleFrames : idle > kSheetIdleFrames && resident > kBudget) {
-            resident -= texture->byteCount();
-            texture->evict();
+        const double idle = m_seconds - texture->m_lastUsed;
+        if (texture->isOpaque()) {
+            if (idle > kBackdropIdleSeconds) texture->evict();
+        } else if (idle > sheetIdleSeconds) {
+            idleSheets.push_back(texture);
         }
+    }
+    std::ranges::stable_sort(idleSheets, {}, &Texture::m_lastUsed);
+    std::size_t resident = residentBytes();
+    for (const Texture* sheet : idleSheets) {
+        if (resident <= m_budget) break;
+        resident -= sheet->byteCount();
+        sheet->evict();
     }
 }
 

@@ -12,7 +12,14 @@ class Texture;
 /// Watches every living texture and decides, once a frame, which files have their pixels on the device.
 ///
 /// A backdrop goes soon after it has left the screen: the map has ten and shows two. Other pictures may be wanted at
-/// any moment, so they go only when they have long been idle and memory is short.
+/// any moment, so they go only when they have long been idle and memory is short, those idle longest first.
+///
+/// A screen that is about to be shown is drawn behind a cover first, and so asks for what it shows. While that goes
+/// on, sheets that have been idle for a while go sooner: those of the dialogs seen on the map before a level would
+/// otherwise stay until the map is back, and has its own pictures decoded beside the level's.
+///
+/// Idle time is counted in seconds of the engine's clock, not in frames: a game that draws fewer frames a second
+/// would otherwise hold the sheets of the screens that it has left for that much longer.
 class TextureMemory {
 public:
     static TextureMemory& instance();
@@ -20,8 +27,10 @@ public:
     void add(const Texture* texture) { m_textures.push_back(texture); }
     void remove(const Texture* texture);
 
-    /// Counts the frames drawn.
-    std::uint64_t frame() const { return m_frame; }
+    /// The seconds that have passed while frames were drawn, as of the last frame's end.
+    double seconds() const { return m_seconds; }
+    /// A screen that is about to be shown has been drawn for its pictures in this frame.
+    void screenPreloaded() { m_screenPreloaded = true; }
     /// Uploads a picture that a worker has finished, and evicts the idle.
     void endFrame();
     /// Pictures are decoded one at a time, in the order asked for, so that a screen has what it shows first decoded
@@ -41,6 +50,9 @@ public:
     void forgetAll();
 
     std::size_t residentBytes() const;
+    /// How many bytes of sheets and pictures may stay on the device once idle.
+    void setBudget(std::size_t bytes) { m_budget = bytes; }
+    std::size_t budget() const { return m_budget; }
 
 private:
     struct Spare {
@@ -51,12 +63,16 @@ private:
 
     TextureMemory();
     void startNextDecoding();
+    void evictIdle();
 
     std::vector<const Texture*> m_textures;
     std::deque<const Texture*> m_decodingQueue;
     const Texture* m_decoding = nullptr;
     Spare m_spare;
-    std::uint64_t m_frame = 0;
+    std::size_t m_budget;
+    double m_seconds = 0;
+    double m_lastClockSeconds = -1;
+    bool m_screenPreloaded = false;
 };
 
 }  // namespace engine

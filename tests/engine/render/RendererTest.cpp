@@ -198,6 +198,83 @@ TEST_F(Drawing, PicturesOutOfSightAreNeitherDrawnNorKeptForEver) {
     }
 }
 
+/// Memory for pictures is short while it lives.
+class ShortMemory {
+public:
+    explicit ShortMemory(std::size_t budget) : m_budget(TextureMemory::instance().budget()) {
+        TextureMemory::instance().setBudget(budget);
+    }
+    ~ShortMemory() { TextureMemory::instance().setBudget(m_budget); }
+    ShortMemory(const ShortMemory&) = delete;
+    ShortMemory& operator=(const ShortMemory&) = delete;
+
+private:
+    std::size_t m_budget;
+};
+
+/// Draws the sheet's picture once and takes it off the screen again.
+void drawOnce(EngineTest& test, const Ref<Texture>& sheet) {
+    Sprite* sprite = test.show(Sprite::createWithTexture(sheet));
+    sprite->setPosition(50, 50);
+    test.step();
+    sprite->removeFromParent();
+}
+
+/// What the next screen draws behind its cover for a frame.
+void preloadAScreen(EngineTest& test) {
+    Image image(1, 1);
+    const auto screen = Sprite::createWithTexture(Texture::fromImage(std::move(image)));
+    screen->setDrawWrapper(make<Preloader>());
+    test.show(screen);
+    test.step();
+    screen->removeFromParent();
+}
+
+TEST_F(Drawing, AnIdleSheetGoesAfterSoManySecondsInFramesOfAnyLengthAndSoonerAsTheNextScreenIsPreloaded) {
+    const ShortMemory nothingToSpare(0);
+    quartersImage(100).savePng(assets.path() + "sheet.png");
+    struct Case {
+        const char* idle;
+        float frameSeconds;
+        double idleSeconds;
+        bool preloaded;
+        bool kept;
+    };
+    constexpr float kSixtieth = 1.0f / 60;
+    const Case cases[] = {{"a moment, then a screen preloaded", kSixtieth, 5, true, true},
+                          {"a while", kSixtieth, 15, false, true},
+                          {"a while, then a screen preloaded", kSixtieth, 15, true, false},
+                          {"half a minute", kSixtieth, 31, false, false},
+                          {"half a minute, in frames of a twentieth", 0.05f, 31, false, false},
+                          {"a while, in frames of a twentieth", 0.05f, 15, false, true}};
+    for (const Case& test : cases) {
+        setFrameSeconds(test.frameSeconds);
+        const Ref<Texture> sheet = Texture::fromFile(assets.path() + "sheet.png", {100, 100, false}, 1);
+        drawOnce(*this, sheet);
+        ASSERT_TRUE(sheet->isResident()) << test.idle;
+        advance(test.idleSeconds);
+        if (test.preloaded) preloadAScreen(*this);
+        EXPECT_EQ(sheet->isResident(), test.kept) << test.idle;
+    }
+}
+
+TEST_F(Drawing, TheSheetIdleLongestGoesFirstAndOnlyUntilThePicturesFit) {
+    quartersImage(100).savePng(assets.path() + "older.png");
+    quartersImage(100).savePng(assets.path() + "newer.png");
+    const Ref<Texture> older = Texture::fromFile(assets.path() + "older.png", {100, 100, false}, 1);
+    const Ref<Texture> newer = Texture::fromFile(assets.path() + "newer.png", {100, 100, false}, 1);
+    drawOnce(*this, older);
+    const std::size_t withOne = TextureMemory::instance().residentBytes();
+    advance(2);
+    drawOnce(*this, newer);
+    const std::size_t sheetBytes = TextureMemory::instance().residentBytes() - withOne;
+    const ShortMemory roomForOne(withOne + sheetBytes / 2);
+    advance(15);
+    preloadAScreen(*this);
+    EXPECT_FALSE(older->isResident());
+    EXPECT_TRUE(newer->isResident());
+}
+
 TEST_F(Drawing, AWidgetOutOfSightStillShowsARendererThatReachesIntoSight) {
     quartersImage(100).savePng(assets.path() + "backing.png");
     const auto panel = Panel::create();
