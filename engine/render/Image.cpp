@@ -119,7 +119,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     return image;
 }
 
-std::optional<std::vector<std::uint16_t>> Image::decodeRgb565(std::string_view bytes, int width, int height) {
+std::optional<Image::Rgb565> Image::decodeRgb565(std::string_view bytes, int width, int height) {
     if (!readHeader(bytes)) return std::nullopt;
     Surface decoded = decodeSurface(bytes);
     if (!decoded || decoded->w != width || decoded->h != height) return std::nullopt;
@@ -128,16 +128,22 @@ std::optional<std::vector<std::uint16_t>> Image::decodeRgb565(std::string_view b
         decoded.reset();
         std::optional<Image> image = decode(bytes);
         if (!image) return std::nullopt;
-        return image->toRgb565();
+        std::vector<std::uint16_t> packed = image->toRgb565();
+        Rgb565 copy(new std::uint16_t[packed.size()], std::default_delete<std::uint16_t[]>());
+        std::ranges::copy(packed, copy.get());
+        return copy;
     }
     const int bytesPerPixel = format == SDL_PIXELFORMAT_RGB24 ? 3 : kBytesPerPixel;
-    std::vector<std::uint16_t> packed(static_cast<std::size_t>(width) * height);
-    const auto* rows = static_cast<const std::uint8_t*>(decoded->pixels);
+    // A packed pixel is shorter than a decoded one, and its row starts no later: each is read before it is written
+    // over.
+    auto* rows = static_cast<std::uint8_t*>(decoded->pixels);
+    auto* packed = static_cast<std::uint16_t*>(decoded->pixels);
     for (int y = 0; y < height; ++y) {
         packRow(rows + static_cast<std::size_t>(y) * decoded->pitch, bytesPerPixel, width, y,
-                packed.data() + static_cast<std::size_t>(y) * width);
+                packed + static_cast<std::size_t>(y) * width);
     }
-    return packed;
+    SDL_Surface* kept = decoded.release();
+    return Rgb565(packed, [kept](std::uint16_t*) { SDL_FreeSurface(kept); });
 }
 
 std::optional<Image> Image::load(const std::string& name) {

@@ -38,9 +38,12 @@ public:
     static std::optional<Header> readHeader(std::string_view bytes);
     /// Decodes a PNG or JPEG to straight alpha. May be called on any thread.
     static std::optional<Image> decode(std::string_view bytes);
-    /// Decodes an opaque picture straight to what toRgb565 gives, without the four bytes a pixel in between. Nothing
-    /// unless it is `width` by `height`.
-    static std::optional<std::vector<std::uint16_t>> decodeRgb565(std::string_view bytes, int width, int height);
+    /// Pixels at 5, 6 and 5 bits, row after row.
+    using Rgb565 = std::unique_ptr<std::uint16_t[], std::function<void(std::uint16_t*)>>;
+    /// Decodes an opaque picture straight to what toRgb565 gives, without the four bytes a pixel in between, and packs
+    /// them where the decoder put them: a backdrop takes its decoded size and no more while it waits for the device.
+    /// Nothing unless it is `width` by `height`.
+    static std::optional<Rgb565> decodeRgb565(std::string_view bytes, int width, int height);
     /// Decodes a file that Files can find.
     static std::optional<Image> load(const std::string& name);
     bool savePng(const std::string& path) const;

@@ -33,10 +33,10 @@ constexpr int kWorkerNiceness = 10;
 /// A file's pixels in the format of its texture; all are empty when it could not be decoded.
 struct Pixels {
     Image rgba;
-    std::vector<std::uint16_t> packed;
+    Image::Rgb565 packed;
     std::vector<Image> mipmaps;
 
-    const void* data() const { return packed.empty() ? static_cast<const void*>(rgba.data()) : packed.data(); }
+    const void* data() const { return packed ? static_cast<const void*>(packed.get()) : rgba.data(); }
 };
 
 bool isPacked(const Texture& texture) {
@@ -58,7 +58,7 @@ Pixels withMipmaps(Image image, int lastLevel) {
 /// `mipmapLevels` is 0 for none.
 Pixels decodePixels(const std::string& bytes, int width, int height, bool packed, int mipmapLevels) {
     if (packed) {
-        std::optional<std::vector<std::uint16_t>> rgb565 = Image::decodeRgb565(bytes, width, height);
+        std::optional<Image::Rgb565> rgb565 = Image::decodeRgb565(bytes, width, height);
         return rgb565 ? Pixels{{}, std::move(*rgb565), {}} : Pixels{};
     }
     std::optional<Image> image = Image::decode(bytes);

@@ -366,7 +366,10 @@ TEST(ImageTest, APhotoPackedWhileDecodingHasTheColoursOfOnePackedAfterwards) {
     const std::string bytes(std::istreambuf_iterator<char>(file), {});
     const std::optional<Image> image = Image::decode(bytes);
     ASSERT_TRUE(image);
-    EXPECT_EQ(Image::decodeRgb565(bytes, image->width(), image->height()), image->toRgb565());
+    const std::optional<Image::Rgb565> packed = Image::decodeRgb565(bytes, image->width(), image->height());
+    ASSERT_TRUE(packed);
+    const std::vector<std::uint16_t> afterwards = image->toRgb565();
+    EXPECT_EQ(std::vector(packed->get(), packed->get() + afterwards.size()), afterwards);
     EXPECT_FALSE(Image::decodeRgb565(bytes, image->width() + 1, image->height()))
         << "a size that the header lied about";
     EXPECT_FALSE(Image::decodeRgb565("not a picture", 1, 1));
