@@ -48,7 +48,6 @@ void TextureMemory::remove(const Texture* texture) {
 
 void TextureMemory::queueDecoding(const Texture* texture) {
     m_decodingQueue.push_back(texture);
-    startNextDecoding();
 }
 
 void TextureMemory::unqueueDecoding(const Texture* texture) {
@@ -79,6 +78,7 @@ void TextureMemory::endFrame() {
         m_decoding->sendSome(kUploadBytesPerFrame);
     }
     evictIdle();
+    startNextDecoding();
 }
 
 void TextureMemory::evictIdle() {

@@ -31,11 +31,13 @@ public:
     double seconds() const { return m_seconds; }
     /// A screen that is about to be shown has been drawn for its pictures in this frame.
     void screenPreloaded() { m_screenPreloaded = true; }
-    /// Uploads a picture that a worker has finished, and evicts the idle.
+    /// Uploads a picture that a worker has finished, evicts the idle and starts decoding the next.
     void endFrame();
     /// Pictures are decoded one at a time, in the order asked for, so that a screen has what it shows first decoded
     /// first, and the next starts only once the last has gone to the device: decoded pictures waiting for their turn to
     /// upload would pile up and set the process's peak of memory, as a level's sheets and backdrop would when it opens.
+    /// The first starts at the frame's end: a screen that is being made asks for its sheets and may draw one of them at
+    /// once, as the level does the board's frame, which would otherwise be decoded on the spot beside the first.
     void queueDecoding(const Texture* texture);
     /// For one that is wanted at once, and is decoded on the spot.
     void unqueueDecoding(const Texture* texture);
