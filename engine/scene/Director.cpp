@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Clock.h"
 #include "engine/core/FrameEnd.h"
 #include "engine/core/Scheduler.h"
@@ -10,6 +14,19 @@
 #include "engine/text/StatisticsLabel.h"
 
 namespace engine {
+namespace {
+
+/// A screen that has gone leaves the memory of its nodes free in the heap, where the allocator would keep it. Giving
+/// it back takes a few milliseconds, which the frames after the change, lighter than its own, can spare.
+constexpr int kFramesUntilTrim = 2;
+
+void trimHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 Director& Director::instance() {
     static auto* director = new Director;
@@ -138,10 +155,16 @@ void Director::step(float dt) {
     Scheduler::instance().beginFrame();
     ActionRunner::stepAll(dt);
     Scheduler::instance().update(dt);
+    const Scene* shown = m_running.get();
     changeScene();
     draw();
     // Destructors first: what they save belongs to this frame.
     Object::collect();
+    if (m_running.get() != shown) {
+        m_framesUntilTrim = kFramesUntilTrim;
+    } else if (m_framesUntilTrim > 0 && --m_framesUntilTrim == 0) {
+        trimHeap();
+    }
     runFrameEndHooks();
 }
 

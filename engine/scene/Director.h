@@ -82,6 +82,8 @@ private:
     bool m_isAnimating = true;
     bool m_isEnding = false;
     bool m_hasEnded = false;
+    /// Counts down after a change of screen.
+    int m_framesUntilTrim = 0;
 };
 
 }  // namespace engine
