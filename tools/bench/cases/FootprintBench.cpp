@@ -77,14 +77,16 @@ Figures startUp() {
             {"ratio", quantile(game, 0.5) / quantile(bare, 0.5), kStartUpBudgetRatio}};
 }
 
-/// Over a session that sees a whole chapter, every dialog of the map and some levels.
-Figures peakMemory() {
+/// Over a session that sees a whole chapter, every dialog of the map and some levels. The driver's copies of the
+/// textures count either way. A processor's rasteriser keeps bins of its own for each of its threads, which a graphics
+/// card does not, so the budget is for the game without it; with it, the figure grows with the number of cores.
+Figures peakMemory(Rasterising rasterising) {
     constexpr int kLevels = 3;
     constexpr int kMoves = 2;
-    const double bare = runToFirstFrame(BENCH_BARE_WINDOW, "", Rasterising::On).peakMib;
-    // The rasteriser's own memory counts here. Long frames keep down how many it has to draw.
+    const double bare = runToFirstFrame(BENCH_BARE_WINDOW, "", rasterising).peakMib;
+    // The same session in both ways. Long frames keep down how many the rasteriser has to draw.
     constexpr float kFrameSeconds = 0.05f;
-    setRasterising(true);
+    setRasterising(rasterising == Rasterising::On);
     TimedGame game(TimedGame::Metering::Off);
     game.setFrameSeconds(kFrameSeconds);
     for (const auto& [name, make] : mapDialogs()) {
@@ -100,7 +102,9 @@ Figures peakMemory() {
     game.scrollMap();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return {{"bare_mib", bare}, {"game_mib", peakMib(usage)}, {"above_mib", peakMib(usage) - bare, kMemoryBudgetMib}};
+    const double above = peakMib(usage) - bare;
+    if (rasterising == Rasterising::On) return {{"bare_mib", bare}, {"game_mib", peakMib(usage)}, {"above_mib", above}};
+    return {{"bare_mib", bare}, {"game_mib", peakMib(usage)}, {"above_mib", above, kMemoryBudgetMib}};
 }
 
 Figures memoryGrowth() {
@@ -120,7 +124,10 @@ Figures memoryGrowth() {
             {"growth_percent", (late / early - 1) * 100, kGrowthBudgetPercent}};
 }
 
-const Case kCases[] = {{"startUp", startUp}, {"peakMemory", peakMemory}, {"memoryGrowth", memoryGrowth}};
+const Case kCases[] = {{"startUp", startUp},
+                       {"peakMemory", [] { return peakMemory(Rasterising::Off); }},
+                       {"peakMemoryRasterised", [] { return peakMemory(Rasterising::On); }},
+                       {"memoryGrowth", memoryGrowth}};
 
 }  // namespace
 }  // namespace bench
