@@ -165,7 +165,7 @@ void Texture::updatePixels(int x, int y, int width, int height, const std::uint8
     device().updateTexture(deviceName(), {x, y, width, height}, PixelFormat::Rgba8888, premultipliedRgba);
 }
 
-void Texture::prefetch() const {
+void Texture::prefetch(Start start) const {
     m_lastUsed = TextureMemory::instance().seconds();
     if (isResident() || !m_source || m_source->decoding.valid() || m_source->isQueued || isSending() ||
         !Renderer::instance().isDrawing()) {
@@ -173,6 +173,7 @@ void Texture::prefetch() const {
     }
     m_source->isQueued = true;
     TextureMemory::instance().queueDecoding(this);
+    if (start == Start::AtOnce) TextureMemory::instance().startNextDecoding();
 }
 
 void Texture::startDecoding() const {

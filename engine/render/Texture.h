@@ -55,8 +55,11 @@ public:
     /// Replaces a block of a texture made from pixels; `y` counts from the top.
     void updatePixels(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba);
 
-    /// Starts decoding the file on a worker, so that the first draw doesn't wait for it.
-    void prefetch() const;
+    /// When a picture that is asked for ahead starts decoding: in its turn, at the end of a frame, after those asked
+    /// for before it; or at once when no other is decoding, so that it is decoded while this frame is still being made.
+    enum class Start : std::uint8_t { InTurn, AtOnce };
+    /// Has the file decoded on a worker, so that the first draw doesn't wait for it.
+    void prefetch(Start start = Start::InTurn) const;
     /// Whether the pixels are on the device now.
     bool isResident() const { return m_name != 0 && !isSending(); }
     /// The device's name for the texture, after putting its pixels there if need be. 0 on the null back end.

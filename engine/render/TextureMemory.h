@@ -39,6 +39,8 @@ public:
     /// The first starts at the frame's end: a screen that is being made asks for its sheets and may draw one of them at
     /// once, as the level does the board's frame, which would otherwise be decoded on the spot beside the first.
     void queueDecoding(const Texture* texture);
+    /// Starts the first of the queue on a worker, unless one is decoding already.
+    void startNextDecoding();
     /// For one that is wanted at once, and is decoded on the spot.
     void unqueueDecoding(const Texture* texture);
     /// Its pixels are on the device, or it is going: the next may start.
@@ -64,7 +66,6 @@ private:
     };
 
     TextureMemory();
-    void startNextDecoding();
     void evictIdle();
 
     std::vector<const Texture*> m_textures;

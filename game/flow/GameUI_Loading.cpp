@@ -101,7 +101,7 @@ void GameUI_Loading::onExit() {
 }
 
 void GameUI_Loading::VELDRIM_initKjhgfdUIs() {
-    if (const Texture* backdrop = TextureCache::instance().load(kBackdrop)) backdrop->prefetch();
+    if (const Texture* backdrop = TextureCache::instance().load(kBackdrop)) backdrop->prefetch(Texture::Start::AtOnce);
     // The sheets' pictures come in later, and decoding them alongside would slow the first frame down.
     for (const char* sheet : kSheets) {
         FrameCache::instance().loadSheet(std::string(sheet) + ".plist", FrameCache::Decoding::AfterFrame);
