@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "framework/core/Lib_Tools.h"
+#include "framework/core/Saturate.h"
 #include "game/screens/Prizes.h"
 #include "game/state/CommonData.h"
 #include "game/state/ZUVOUsersManager.h"
@@ -85,8 +86,7 @@ void PetUIInfos::VELDRIM_showKjhgfdAnimation(Node* node, float delay) {
 
 GameUI_Pets::Rewards GameUI_Pets::rewardsFor(int entryCost) {
     const auto coins = [entryCost](int least, float share) {
-        return Reward{AddType::Coin,
-                      std::max(least, static_cast<int>(std::ceil(share * static_cast<float>(entryCost))))};
+        return Reward{AddType::Coin, std::max(least, saturatedInt(std::ceil(share * static_cast<float>(entryCost))))};
     };
     return {coins(1000, 0.2f),    {AddType::FreeToPlay, 1}, coins(1500, 0.5f),    {AddType::FreeToPlay, 3},
             {AddType::DigOne, 1}, coins(3000, 1.5f),        {AddType::DigOne, 3}, {AddType::Color, 2},

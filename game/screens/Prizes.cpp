@@ -1,6 +1,7 @@
 #include "game/screens/Prizes.h"
 
 #include "engine/action/Actions.h"
+#include "framework/core/Saturate.h"
 #include "game/state/CommonData.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
@@ -17,7 +18,7 @@ int entryCost() {
 }
 
 int topVideoPrize() {
-    return std::max(CommonData::m_nFreeViedoRewardCoin, 2 * entryCost());
+    return std::max(CommonData::m_nFreeViedoRewardCoin, saturatedSum(entryCost(), entryCost()));
 }
 
 int held(AddType kind) {

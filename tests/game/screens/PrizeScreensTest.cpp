@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/screens/GameUI_DailyBouns.h"
 #include "game/screens/GameUI_Free.h"
 #include "game/screens/GameUI_FreeLottery.h"
@@ -82,6 +84,8 @@ TEST(Prizes, GrowWithTheRollAndTheEntryCost) {
     EXPECT_EQ(GameUI_FreeLottery::prizeRange(96, 6000), std::pair(4800, 6000));
     EXPECT_EQ(GameUI_Pets::rewardsFor(500)[5].amount, 3000);
     EXPECT_EQ(GameUI_Pets::rewardsFor(3000)[5].amount, 4500);
+    // A saved profile may name a stage far beyond the map, whose entry cost stops at the end of an int's range.
+    EXPECT_EQ(GameUI_Pets::rewardsFor(std::numeric_limits<int>::max())[5].amount, std::numeric_limits<int>::max());
 }
 
 TEST_F(PrizeScreens, AVipsDoubledDailyGiftHasItsShareAndARepeatedAnswerPaysNothing) {
