@@ -94,6 +94,8 @@ void TextureMemory::evictIdle() {
             idleSheets.push_back(texture);
         }
     }
+    // Most frames have none, and need not add up what is on the device.
+    if (idleSheets.empty()) return;
     std::ranges::stable_sort(idleSheets, {}, &Texture::m_lastUsed);
     std::size_t resident = residentBytes();
     for (const Texture* sheet : idleSheets) {
