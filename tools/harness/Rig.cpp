@@ -95,7 +95,7 @@ void Rig::advance(double seconds) {
 }
 
 bool Rig::runUntil(const std::function<bool()>& condition, double mostSeconds) {
-    for (double waited = 0; !condition(); waited += m_frameSeconds) {
+    for (double waited = 0; !holds(condition); waited += m_frameSeconds) {
         if (waited >= mostSeconds) return false;
         step();
     }

@@ -67,6 +67,8 @@ public:
 protected:
     /// Every frame of every gesture and wait comes through here.
     virtual void runFrame();
+    /// Every check of a wait's condition comes through here.
+    virtual bool holds(const std::function<bool()>& condition) { return condition(); }
 
 private:
     std::unique_ptr<engine::Window> m_window;

@@ -48,6 +48,16 @@ void FrameMeter::endFrame() {
     beginFrame();
 }
 
+void FrameMeter::pause() {
+    m_pausedAt = now();
+}
+
+void FrameMeter::resume() {
+    const Times resumed = now();
+    m_start.cpuMillis += resumed.cpuMillis - m_pausedAt.cpuMillis;
+    m_start.wallMillis += resumed.wallMillis - m_pausedAt.wallMillis;
+}
+
 void FrameMeter::forgetFrames() {
     *this = {};
     beginFrame();

@@ -21,6 +21,9 @@ public:
     /// Waits for the rest of the frame's time, which workers would have in the real game too.
     void endFrame();
     void forgetFrames();
+    /// What the frame thread does from pause() to resume() is not counted in the frame.
+    void pause();
+    void resume();
 
     /// The median, the 99th percentile, the longest frame and the most draw calls, against a smooth game's budget.
     Figures smoothness() const;
@@ -29,6 +32,7 @@ public:
 
 private:
     Times m_start;
+    Times m_pausedAt;
     std::chrono::steady_clock::time_point m_due;
     std::vector<double> m_cpuMillis;
     std::vector<double> m_wallMillis;

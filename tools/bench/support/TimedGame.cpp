@@ -66,6 +66,14 @@ void TimedGame::runFrame() {
     if (m_metering == Metering::On) meter.endFrame();
 }
 
+// Looking at the game to see whether a wait is over is the bench's own work, not the game's.
+bool TimedGame::holds(const std::function<bool()>& condition) {
+    meter.pause();
+    const bool held = condition();
+    meter.resume();
+    return held;
+}
+
 void TimedGame::enterLevel(int level) {
     ZUVODataManagers::getInstance()->setCurrentLevel(static_cast<unsigned>(level));
     exits::toPlayScreen();

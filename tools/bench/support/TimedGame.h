@@ -32,6 +32,7 @@ public:
 
 protected:
     void runFrame() override;
+    bool holds(const std::function<bool()>& condition) override;
 
 private:
     void waitForMap();
