@@ -199,10 +199,6 @@ unsigned Texture::uninitialisedDeviceName() const {
     return m_name;
 }
 
-bool Texture::isSending() const {
-    return m_source && m_source->sending;
-}
-
 void Texture::startSending() const {
     // Wanted now, it does not wait for the pictures queued before it.
     if (m_source->isQueued) TextureMemory::instance().unqueueDecoding(this);
@@ -220,6 +216,7 @@ void Texture::startSending() const {
     device().setSampling(m_name, m_filter, m_wrap, hasMipmaps());
     m_source->sending = std::move(pixels);
     m_source->rowsSent = 0;
+    m_isSending = true;
 }
 
 void Texture::sendSome(std::size_t bytes) const {
@@ -243,6 +240,7 @@ void Texture::sendSome(std::size_t bytes) const {
 void Texture::stopSending() const {
     m_source->sending.reset();
     m_source->rowsSent = 0;
+    m_isSending = false;
     TextureMemory::instance().decodingTaken(this);
 }
 

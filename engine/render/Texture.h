@@ -25,7 +25,9 @@ enum class Opacity : std::uint8_t { Translucent, Opaque };
 ///
 /// A texture that comes from a file knows its size at once but is decoded only when it is about to be drawn, and may
 /// give its pixels up again while it is out of sight (see TextureMemory). So the null back end decodes nothing.
-class Texture : public Object {
+///
+/// Every quad asks its texture for the device's name: starting on a cache line, all that this reads is in one.
+class alignas(64) Texture : public Object {
 public:
     /// `density` is pixels per unit. Null pixels give a transparent texture.
     static Ref<Texture> fromPixels(int width, int height, const std::uint8_t* premultipliedRgba, float density);
@@ -79,7 +81,7 @@ private:
     /// About that many bytes of rows, or the mipmaps once the rows are all there.
     void sendSome(std::size_t bytes) const;
     void stopSending() const;
-    bool isSending() const;
+    bool isSending() const { return m_isSending; }
     void upload(const void* pixels) const;
     void applySampling() const;
     bool hasMipmaps() const;
@@ -89,17 +91,21 @@ private:
     std::size_t byteCount() const;
     void evict() const;
 
-    int m_pixelWidth;
-    int m_pixelHeight;
-    Size m_size;
+    // What drawing reads comes first.
+    /// In TextureMemory's seconds.
+    mutable double m_lastUsed = 0;
+    std::unique_ptr<Source> m_source;
+    mutable unsigned m_name = 0;
     bool m_opaque = false;
+    /// Whether the source holds pixels on their way to the device, kept here so that drawing a resident texture never
+    /// reads the source.
+    mutable bool m_isSending = false;
     bool m_mipmapped = true;
     Filter m_filter = Filter::Linear;
     Wrap m_wrap = Wrap::Clamp;
-    std::unique_ptr<Source> m_source;
-    mutable unsigned m_name = 0;
-    /// In TextureMemory's seconds.
-    mutable double m_lastUsed = 0;
+    int m_pixelWidth;
+    int m_pixelHeight;
+    Size m_size;
 };
 
 }  // namespace engine
