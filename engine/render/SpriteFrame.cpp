@@ -32,26 +32,31 @@ Ref<SpriteFrame> SpriteFrame::createWithFile(const std::string& file) {
 }
 
 SpriteFrame::SpriteFrame(Ref<Texture> texture, const Rect& uv, Size size, const Rect& trim, std::string name)
-    : m_texture(std::move(texture)), m_uv(uv), m_size(size), m_trim(trim), m_name(std::move(name)) {}
+    : m_uv(uv), m_trim(trim), m_texture(std::move(texture)), m_size(size), m_name(std::move(name)) {}
 
 void SpriteFrame::drawPart(Renderer& renderer, const Rect& part, const Rect& local, const Affine& toWorld, Color4 tint,
                            Program* program, Blend blend) const {
-    const float left = std::max(part.x, m_trim.x);
-    const float bottom = std::max(part.y, m_trim.y);
-    const float width = std::min(part.x + part.width, m_trim.x + m_trim.width) - left;
-    const float height = std::min(part.y + part.height, m_trim.y + m_trim.height) - bottom;
+    patch().drawPart(renderer, part, local, toWorld, tint, program, blend);
+}
+
+void FramePatch::drawPart(Renderer& renderer, const Rect& part, const Rect& local, const Affine& toWorld, Color4 tint,
+                          Program* program, Blend blend) const {
+    const float left = std::max(part.x, trim.x);
+    const float bottom = std::max(part.y, trim.y);
+    const float width = std::min(part.x + part.width, trim.x + trim.width) - left;
+    const float height = std::min(part.y + part.height, trim.y + trim.height) - bottom;
     if (width <= 0 || height <= 0) return;
 
     const float stretchX = local.width / part.width;
     const float stretchY = local.height / part.height;
     const Rect quad{local.x + (left - part.x) * stretchX, local.y + (bottom - part.y) * stretchY, width * stretchX,
                     height * stretchY};
-    const float uPerUnit = m_uv.width / m_trim.width;
-    const float vPerUnit = m_uv.height / m_trim.height;
-    const float fromTop = m_trim.y + m_trim.height - (bottom + height);
-    const Rect uv{m_uv.x + (left - m_trim.x) * uPerUnit, m_uv.y + fromTop * vPerUnit, width * uPerUnit,
-                  height * vPerUnit};
-    renderer.drawQuad(*m_texture, quad, uv, toWorld, tint, program, blend);
+    const float uPerUnit = uv.width / trim.width;
+    const float vPerUnit = uv.height / trim.height;
+    const float fromTop = trim.y + trim.height - (bottom + height);
+    const Rect partUv{uv.x + (left - trim.x) * uPerUnit, uv.y + fromTop * vPerUnit, width * uPerUnit,
+                      height * vPerUnit};
+    renderer.drawQuad(*texture, quad, partUv, toWorld, tint, program, blend);
 }
 
 }  // namespace engine

@@ -41,6 +41,7 @@ Sprite::Sprite() {
 
 void Sprite::setFrame(SpriteFrame* frame) {
     m_frame = frame;
+    m_frameSize = frame ? frame->size() : Size{};
     if (frame) setContentSize(frame->size());
 }
 
@@ -66,7 +67,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
     if (!m_frame) return;
-    if (m_flippedX || m_flippedY || contentSize() != m_frame->size()) {
+    if (m_flippedX || m_flippedY || contentSize() != m_frameSize) {
         drawWindow(renderer, toWorld, {{}, contentSize()}, displayedTint(), program());
     } else {
         renderer.drawQuad(*m_frame->texture(), m_frame->trim(), m_frame->uv(), toWorld, displayedTint(), program(),

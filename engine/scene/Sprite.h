@@ -9,7 +9,10 @@
 namespace engine {
 
 /// A node that shows one frame, stretched over its content size. It anchors at its centre.
-class Sprite : public Node {
+///
+/// Drawn every frame, and often by the hundred: starting on a cache line, what drawing reads of it lies in the fewest
+/// lines.
+class alignas(64) Sprite : public Node {
 public:
     /// Shows nothing and has no size until it is given a frame.
     static Ref<Sprite> create();
@@ -51,10 +54,13 @@ public:
     void drawWindow(Renderer& renderer, const Affine& toWorld, const Rect& window, Color4 tint, Program* program) const;
 
 private:
+    // What drawing reads, in one cache line.
     Ref<SpriteFrame> m_frame;
     Blend m_blend = Blend::Normal;
     bool m_flippedX = false;
     bool m_flippedY = false;
+    /// The frame's, so that drawing reads of the frame only what lies in its first line.
+    Size m_frameSize;
 };
 
 }  // namespace engine

@@ -19,6 +19,13 @@ void AtlasLabel::setGlyphs(SpriteFrame* strip, Size glyphSize, int firstCharacte
     m_strip = strip;
     m_glyphSize = glyphSize;
     m_firstCharacter = firstCharacter;
+    m_patch = strip ? strip->patch() : FramePatch{};
+    if (strip && !glyphSize.isEmpty()) {
+        m_columns = static_cast<int>(std::lround(strip->size().width / glyphSize.width));
+        m_rows = static_cast<int>(std::lround(strip->size().height / glyphSize.height));
+    } else {
+        m_columns = m_rows = 0;
+    }
     layOut();
 }
 
@@ -31,19 +38,16 @@ void AtlasLabel::layOut() {
 }
 
 void AtlasLabel::draw(Renderer& renderer, const Affine& toWorld) {
-    if (!m_strip || m_glyphSize.isEmpty()) return;
+    if (!m_patch.texture || m_glyphSize.isEmpty()) return;
     // Every glyph lies within the content.
     if (renderer.isFarOutOfSight({{}, contentSize()}, toWorld, static_cast<int>(text().size()))) return;
-    const Size strip = m_strip->size();
-    const int columns = static_cast<int>(std::lround(strip.width / m_glyphSize.width));
-    const int rows = static_cast<int>(std::lround(strip.height / m_glyphSize.height));
     Rect place{{}, m_glyphSize};
     for (const char character : text()) {
         const int cell = static_cast<uint8_t>(character) - m_firstCharacter;
-        if (cell >= 0 && cell < columns * rows) {
-            const int row = rows - 1 - cell / columns;
-            const Vec2 corner = m_glyphSize.at(static_cast<float>(cell % columns), static_cast<float>(row));
-            m_strip->drawPart(renderer, {corner, m_glyphSize}, place, toWorld, displayedTint(), program());
+        if (cell >= 0 && cell < m_columns * m_rows) {
+            const int row = m_rows - 1 - cell / m_columns;
+            const Vec2 corner = m_glyphSize.at(static_cast<float>(cell % m_columns), static_cast<float>(row));
+            m_patch.drawPart(renderer, {corner, m_glyphSize}, place, toWorld, displayedTint(), program());
         }
         place.x += m_glyphSize.width;
     }

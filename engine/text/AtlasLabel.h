@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 
 namespace engine {
-
-class SpriteFrame;
 
 /// A text whose glyphs are the equal cells of one picture, in character order. A character outside it leaves a gap.
 /// Anchored at the bottom-left corner.
@@ -26,9 +25,13 @@ protected:
     void layOut() override;
 
 private:
-    Ref<SpriteFrame> m_strip;
+    // What drawing reads comes first, in one cache line: the strip's patch and its grid, so that the strip is not read.
     Size m_glyphSize;
     int m_firstCharacter = '0';
+    int m_columns = 0;
+    int m_rows = 0;
+    FramePatch m_patch;
+    Ref<SpriteFrame> m_strip;
 };
 
 }  // namespace engine
