@@ -12,7 +12,9 @@ class Font;
 struct PlacedLetter;
 
 /// What the kinds of label have in common. Anchored at the centre, and sized by their text at once.
-class TextNode : public Node {
+///
+/// Drawn every frame: starting on a cache line, what drawing reads of it lies in the fewest lines.
+class alignas(64) TextNode : public Node {
 public:
     TextNode() { setAnchor(kAnchorCenter); }
 
@@ -30,23 +32,23 @@ private:
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Center, Bottom };
 
-/// How a label looks. Lengths are in the label's own units.
+/// How a label looks. Lengths are in the label's own units. What every frame's drawing reads comes first.
 struct TextStyle {
-    /// A font file. An empty or unknown one gives the default font.
-    std::string font;
-    float fontSize = 20;
     Color4 color{255, 255, 255, 255};
-    bool isBold = false;
-    TextAlign align = TextAlign::Left;
-    TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
+    Color4 outlineColor;
+    Color4 shadowColor{0, 0, 0, 0};
+    Vec2 shadowOffset;
+    float fontSize = 20;
+    float outlineWidth = 0;
     /// With a width, lines wrap at it. With a height too, text that would overflow is set smaller.
     Size box;
     /// The most that the text may measure. A longer one is set smaller. 0 is no limit.
     Size fit;
-    float outlineWidth = 0;
-    Color4 outlineColor;
-    Color4 shadowColor{0, 0, 0, 0};
-    Vec2 shadowOffset;
+    bool isBold = false;
+    TextAlign align = TextAlign::Left;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
+    /// A font file. An empty or unknown one gives the default font.
+    std::string font;
 
     bool operator==(const TextStyle&) const = default;
 };
@@ -101,15 +103,16 @@ private:
     /// What the quads cover, shadow included.
     Rect reach() const;
 
-    TextStyle m_style;
-    /// The font size after shrinking to the box or the fit.
-    float m_setSize = 0;
-    std::vector<PlacedLetter> m_letters;
+    // What drawing reads comes first, in two cache lines: the quads, the raster's choice, and the style's colours.
     std::vector<Quad> m_fill;
     std::vector<Quad> m_outline;
     Bounds m_quadsBox;
+    std::vector<PlacedLetter> m_letters;
+    /// The font size after shrinking to the box or the fit.
+    float m_setSize = 0;
     int m_pixelSize = 0;
     float m_lastWantedPixels = 0;
+    TextStyle m_style;
 };
 
 }  // namespace engine

@@ -31,7 +31,9 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 ///
 /// It registers no listener: whoever routes the screen's touches calls its touch hooks, which do their own hit test.
 /// A press that is let go on the widget is a click, and one that is let go elsewhere or drags a list is cancelled.
-class Widget : public Node, public TouchTarget {
+///
+/// Visited every frame: starting on a cache line, what the walk reads of it lies in the fewest lines.
+class alignas(64) Widget : public Node, public TouchTarget {
 public:
     using TouchHandler = std::function<void(Widget* sender, TouchPhase phase)>;
     using ClickHandler = std::function<void(Widget* sender)>;
