@@ -22,6 +22,9 @@ void main() {
 
 /// Cells of the grid taken at once.
 constexpr int kLanes = 16;
+/// A shape no wider than this many cells, such as a letter, has its cells taken one by one, which costs it fewer
+/// instructions than the masks.
+constexpr int kFewColumns = 4;
 using Lanes = std::array<std::uint8_t, kLanes>;
 
 /// Zeros, then as many ones. A window of it that starts at the grid's width less a column masks that column and those
@@ -108,8 +111,8 @@ void Batch::add(const Material& material, const Bounds& bounds, std::span<const 
     std::for_each(added, call.indices.end(), [first](std::uint16_t& index) { index += first; });
 }
 
-// The grid is read and written sixteen cells at a time, under a mask of the shape's columns: a fixed width lets the
-// compiler take them at once, which matters for the screen-sized backgrounds and costs small shapes nothing.
+// A wide shape's cells are read and written sixteen at a time, under a mask of its columns: a fixed width lets the
+// compiler take them at once, which matters for the screen-sized backgrounds.
 Batch::Call& Batch::place(const Material& material, const Bounds& bounds) {
     // Whatever the shape covers, it can join the last call when that is the only one of its material. The first call
     // is what every cell holds already.
@@ -121,6 +124,28 @@ Batch::Call& Batch::place(const Material& material, const Bounds& bounds) {
                             (bounds.right - m_gridOrigin.x) * m_cellsPerUnit.x, kColumns);
     const CellRange rows((bounds.bottom - m_gridOrigin.y) * m_cellsPerUnit.y,
                          (bounds.top - m_gridOrigin.y) * m_cellsPerUnit.y, kRows);
+    // The cells of a narrow shape's row are the first, the last and the two middle ones, which coincide when it is
+    // narrower than four.
+    static_assert(kFewColumns == 4);
+    if (const int width = columns.end - columns.begin; width > 0 && width <= kFewColumns) {
+        const int last = width - 1;
+        const int middle = width / 2;
+        const int beforeMiddle = last / 2;
+        if (!joinsLast) {
+            std::uint8_t highest = 0;
+            for (int row = rows.begin; row < rows.end; ++row) {
+                const std::uint8_t* calls = m_topCall[row].data() + columns.begin;
+                highest = std::max({highest, calls[0], calls[last], calls[middle], calls[beforeMiddle]});
+            }
+            chosen = callFrom(highest, material);
+        }
+        const auto index = static_cast<std::uint8_t>(chosen);
+        for (int row = rows.begin; row < rows.end; ++row) {
+            std::uint8_t* calls = m_topCall[row].data() + columns.begin;
+            calls[0] = calls[last] = calls[middle] = calls[beforeMiddle] = index;
+        }
+        return m_calls[chosen];
+    }
     static_assert(kRamp.size() == 2 * kColumns && kColumns % kLanes == 0);
     const int firstPart = columns.begin / kLanes;
     const int endPart = (columns.end + kLanes - 1) / kLanes;
@@ -144,9 +169,7 @@ Batch::Call& Batch::place(const Material& material, const Bounds& bounds) {
                 }
             }
         }
-        chosen = highestOf(highest);
-        while (chosen < m_callCount && m_calls[chosen].material != material) ++chosen;
-        if (chosen == m_callCount) open(material);
+        chosen = callFrom(highestOf(highest), material);
     }
 
     const auto index = static_cast<std::uint8_t>(chosen);
@@ -160,6 +183,13 @@ Batch::Call& Batch::place(const Material& material, const Bounds& bounds) {
         }
     }
     return m_calls[chosen];
+}
+
+std::size_t Batch::callFrom(std::size_t first, const Material& material) {
+    std::size_t call = first;
+    while (call < m_callCount && m_calls[call].material != material) ++call;
+    if (call == m_callCount) open(material);
+    return call;
 }
 
 Program& Batch::programFor(const Material& material) const {

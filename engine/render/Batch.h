@@ -67,6 +67,8 @@ private:
     };
 
     Call& place(const Material& material, const Bounds& bounds);
+    /// The first call of the material from `first` on, opened at the end when there is none.
+    std::size_t callFrom(std::size_t first, const Material& material);
     /// Adds a call at the end.
     void open(const Material& material);
     Program& programFor(const Material& material) const;
