@@ -66,23 +66,28 @@ TEST_F(Drawing, AlphaIsAppliedOnceAndAdditiveHidesNothing) {
     EXPECT_TRUE(isNear(colorAt(50, 50), {50, 0, 200}));
 }
 
+// Buttons as wide as a few cells of the batch's grid, or as a letter, which is placed by other means.
 TEST_F(Drawing, PicturesShareACallUnlessThatWouldChangeWhatCoversWhat) {
     const auto face = SpriteFrame::create(quarters()->texture());
-    for (int i = 0; i < 5; ++i) {
-        Sprite* button = show(Sprite::createWithFrame(face));
-        button->setContentSize({16, 100});
-        button->setPosition({10 + i * 20, 50});
-        button->setBlend(i % 2 ? Blend::Additive : Blend::Normal);
-        button->addChild(box({0, 0, 16, 100}, kYellow));
-    }
-    EXPECT_EQ(cells(5, 1), "yyyyy");
-    EXPECT_EQ(statistics().drawCalls, 2);
+    for (const float width : {16.0f, 4.0f}) {
+        SCOPED_TRACE(width);
+        scene().removeAllChildren();
+        for (int i = 0; i < 5; ++i) {
+            Sprite* button = show(Sprite::createWithFrame(face));
+            button->setContentSize({width, 100});
+            button->setPosition({10 + i * 20, 50});
+            button->setBlend(i % 2 ? Blend::Additive : Blend::Normal);
+            button->addChild(box({0, 0, width, 100}, kYellow));
+        }
+        EXPECT_EQ(cells(5, 1), "yyyyy");
+        EXPECT_EQ(statistics().drawCalls, 2);
 
-    Sprite* onTop = show(Sprite::createWithFrame(face));
-    onTop->setContentSize({400, 400});
-    onTop->setPosition(-50, -50);
-    EXPECT_EQ(cells(5, 1), "ggggg");
-    EXPECT_EQ(statistics().drawCalls, 3);
+        Sprite* onTop = show(Sprite::createWithFrame(face));
+        onTop->setContentSize({400, 400});
+        onTop->setPosition(-50, -50);
+        EXPECT_EQ(cells(5, 1), "ggggg");
+        EXPECT_EQ(statistics().drawCalls, 3);
+    }
 }
 
 TEST_F(Drawing, HundredsOfAlternatingLayersKeepTheirOrder) {
