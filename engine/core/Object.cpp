@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -15,15 +16,36 @@ std::vector<const Object*>& abandoned() {
 
 }  // namespace
 
+struct Object::Tombstones : std::unordered_map<const Object*, Tombstone*> {
+    // Never destroyed, as the list above.
+    static Tombstones& instance() {
+        static auto* table = new Tombstones;
+        return *table;
+    }
+};
+
 Object::Object() {
     ++g_liveCount;
 }
 
 Object::~Object() {
     --g_liveCount;
-    if (!m_tombstone) return;
-    m_tombstone->object = nullptr;
-    if (--m_tombstone->users == 0) delete m_tombstone;
+    if (!m_isWatched) return;
+    Tombstones& table = Tombstones::instance();
+    const auto found = table.find(this);
+    Tombstone* tombstone = found->second;
+    table.erase(found);
+    tombstone->object = nullptr;
+    if (--tombstone->users == 0) delete tombstone;
+}
+
+Object::Tombstone* Object::tombstone(const Object* object) {
+    Tombstone*& tombstone = Tombstones::instance()[object];
+    if (!object->m_isWatched) {
+        object->m_isWatched = true;
+        tombstone = new Tombstone{const_cast<Object*>(object), 1};
+    }
+    return tombstone;
 }
 
 void Object::abandon() const {
@@ -52,8 +74,7 @@ size_t Object::liveCount() {
 
 Watch::Watch(const Object* object) {
     if (!object) return;
-    if (!object->m_tombstone) object->m_tombstone = new Object::Tombstone{const_cast<Object*>(object), 1};
-    m_tombstone = object->m_tombstone;
+    m_tombstone = Object::tombstone(object);
     ++m_tombstone->users;
 }
 

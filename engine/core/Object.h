@@ -43,10 +43,14 @@ private:
         if (--m_count == 0) abandon();
     }
     void abandon() const;
+    /// Few objects are ever watched, so their tombstones are kept in a table rather than in every object.
+    struct Tombstones;
+    /// Made on the first call.
+    static Tombstone* tombstone(const Object* object);
 
     mutable int m_count = 0;
     mutable bool m_abandoned = false;
-    mutable Tombstone* m_tombstone = nullptr;
+    mutable bool m_isWatched = false;
 };
 
 /// An owning handle. It converts to and from a plain pointer, and T may be incomplete wherever it is only held.
