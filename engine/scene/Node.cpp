@@ -9,6 +9,8 @@
 
 namespace engine {
 
+const std::string Node::kNoText;
+
 Node::Node() = default;
 
 Node::~Node() {
@@ -58,7 +60,8 @@ void Node::setRotation3D(Vec3 degrees) {
 
 const Affine& Node::toParent() const {
     catchUpActions();
-    if (!std::exchange(m_isTransformStale, false)) return m_toParent;
+    if (!m_isTransformStale) return m_toParent;
+    m_isTransformStale = false;
     Affine shape = Affine::scaling(m_scale.x, m_scale.y);
     if (m_rotation.x != 0 || m_rotation.y != 0) {
         const float aboutX = toRadians(m_rotation.x);
@@ -122,7 +125,20 @@ void Node::updateDisplayed() {
 }
 
 void Node::setProgram(Program* program) {
+    if (!program && !m_extras) return;
+    extras().program = program;
     m_program = program;
+}
+
+void Node::setDrawWrapper(Ref<DrawWrapper> wrapper) {
+    m_isWrapped = wrapper != nullptr;
+    if (m_isWrapped || m_extras) extras().drawWrapper = std::move(wrapper);
+    reshaped();
+}
+
+Node::Extras& Node::extras() {
+    if (!m_extras) m_extras = std::make_unique<Extras>();
+    return *m_extras;
 }
 
 void Node::copyFrom(const Node& other) {
@@ -137,13 +153,19 @@ void Node::copyFrom(const Node& other) {
     m_color = other.m_color;
     m_cascadesColor = other.m_cascadesColor;
     m_cascadesOpacity = other.m_cascadesOpacity;
-    m_program = other.m_program;
+    setProgram(other.m_program);
     updateDisplayed();
     setZOrder(other.m_z);
     m_tag = other.m_tag;
-    m_name = other.m_name;
-    m_userNumber = other.m_userNumber;
-    m_userText = other.m_userText;
+    if (other.m_extras) {
+        extras().name = other.m_extras->name;
+        m_extras->userNumber = other.m_extras->userNumber;
+        m_extras->userText = other.m_extras->userText;
+    } else if (m_extras) {
+        m_extras->name.clear();
+        m_extras->userNumber = 0;
+        m_extras->userText.clear();
+    }
     m_isTransformStale = true;
     reshaped();
 }
@@ -152,8 +174,8 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
     if (!m_isVisible || !renderer.isDrawing()) return;
     if (m_actionsWaitOutOfSight) m_actions.markSeen(Scheduler::instance().frame());
     const Affine transform = parentToWorld * toParent();
-    if (m_drawWrapper) {
-        m_drawWrapper->draw(renderer, [&] { drawTree(renderer, transform); });
+    if (m_isWrapped) {
+        m_extras->drawWrapper->draw(renderer, [&] { drawTree(renderer, transform); });
     } else {
         drawTree(renderer, transform);
     }
@@ -178,7 +200,7 @@ void Node::measureRenderers() const {
     m_rendererReach = {};
     for (const Ref<Node>& own : m_renderers) {
         if (!own->m_isVisible) continue;
-        if (!own->m_children.empty() || !own->m_renderers.empty() || own->m_drawWrapper || !own->drawsOnlyInBox()) {
+        if (!own->m_children.empty() || !own->m_renderers.empty() || own->m_isWrapped || !own->drawsOnlyInBox()) {
             return;
         }
         const Rect box = own->toParent().bounds({{}, own->m_size});
@@ -190,7 +212,7 @@ void Node::measureRenderers() const {
 
 void Node::drawTree(Renderer& renderer, const Affine& toWorld) {
     if (isFarOutOfSight(renderer, toWorld)) return;
-    if (m_sightIndex && drawNearSight(renderer, toWorld)) return;
+    if (m_indexesChildren && drawNearSight(renderer, toWorld)) return;
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_z < 0; ++i) m_children[i]->visit(renderer, toWorld);
     draw(renderer, toWorld);

@@ -132,26 +132,23 @@ public:
     /// Null is the standard program.
     Program* program() const { return m_program; }
     void setProgram(Program* program);
-    DrawWrapper* drawWrapper() const { return m_drawWrapper; }
-    void setDrawWrapper(Ref<DrawWrapper> wrapper) {
-        m_drawWrapper = std::move(wrapper);
-        reshaped();
-    }
+    DrawWrapper* drawWrapper() const { return m_isWrapped ? m_extras->drawWrapper.get() : nullptr; }
+    void setDrawWrapper(Ref<DrawWrapper> wrapper);
 
     // Identity and user values
 
-    const std::string& name() const { return m_name; }
-    void setName(std::string name) { m_name = std::move(name); }
+    const std::string& name() const { return m_extras ? m_extras->name : kNoText; }
+    void setName(std::string name);
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
-    double userNumber() const { return m_userNumber; }
+    double userNumber() const { return m_extras ? m_extras->userNumber : 0; }
     /// The whole part of the user number.
-    int userInt() const { return static_cast<int>(m_userNumber); }
-    void setUserNumber(double number) { m_userNumber = number; }
-    const std::string& userText() const { return m_userText; }
-    void setUserText(std::string text) { m_userText = std::move(text); }
-    Object* userObject() const { return m_userObject; }
-    void setUserObject(Object* object) { m_userObject = object; }
+    int userInt() const { return static_cast<int>(userNumber()); }
+    void setUserNumber(double number) { extras().userNumber = number; }
+    const std::string& userText() const { return m_extras ? m_extras->userText : kNoText; }
+    void setUserText(std::string text);
+    Object* userObject() const { return m_extras ? m_extras->userObject.get() : nullptr; }
+    void setUserObject(Object* object);
 
     /// The node holds its components for as long as it lives. Null, and one that has an owner, are ignored.
     void addComponent(Component* component);
@@ -203,10 +200,10 @@ public:
     // On stage
 
     bool isRunning() const { return m_isRunning; }
-    void setOnEnter(Callback callback) { m_onEnter = std::move(callback); }
-    void setOnStart(Callback callback) { m_onStart = std::move(callback); }
-    void setOnFinish(Callback callback) { m_onFinish = std::move(callback); }
-    void setOnExit(Callback callback) { m_onExit = std::move(callback); }
+    void setOnEnter(Callback callback) { setCallback(&Extras::onEnter, std::move(callback)); }
+    void setOnStart(Callback callback) { setCallback(&Extras::onStart, std::move(callback)); }
+    void setOnFinish(Callback callback) { setCallback(&Extras::onFinish, std::move(callback)); }
+    void setOnExit(Callback callback) { setCallback(&Extras::onExit, std::move(callback)); }
     /// Set or cleared on the whole subtree. While it is set, the start and finish call-backs are skipped.
     bool isGamePaused() const { return m_isGamePaused; }
     void setGamePaused(bool paused);
@@ -314,53 +311,75 @@ private:
         if (m_actionsWaitOutOfSight) m_actions.catchUp();
     }
 
-    // What every frame's walk reads comes first, in the first two cache lines.
-    mutable bool m_isTransformStale = false;
-    bool m_isVisible = true;
-    mutable bool m_isRendererReachKnown = false;
-    mutable bool m_doRenderersKeepToBoxes = false;
-    mutable bool m_isSightIndexStale = true;
-    bool m_actionsWaitOutOfSight = false;
+    static const std::string kNoText;
+
+    struct SightIndex;
+    /// What most nodes never set, kept apart so that every node is smaller and its often read members lie closer
+    /// together. Made when first set, and kept from then on.
+    struct Extras {
+        std::string name;
+        double userNumber = 0;
+        std::string userText;
+        Ref<Object> userObject;
+        std::vector<Ref<Component>> components;
+        Callback onEnter;
+        Callback onStart;
+        Callback onFinish;
+        Callback onExit;
+        Ref<DrawWrapper> drawWrapper;
+        /// Holds what m_program points to.
+        Ref<Program> program;
+        /// Null unless the node indexes its children.
+        std::unique_ptr<SightIndex> sightIndex;
+    };
+
+    Extras& extras();
+    void setCallback(Callback Extras::*which, Callback callback);
+    /// Calls a copy of the call-back, if there is one, since a call-back may replace itself.
+    void fire(Callback Extras::*which) const;
+
+    // The first 128 bytes hold, after the object's own members, all that every frame's walk reads of a node up to a
+    // leaf's draw, so that the walk touches two or three cache lines of each node; the flags are bits so that it all
+    // fits. What a stale transform and actions read comes next, and then the members of the node's class.
+    mutable bool m_isTransformStale : 1 = false;
+    bool m_isVisible : 1 = true;
+    bool m_actionsWaitOutOfSight : 1 = false;
+    /// Whether there is a draw wrapper, which the extras hold.
+    bool m_isWrapped : 1 = false;
+    /// Whether the extras hold a sight index.
+    bool m_indexesChildren : 1 = false;
+    mutable bool m_isRendererReachKnown : 1 = false;
+    mutable bool m_doRenderersKeepToBoxes : 1 = false;
     int m_z = 0;
     mutable Affine m_toParent;
+    Color4 m_displayed{255, 255, 255, 255};
     Size m_size;
-    Children m_children;
-    Children m_renderers;
-    Ref<DrawWrapper> m_drawWrapper;
-    Node* m_parent = nullptr;
-    struct SightIndex;
-    /// Null unless the node indexes its children.
-    std::unique_ptr<SightIndex> m_sightIndex;
     /// What the visible renderers cover in this node's space, while known and while each keeps to its box.
     mutable Bounds m_rendererReach;
-    bool m_ignoresAnchor = false;
-    bool m_cascadesOpacity = false;
-    bool m_cascadesColor = false;
-    bool m_isRenderer = false;
-    bool m_isRunning = false;
-    bool m_hasStarted = false;
-    bool m_isAwake = false;
-    bool m_isGamePaused = false;
-    bool m_hasScheduled = false;
+    Children m_children;
+    Children m_renderers;
+    Program* m_program = nullptr;
+
+    Node* m_parent = nullptr;
     Vec2 m_position;
     Vec2 m_anchor;
     Vec2 m_scale{1, 1};
     Vec3 m_rotation;
     Color4 m_color{255, 255, 255, 255};
-    Color4 m_displayed{255, 255, 255, 255};
     int m_tag = kNoTag;
-    Ref<Program> m_program;
+    bool m_ignoresAnchor = false;
+    bool m_isRenderer = false;
+    bool m_cascadesOpacity = false;
+    bool m_cascadesColor = false;
+    bool m_isRunning = false;
+    bool m_hasStarted = false;
+    bool m_isAwake = false;
+    bool m_isGamePaused = false;
+    bool m_hasScheduled = false;
+    mutable bool m_isSightIndexStale = true;
+    std::unique_ptr<Extras> m_extras;
     /// Reading what actions change may catch them up.
     mutable ActionRunner m_actions;
-    std::string m_name;
-    double m_userNumber = 0;
-    std::string m_userText;
-    Ref<Object> m_userObject;
-    std::vector<Ref<Component>> m_components;
-    Callback m_onEnter;
-    Callback m_onStart;
-    Callback m_onFinish;
-    Callback m_onExit;
 };
 
 }  // namespace engine

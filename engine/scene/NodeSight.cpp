@@ -15,13 +15,14 @@
 namespace engine {
 
 void Node::setIndexesChildren(bool indexes) {
-    if (indexes == (m_sightIndex != nullptr)) return;
-    m_sightIndex = indexes ? std::make_unique<SightIndex>() : nullptr;
+    if (indexes == m_indexesChildren) return;
+    m_indexesChildren = indexes;
+    if (indexes || m_extras) extras().sightIndex = indexes ? std::make_unique<SightIndex>() : nullptr;
     m_isSightIndexStale = true;
 }
 
 bool Node::boundsInAnyTurn(Bounds& bounds) const {
-    if (!m_children.empty() || m_drawWrapper || !drawsOnlyInBox()) return false;
+    if (!m_children.empty() || m_isWrapped || !drawsOnlyInBox()) return false;
     Bounds reach;
     if (!m_renderers.empty()) {
         if (!m_isRendererReachKnown) measureRenderers();
@@ -51,7 +52,7 @@ bool Node::boundsInAnyTurn(Bounds& bounds) const {
 
 void Node::indexChildren() const {
     m_isSightIndexStale = false;
-    SightIndex& index = *m_sightIndex;
+    SightIndex& index = *m_extras->sightIndex;
     index.bounded.clear();
     index.unbounded.clear();
     index.widest = 0;
@@ -82,7 +83,7 @@ bool Node::drawNearSight(Renderer& renderer, const Affine& toWorld) {
     const float slack = 1 + 1e-4f * std::max({std::abs(sight.left), std::abs(sight.right), std::abs(sight.bottom),
                                               std::abs(sight.top)});
 
-    SightIndex& index = *m_sightIndex;
+    SightIndex& index = *m_extras->sightIndex;
     std::vector<std::uint32_t> near = std::move(index.near);
     near.assign(index.unbounded.begin(), index.unbounded.end());
     const auto leftOf = [](const SightIndex::Entry& entry) { return entry.bounds.left; };
@@ -102,7 +103,7 @@ bool Node::drawNearSight(Renderer& renderer, const Affine& toWorld) {
     for (; i < near.size(); ++i) {
         if (Node* picked = child()) picked->visit(renderer, toWorld);
     }
-    if (m_sightIndex) m_sightIndex->near = std::move(near);
+    if (m_indexesChildren) m_extras->sightIndex->near = std::move(near);
     return true;
 }
 

@@ -7,14 +7,6 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
-namespace {
-
-/// Calls a copy, since a call-back may replace itself.
-void fire(Node::Callback callback) {
-    if (callback) callback();
-}
-
-}  // namespace
 
 void Node::addChild(Node* child) {
     if (child) addChild(child, child->m_z);
@@ -102,12 +94,12 @@ Node* Node::childByTag(int tag) const {
 }
 
 Node* Node::childByName(std::string_view name) const {
-    const auto found = std::ranges::find_if(m_children, [name](Node* node) { return node->m_name == name; });
+    const auto found = std::ranges::find_if(m_children, [name](Node* node) { return node->name() == name; });
     return found == m_children.end() ? nullptr : found->get();
 }
 
 Node* Node::find(std::string_view name) {
-    if (m_name == name) return this;
+    if (this->name() == name) return this;
     for (const Ref<Node>& child : m_children) {
         if (Node* found = child->find(name)) return found;
     }
@@ -117,12 +109,36 @@ Node* Node::find(std::string_view name) {
 void Node::addComponent(Component* component) {
     if (!component || component->owner()) return;
     component->m_owner = this;
-    m_components.emplace_back(component);
+    extras().components.emplace_back(component);
 }
 
 Component* Node::component(std::string_view name) const {
-    const auto found = std::ranges::find(m_components, name, &Component::name);
-    return found == m_components.end() ? nullptr : found->get();
+    if (!m_extras) return nullptr;
+    const auto found = std::ranges::find(m_extras->components, name, &Component::name);
+    return found == m_extras->components.end() ? nullptr : found->get();
+}
+
+void Node::setName(std::string name) {
+    if (!name.empty() || m_extras) extras().name = std::move(name);
+}
+
+void Node::setUserText(std::string text) {
+    if (!text.empty() || m_extras) extras().userText = std::move(text);
+}
+
+void Node::setUserObject(Object* object) {
+    if (object || m_extras) extras().userObject = object;
+}
+
+void Node::setCallback(Callback Extras::*which, Callback callback) {
+    if (callback || m_extras) extras().*which = std::move(callback);
+}
+
+void Node::fire(Callback Extras::*which) const {
+    if (!m_extras || !(m_extras.get()->*which)) return;
+    // A copy, since the call-back may replace itself.
+    const Callback callback = m_extras.get()->*which;
+    callback();
 }
 
 void Node::forEachChild(void (Node::*operation)()) {
@@ -137,7 +153,7 @@ void Node::enter() {
     m_isRunning = true;
     setAwake(true);
     onEnter();
-    fire(m_onEnter);
+    fire(&Extras::onEnter);
     forEachChild(&Node::enter);
 }
 
@@ -145,14 +161,14 @@ void Node::start() {
     if (!m_isRunning || m_hasStarted) return;
     m_hasStarted = true;
     onStart();
-    if (!m_isGamePaused) fire(m_onStart);
+    if (!m_isGamePaused) fire(&Extras::onStart);
     forEachChild(&Node::start);
 }
 
 void Node::finish() {
     if (!std::exchange(m_hasStarted, false)) return;
     onFinish();
-    if (!m_isGamePaused) fire(m_onFinish);
+    if (!m_isGamePaused) fire(&Extras::onFinish);
     forEachChild(&Node::finish);
 }
 
@@ -161,7 +177,7 @@ void Node::exit() {
     m_hasStarted = false;
     setAwake(false);
     onExit();
-    fire(m_onExit);
+    fire(&Extras::onExit);
     forEachChild(&Node::exit);
 }
 

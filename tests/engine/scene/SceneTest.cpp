@@ -85,6 +85,29 @@ TEST(Tree, ChildrenAreOrderedByZThenArrivalAndFoundDepthFirst) {
     EXPECT_EQ(root->find("a")->displayedOpacity(), 0);
 }
 
+TEST(Tree, ANodeGivenNoNameOrValuesReadsAsUnsetAndIsFoundByTheEmptyName) {
+    const Ref<Node> root = Node::create(), plain = Node::create(), named = Node::create();
+    root->addChild(named, 0, "named");
+    root->addChild(plain);
+    named->setUserNumber(2.5);
+    named->setUserText("crop");
+    EXPECT_EQ(plain->name(), "");
+    EXPECT_EQ(plain->userNumber(), 0);
+    EXPECT_EQ(plain->userText(), "");
+    EXPECT_EQ(plain->userObject(), nullptr);
+    EXPECT_EQ(plain->component("any"), nullptr);
+    EXPECT_EQ(plain->drawWrapper(), nullptr);
+    EXPECT_EQ(root->childByName(""), plain.get());
+    EXPECT_EQ(root->find("named"), named.get());
+    EXPECT_EQ(named->userInt(), 2);
+
+    named->setName("");
+    named->setUserText("");
+    EXPECT_EQ(root->childByName(""), named.get());
+    EXPECT_EQ(named->userText(), "");
+    EXPECT_EQ(root->find("named"), nullptr);
+}
+
 TEST_F(Scenes, StartAndFinishEncloseATransitionAndAlsoFireWithoutOne) {
     director.replaceScene(traced("A"));
     EXPECT_EQ(trace, "");
