@@ -44,7 +44,7 @@ ActionRunner::~ActionRunner() {
 
 void ActionRunner::run(Action& action, Node& target) {
     stop(&action);
-    m_actions.emplace_back(&action);
+    add(action);
     action.m_lastFrame = Scheduler::instance().frame();
     action.start(&target);
     enlist();
@@ -53,7 +53,8 @@ void ActionRunner::run(Action& action, Node& target) {
 void ActionRunner::stop(Action* action) {
     catchUp();
     if (!action) return;
-    for (Ref<Action>& held : m_actions) {
+    for (size_t i = 0; i < actionCount(); ++i) {
+        Ref<Action>& held = actionAt(i);
         if (held.get() != action) continue;
         held.reset();
         action->stop();
@@ -63,20 +64,22 @@ void ActionRunner::stop(Action* action) {
 
 void ActionRunner::stopAll() {
     catchUp();
-    for (size_t i = 0, count = m_actions.size(); i < count; ++i) stop(m_actions[i]);
+    for (size_t i = 0, count = actionCount(); i < count; ++i) stop(actionAt(i));
 }
 
 Action* ActionRunner::find(int tag) {
     catchUp();
-    for (const Ref<Action>& action : m_actions) {
-        if (action && action->tag() == tag) return action;
+    for (size_t i = 0; i < actionCount(); ++i) {
+        if (Action* action = actionAt(i); action && action->tag() == tag) return action;
     }
     return nullptr;
 }
 
 int ActionRunner::count() {
     catchUp();
-    return static_cast<int>(std::ranges::count_if(m_actions, [](const Action* action) { return action != nullptr; }));
+    int count = 0;
+    for (size_t i = 0; i < actionCount(); ++i) count += actionAt(i).get() != nullptr;
+    return count;
 }
 
 void ActionRunner::setAwake(bool awake) {
@@ -91,7 +94,7 @@ void ActionRunner::setMayFallBehind(bool may) {
 }
 
 void ActionRunner::enlist() {
-    if (!m_isAwake || m_slot != kNotListed || m_actions.empty() || isBehind()) return;
+    if (!m_isAwake || m_slot != kNotListed || actionCount() == 0 || isBehind()) return;
     m_slot = static_cast<int>(busyRunners().size());
     busyRunners().push_back(this);
 }
@@ -100,19 +103,39 @@ void ActionRunner::delist() {
     if (m_slot != kNotListed) busyRunners()[std::exchange(m_slot, kNotListed)] = nullptr;
 }
 
+void ActionRunner::add(Action& action) {
+    if (!m_hasFirst) {
+        m_first = &action;
+        m_hasFirst = true;
+        return;
+    }
+    if (!m_more) m_more = std::make_unique<std::vector<Ref<Action>>>();
+    m_more->emplace_back(&action);
+}
+
+void ActionRunner::dropGaps() {
+    if (m_more) std::erase_if(*m_more, [](const Action* action) { return action == nullptr; });
+    if (!m_first && m_more && !m_more->empty()) {
+        m_first = std::move(m_more->front());
+        m_more->erase(m_more->begin());
+    }
+    if (m_more && m_more->empty()) m_more.reset();
+    m_hasFirst = m_first.get() != nullptr;
+}
+
 void ActionRunner::step(float dt, std::uint64_t frame) {
     bool hasGaps = false;
-    for (size_t i = 0; i < m_actions.size() && m_isAwake; ++i) {
-        Action* action = m_actions[i];
+    for (size_t i = 0; i < actionCount() && m_isAwake; ++i) {
+        Action* action = actionAt(i);
         if (action && action->m_lastFrame != frame) {
             action->m_lastFrame = frame;
             action->step(dt);
             if (action->isDone()) stop(action);
         }
-        hasGaps = hasGaps || !m_actions[i];
+        hasGaps = hasGaps || !actionAt(i);
     }
-    if (hasGaps) std::erase_if(m_actions, [](const Action* action) { return action == nullptr; });
-    if (m_actions.empty()) delist();
+    if (hasGaps) dropGaps();
+    if (actionCount() == 0) delist();
 }
 
 void ActionRunner::fallBehind(std::uint64_t frame) {
@@ -126,7 +149,7 @@ void ActionRunner::stepOwedFrames() {
     Owed& state = owed();
     state.runners[static_cast<std::size_t>(std::exchange(m_behindSlot, kNotListed))] = nullptr;
     const std::uint64_t from = std::exchange(m_owedFrom, kNotOwing);
-    for (std::uint64_t frame = from; frame <= state.lastFrame && m_isAwake && !m_actions.empty(); ++frame) {
+    for (std::uint64_t frame = from; frame <= state.lastFrame && m_isAwake && actionCount() > 0; ++frame) {
         step(state.frameTimes[frame % kRememberedFrames], frame);
     }
     enlist();

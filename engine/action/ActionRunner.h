@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/action/Action.h"
@@ -43,6 +45,10 @@ private:
     static constexpr int kNotListed = -1;
     static constexpr std::uint64_t kNotOwing = UINT64_MAX;
 
+    std::size_t actionCount() const { return m_more ? m_more->size() + 1 : std::size_t{m_hasFirst}; }
+    Ref<Action>& actionAt(std::size_t i) { return i == 0 ? m_first : (*m_more)[i - 1]; }
+    void add(Action& action);
+    void dropGaps();
     void step(float dt, std::uint64_t frame);
     void enlist();
     void delist();
@@ -50,11 +56,16 @@ private:
     void stepOwedFrames();
     static void catchUpTheLongestBehind(std::uint64_t frame);
 
-    /// A stopped action leaves a gap until the next step, since it may be stopped from inside one.
-    std::vector<Ref<Action>> m_actions;
+    // The actions in start order. A stopped action leaves a gap until the next step, since it may be stopped from
+    // inside one. The first is held here and the others in a list apart: most nodes run one action at a time, and a
+    // frame then steps it without reading a list.
+    Ref<Action> m_first;
+    std::unique_ptr<std::vector<Ref<Action>>> m_more;
     int m_slot = kNotListed;
     bool m_isAwake = false;
     bool m_mayFallBehind = false;
+    /// Whether there is a first action, or its gap.
+    bool m_hasFirst = false;
     /// Among the runners that are behind, while it is one of them.
     int m_behindSlot = kNotListed;
     std::uint64_t m_owedFrom = kNotOwing;

@@ -13,7 +13,7 @@ template <class Read, class Apply>
 class Tween : public IntervalAction {
 public:
     Tween(float seconds, Read read, Apply apply)
-        : IntervalAction(seconds), m_read(std::move(read)), m_apply(std::move(apply)) {}
+        : IntervalAction(seconds), m_apply(std::move(apply)), m_read(std::move(read)) {}
 
     void start(Node* target) override {
         IntervalAction::start(target);
@@ -27,9 +27,10 @@ public:
     Ref<Action> clone() const override { return make<Tween>(duration(), m_read, m_apply); }
 
 private:
-    Read m_read;
+    // What each frame reads first, beside the action's own state; the reader is needed only at the start.
     Apply m_apply;
     std::invoke_result_t<Read, Node&> m_from{};
+    Read m_read;
 };
 
 template <class Read, class Apply>

@@ -76,6 +76,27 @@ TEST_F(Actions, ANodeMayRemoveItselfInItsOwnAction) {
     EXPECT_FALSE(watch);
 }
 
+TEST_F(Actions, ANodeStepsItsActionsInStartOrderAsTheyEndStopAndStart) {
+    const auto each = [this](float seconds, char letter) {
+        return act::tween(seconds, [this, letter](Node&, float) { notes += letter; });
+    };
+    node->runAction(each(0.15f, 'a'));
+    Action* b = node->runAction(each(1, 'b'));
+    // Ends the first from inside a later one's step, and starts another, which waits for the next frame.
+    node->runAction(act::sequence(act::delay(0.25f), act::call([&] {
+                                      node->stopAction(b);
+                                      node->runAction(each(1, 'd'));
+                                  })));
+    node->runAction(each(1, 'c'));
+    setFrameSeconds(0.1f);
+    step(4);
+    EXPECT_EQ(notes, "abcabcabcbc");
+    notes.clear();
+    step(2);
+    EXPECT_EQ(notes, "cdcd");
+    EXPECT_EQ(node->runningActionCount(), 2);
+}
+
 TEST_F(Actions, TheStopHookRunsOnRemovalInsideComposites) {
     node->runAction(act::tagged(5, act::forever(act::sequence(act::together(act::blink(1, 1)), act::delay(1)))));
     advance(2.25);
