@@ -41,20 +41,21 @@ public:
     void update(float dt);
 
 private:
-    struct Entry : Object {
+    /// What a frame reads of an entry fills its first two cache lines, and the key, read only to find it, comes last.
+    struct alignas(64) Entry : Object {
         explicit Entry(const Owner& who) : owner(who) {}
 
         Owner owner;
-        std::string key;
-        Tick tick;
-        int priority = 0;
-        float interval = 0;
-        float elapsed = 0;
-        uint64_t madeInFrame = 0;
         bool isOnce = false;
         bool hasTicked = false;
         bool isPaused = false;
         bool isRemoved = false;
+        int priority = 0;
+        uint64_t madeInFrame = 0;
+        Tick tick;
+        float interval = 0;
+        float elapsed = 0;
+        std::string key;
     };
 
     Entry* find(const Owner& owner, std::string_view key) const;
