@@ -21,10 +21,8 @@ struct ParticleEmitter {
     /// As an end size: the particle keeps its start size.
     static constexpr Range kStartSize{-1, -1};
 
-    /// A frame of a loaded sheet, or else a picture file.
-    std::string picture;
+    // What a stream reads every frame comes first, together; the rest is read when a particle is born.
     Blend blend = Blend::Normal;
-
     float delay = 0;
     float duration = 0;
     int burst = 0;
@@ -33,15 +31,15 @@ struct ParticleEmitter {
     /// No particle is born while this many live.
     int maxParticles = 1000;
     Range life{1, 1};
+    Vec2 gravity{0, 0};
+    /// The share of its speed that a particle loses in a second, taken continuously.
+    float drag = 0;
 
     Vec2 offset{0, 0};
     /// Half the size of the box in which particles are born.
     Vec2 spread{0, 0};
     Range angle{0, 360};
     Range speed;
-    Vec2 gravity{0, 0};
-    /// The share of its speed that a particle loses in a second, taken continuously.
-    float drag = 0;
 
     /// The picture's width.
     Range startSize{16, 16};
@@ -52,6 +50,8 @@ struct ParticleEmitter {
     std::vector<Color3> colors;
     Range startAlpha{1, 1};
     Range endAlpha{0, 0};
+    /// A frame of a loaded sheet, or else a picture file.
+    std::string picture;
 };
 
 /// The emitters of a particle file, which is parsed only once. Null and a log line when it is missing or malformed.

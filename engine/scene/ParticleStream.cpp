@@ -27,7 +27,7 @@ Ref<SpriteFrame> findPicture(const std::string& name) {
 }  // namespace
 
 ParticleStream::ParticleStream(const ParticleEmitter& emitter)
-    : m_emitter(emitter), m_frame(findPicture(emitter.picture)), m_stopTime(kNever), m_randomState(nextSeed()) {}
+    : m_frame(findPicture(emitter.picture)), m_stopTime(kNever), m_randomState(nextSeed()), m_emitter(emitter) {}
 
 double ParticleStream::lastBirthTime() const {
     if (m_emitter.rate <= 0) return std::min<double>(m_emitter.delay, m_stopTime);

@@ -54,12 +54,13 @@ private:
     float random(float least, float most);
     float random(ParticleEmitter::Range range) { return random(range.least, range.most); }
 
-    ParticleEmitter m_emitter;
-    Ref<SpriteFrame> m_frame;
+    // What every frame reads is in front, next to the emitter's own such numbers.
     std::vector<Particle> m_particles;
+    Ref<SpriteFrame> m_frame;
     int64_t m_born = 0;
     double m_stopTime;
     uint64_t m_randomState;
+    ParticleEmitter m_emitter;
 };
 
 }  // namespace engine
