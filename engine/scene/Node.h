@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Bounds.h"
+#include "engine/scene/NodeHeap.h"
 
 namespace engine {
 
@@ -48,6 +49,9 @@ public:
     Node();
     Node(const Node&) = delete;
     ~Node() override;
+    /// From a heap of their own, see NodeHeap.
+    static void* operator new(std::size_t size) { return NodeHeap::take(size); }
+    static void operator delete(void* node, std::size_t size) { NodeHeap::give(node, size); }
     /// The second step of construction, see makeNode. Subclasses may hide it with one that takes arguments.
     virtual bool init() { return true; }
 

@@ -1,3 +1,10 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
@@ -83,6 +90,58 @@ TEST(Tree, ChildrenAreOrderedByZThenArrivalAndFoundDepthFirst) {
     EXPECT_EQ(root->find("a")->displayedOpacity(), 255);
     root->setCascadeOpacity(true);
     EXPECT_EQ(root->find("a")->displayedOpacity(), 0);
+}
+
+/// A node of its own size, which it fills with its own mark.
+template <std::size_t kBytes>
+class Padded : public Node {
+public:
+    void mark(std::uint8_t mark) { m_payload.fill(mark); }
+    bool isMarked(std::uint8_t mark) const {
+        return std::ranges::all_of(m_payload, [mark](std::uint8_t byte) { return byte == mark; });
+    }
+
+private:
+    std::array<std::uint8_t, kBytes> m_payload{};
+};
+
+// Over several chunks of the nodes' heap, with blocks freed and taken again, and nodes too big for it.
+TEST(Tree, EveryNodeHasABlockOfItsOwnOnACacheLineWhateverItsSize) {
+    struct Made {
+        Ref<Node> node;
+        std::size_t size;
+        std::function<bool(std::uint8_t)> isMarked;
+    };
+    std::vector<Made> made;
+    const auto make = [&]<std::size_t kBytes>(std::integral_constant<std::size_t, kBytes>) {
+        const auto node = makeNode<Padded<kBytes>>();
+        node->mark(static_cast<std::uint8_t>(made.size()));
+        made.push_back(
+            {node, sizeof(Padded<kBytes>), [node = node.get()](std::uint8_t mark) { return node->isMarked(mark); }});
+    };
+    const auto makeRound = [&] {
+        for (int i = 0; i < 400; ++i) {
+            make(std::integral_constant<std::size_t, 8>{});
+            make(std::integral_constant<std::size_t, 300>{});
+            make(std::integral_constant<std::size_t, 1500>{});
+            make(std::integral_constant<std::size_t, 4000>{});
+        }
+    };
+    makeRound();
+    for (std::size_t i = 0; i < made.size(); i += 3) made[i].node = nullptr;
+    Object::collect();
+    makeRound();
+
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> spans;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (!made[i].node) continue;
+        const auto start = reinterpret_cast<std::uintptr_t>(made[i].node.get());
+        EXPECT_EQ(start % NodeHeap::kLine, 0u);
+        EXPECT_TRUE(made[i].isMarked(static_cast<std::uint8_t>(i))) << "node " << i << " was written over";
+        spans.emplace_back(start, start + made[i].size);
+    }
+    std::ranges::sort(spans);
+    for (std::size_t i = 1; i < spans.size(); ++i) EXPECT_LE(spans[i - 1].second, spans[i].first);
 }
 
 TEST(Tree, ANodeGivenNoNameOrValuesReadsAsUnsetAndIsFoundByTheEmptyName) {
