@@ -217,7 +217,6 @@ void Batch::flush() {
     if (m_callCount == 0) return;
     // Nothing else reaches the device until the last call is drawn, so a program stays in use, with its uniforms.
     const Program* current = nullptr;
-    m_device.startDraws();
     for (Call& call : std::span(m_calls).first(std::exchange(m_callCount, 0))) {
         const Material& material = call.material;
         Program& program = programFor(material);

@@ -74,14 +74,13 @@ public:
 
     virtual void clear(Color4 premultiplied) = 0;
     virtual void clearDepth() = 0;
-    /// Opens a run of draws with nothing else in between but choosing programs and setting their uniforms. Within it a
-    /// draw may count on what the one before it set up; the first relies on no state that a custom command might have
-    /// changed.
-    virtual void startDraws() = 0;
     /// Draws triangles with the current program.
     virtual void draw(const Vertex* vertices, std::span<const std::uint16_t> indices, unsigned texture,
                       bool blended) = 0;
+    /// Before a command that calls OpenGL itself.
     virtual void prepareForCustomDrawing() = 0;
+    /// After it: whatever the command changed, the device sets up again before it counts on it.
+    virtual void finishCustomDrawing() = 0;
     /// Rows from the bottom.
     virtual void readPixels(int width, int height, std::uint8_t* rgba) = 0;
 };

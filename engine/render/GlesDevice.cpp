@@ -32,11 +32,6 @@ void setEnabled(GLenum capability, bool enabled) {
     }
 }
 
-void bindTexture(GLuint texture) {
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-}
-
 GLenum channelsOf(PixelFormat format) {
     return format == PixelFormat::Rgb565 ? GL_RGB : GL_RGBA;
 }
@@ -59,11 +54,6 @@ void attachShader(GLuint program, GLenum type, const std::string& source) {
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
-}
-
-void setPremultipliedBlending(bool enabled) {
-    setEnabled(GL_BLEND, enabled);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace
@@ -122,6 +112,8 @@ void GlesDevice::setSampling(unsigned texture, Filter filter, Wrap wrap, bool mi
 }
 
 void GlesDevice::deleteTexture(unsigned texture) {
+    // The unit falls back to none, and the name may come back for another texture.
+    if (m_boundTexture == texture) m_boundTexture.reset();
     glDeleteTextures(1, &texture);
 }
 
@@ -146,6 +138,8 @@ unsigned GlesDevice::linkProgram(const std::string& vertexShader, const std::str
 }
 
 void GlesDevice::useProgram(unsigned program) {
+    if (m_program == program) return;
+    m_program = program;
     glUseProgram(program);
 }
 
@@ -162,6 +156,7 @@ void GlesDevice::setUniform(int location, std::span<const float> values) {
 }
 
 void GlesDevice::deleteProgram(unsigned program) {
+    if (m_program == program) m_program.reset();
     glDeleteProgram(program);
 }
 
@@ -209,10 +204,15 @@ void GlesDevice::setViewport(const PixelRect& viewport, bool mirrored) {
 }
 
 void GlesDevice::setScissor(const std::optional<PixelRect>& scissor) {
-    if (m_scissor == scissor) return;
-    m_scissor = scissor;
-    setEnabled(GL_SCISSOR_TEST, scissor.has_value());
-    if (scissor) glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+    // The box outlasts the test, and most frames clip to the same one.
+    if (m_scissorTest != scissor.has_value()) {
+        m_scissorTest = scissor.has_value();
+        setEnabled(GL_SCISSOR_TEST, scissor.has_value());
+    }
+    if (scissor && m_scissorBox != scissor) {
+        m_scissorBox = scissor;
+        glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+    }
 }
 
 void GlesDevice::setDepthTest(bool enabled) {
@@ -245,8 +245,11 @@ void GlesDevice::testStencil(unsigned bits) {
 }
 
 void GlesDevice::clear(Color4 premultiplied) {
-    const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
-    glClearColor(unit(premultiplied.r), unit(premultiplied.g), unit(premultiplied.b), unit(premultiplied.a));
+    if (m_clearColor != premultiplied) {
+        m_clearColor = premultiplied;
+        const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+        glClearColor(unit(premultiplied.r), unit(premultiplied.g), unit(premultiplied.b), unit(premultiplied.a));
+    }
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -254,47 +257,67 @@ void GlesDevice::clearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void GlesDevice::startDraws() {
-    m_drawnVertices = nullptr;
-}
-
 void GlesDevice::draw(const Vertex* vertices, std::span<const std::uint16_t> indices, unsigned texture, bool blended) {
-    const bool isFirst = m_drawnVertices == nullptr;
-    // Later draws of the same flush find the first one's texture unit and blend function, since nothing else reaches
-    // the driver in between, and a call to it costs about a microsecond after the frame's pause.
-    if (isFirst) {
-        bindTexture(texture);
-        setPremultipliedBlending(blended);
+    if (!m_isSetUpForDraws) {
+        m_isSetUpForDraws = true;
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         for (const GLuint attribute : kAttributes) glEnableVertexAttribArray(attribute);
-    } else {
-        if (texture != m_drawnTexture) glBindTexture(GL_TEXTURE_2D, texture);
-        if (blended != m_drawnBlended) setEnabled(GL_BLEND, blended);
     }
-    if (vertices != m_drawnVertices) {
+    bindTexture(texture);
+    setBlending(blended);
+    // The batch keeps its vertices in one place from flush to flush.
+    if (vertices != m_pointedVertices) {
+        m_pointedVertices = vertices;
         glVertexAttribPointer(Program::kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->position);
         glVertexAttribPointer(Program::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices->color);
         glVertexAttribPointer(Program::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->uv);
     }
-    m_drawnVertices = vertices;
-    m_drawnTexture = texture;
-    m_drawnBlended = blended;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
 }
 
 void GlesDevice::prepareForCustomDrawing() {
-    m_viewport.reset();
-    m_scissor.reset();
-    m_testedStencil.reset();
-    setPremultipliedBlending(true);
+    setBlending(true);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     for (const GLuint attribute : kAttributes) glDisableVertexAttribArray(attribute);
+    forgetState();
+}
+
+void GlesDevice::finishCustomDrawing() {
+    forgetState();
 }
 
 void GlesDevice::readPixels(int width, int height, std::uint8_t* rgba) {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void GlesDevice::bindTexture(unsigned texture) {
+    if (m_boundTexture == texture) return;
+    if (!m_boundTexture) glActiveTexture(GL_TEXTURE0);
+    m_boundTexture = texture;
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void GlesDevice::setBlending(bool enabled) {
+    if (m_blending == enabled) return;
+    m_blending = enabled;
+    setEnabled(GL_BLEND, enabled);
+}
+
+void GlesDevice::forgetState() {
+    m_viewport.reset();
+    m_scissorTest.reset();
+    m_scissorBox.reset();
+    m_testedStencil.reset();
+    m_clearColor.reset();
+    m_program.reset();
+    m_boundTexture.reset();
+    m_blending.reset();
+    m_isSetUpForDraws = false;
+    m_pointedVertices = nullptr;
 }
 
 }  // namespace engine

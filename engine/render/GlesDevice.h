@@ -37,23 +37,35 @@ public:
     void testStencil(unsigned bits) override;
     void clear(Color4 premultiplied) override;
     void clearDepth() override;
-    void startDraws() override;
     void draw(const Vertex* vertices, std::span<const std::uint16_t> indices, unsigned texture, bool blended) override;
     void prepareForCustomDrawing() override;
+    void finishCustomDrawing() override;
     void readPixels(int width, int height, std::uint8_t* rgba) override;
 
 private:
+    void bindTexture(unsigned texture);
+    void setBlending(bool enabled);
+    /// Forgets what the driver holds.
+    void forgetState();
+
     bool m_isVersion3 = false;
     bool m_hasFullNpot = false;
-    /// What the last draw of the run set up; nothing yet after startDraws.
-    const Vertex* m_drawnVertices = nullptr;
-    unsigned m_drawnTexture = 0;
-    bool m_drawnBlended = false;
-    /// What every frame sets again and seldom changes, so that the driver hears only of a change: after the pause
-    /// between frames each call to it costs about a microsecond. Unknown until first set.
+    /// What the driver holds, so that it hears only of a change: after the pause between frames each call to it costs
+    /// about a microsecond, and most of the state stays the same from one flush, and one frame, to the next. Unknown
+    /// until first set, and again after a custom command.
     std::optional<std::pair<PixelRect, bool>> m_viewport;
-    std::optional<std::optional<PixelRect>> m_scissor;
+    std::optional<bool> m_scissorTest;
+    std::optional<PixelRect> m_scissorBox;
     std::optional<unsigned> m_testedStencil;
+    std::optional<Color4> m_clearColor;
+    std::optional<unsigned> m_program;
+    /// On the first texture unit, which is the active one.
+    std::optional<unsigned> m_boundTexture;
+    std::optional<bool> m_blending;
+    /// The attribute arrays are on, no buffer is bound, and blending is premultiplied.
+    bool m_isSetUpForDraws = false;
+    /// Where the attribute arrays point.
+    const Vertex* m_pointedVertices = nullptr;
 };
 
 }  // namespace engine

@@ -32,9 +32,9 @@ public:
     void testStencil(unsigned) override {}
     void clear(Color4) override {}
     void clearDepth() override {}
-    void startDraws() override {}
     void draw(const Vertex*, std::span<const std::uint16_t>, unsigned, bool) override {}
     void prepareForCustomDrawing() override {}
+    void finishCustomDrawing() override {}
     void readPixels(int, int, std::uint8_t*) override {}
 };
 

@@ -133,8 +133,12 @@ void Renderer::beginFrame(const Rect& viewportPixels, Size designSize) {
     m_statistics = {};
     const PixelRect viewport{toPixel(viewportPixels.x), toPixel(viewportPixels.y), toPixel(viewportPixels.width),
                              toPixel(viewportPixels.height)};
+    // The frame's clips keep their memory from one frame to the next.
+    std::vector<Bounds> outerSights = std::move(m_passes.front().outerSights);
+    outerSights.clear();
     m_passes.clear();
-    m_passes.emplace_back(viewport, Rect{0, 0, designSize.width, designSize.height}, false);
+    m_passes.emplace_back(viewport, Rect{0, 0, designSize.width, designSize.height}, false).outerSights =
+        std::move(outerSights);
     applyPass();
     if (m_skipsFrames) {
         m_drawing = false;
@@ -321,6 +325,7 @@ void Renderer::runCustom(const std::function<void()>& command) {
     flush();
     m_device->prepareForCustomDrawing();
     command();
+    m_device->finishCustomDrawing();
 }
 
 void Renderer::countDrawCalls(int drawCalls, int vertices) {

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <GLES2/gl2.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -32,6 +34,16 @@ Ref<Sprite> flat(Color4 color, const Rect& rect) {
     sprite->setPosition(rect.center());
     return sprite;
 }
+
+/// Runs a command that calls OpenGL itself where it is drawn.
+class CustomCommand : public Node {
+public:
+    explicit CustomCommand(std::function<void()> command) : m_command(std::move(command)) {}
+    void draw(Renderer& renderer, const Affine&) override { renderer.runCustom(m_command); }
+
+private:
+    std::function<void()> m_command;
+};
 
 /// "whole.png" is all of the quarters at two pixels a unit, and "green.png" one of them, trimmed to the top right.
 void writeSheet(const harness::TempFolder& folder) {
@@ -116,6 +128,22 @@ TEST_F(Drawing, AProgramColoursItsOwnNodeOnlyAndABrokenOneDrawsNothing) {
     EXPECT_EQ(cells(), "rg ry");
     sprite->setProgram(Program::create(Program::kSpriteVertexShader, "nonsense"));
     EXPECT_EQ(cells(), "rg rw");
+}
+
+TEST_F(Drawing, WhatACustomCommandChangesBehindTheEnginesBackIsSetUpAgainForTheDrawsAfterIt) {
+    const Ref<Program> program = Program::create(Program::kSpriteVertexShader, Program::kSpriteFragmentShader);
+    show(make<CustomCommand>([&] {
+        program->use();
+        glUseProgram(0);
+        glDisable(GL_BLEND);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }));
+    show(quarters())->setProgram(program);
+    show(flat({255, 255, 0, 128}, {0, 0, 50, 50}));
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(cells(), "rg ?w");
+        EXPECT_TRUE(isNear(colorAt(25, 25), {128, 128, 127}));
+    }
 }
 
 TEST_F(Drawing, FramesKeepTheirDensityAndTrimAndOutliveTheirSheet) {
