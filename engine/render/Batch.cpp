@@ -7,10 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kFlatShader = R"(
-varying lowp vec4 v_fragmentColor;
-void main() { gl_FragColor = v_fragmentColor; })";
-
 constexpr const char* kAlphaTestShader = R"(
 varying lowp vec4 v_fragmentColor;
 varying highp vec2 v_texCoord;
@@ -67,7 +63,6 @@ struct CellRange {
 Batch::Batch(Device& device, DrawStatistics& statistics)
     : m_device(device),
       m_statistics(statistics),
-      m_flatProgram(Program::create(Program::kSpriteVertexShader, kFlatShader)),
       m_spriteProgram(Program::create(Program::kSpriteVertexShader, Program::kSpriteFragmentShader)),
       m_alphaTestProgram(Program::create(Program::kSpriteVertexShader, kAlphaTestShader)) {
     constexpr Color4 kWhitePixel = withAlpha(kWhite);
@@ -194,8 +189,7 @@ std::size_t Batch::callFrom(std::size_t first, const Material& material) {
 
 Program& Batch::programFor(const Material& material) const {
     if (m_alphaThreshold < 1) return *m_alphaTestProgram;
-    if (material.program) return *material.program;
-    return material.texture == 0 ? *m_flatProgram : *m_spriteProgram;
+    return material.program ? *material.program : *m_spriteProgram;
 }
 
 bool Batch::useProgram(Program& program) {

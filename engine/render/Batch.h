@@ -88,8 +88,9 @@ private:
     Vec2 m_cellsPerUnit;
     float m_alphaThreshold = 1;
 
+    /// A flat colour is drawn as this white pixel, times the colour: with the program of pictures, it needs no switch
+    /// of program in between, and the white leaves the colour as it is.
     unsigned m_white = 0;
-    Ref<Program> m_flatProgram;
     Ref<Program> m_spriteProgram;
     Ref<Program> m_alphaTestProgram;
 };
