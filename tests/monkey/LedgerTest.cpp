@@ -159,6 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
              {{"GameUI_Tasks", completeGeneralTask(), true}, {"GameUI_Tasks", claimGeneralTask(0), true}}},
         Case{"a task paid in other goods than it promised",
              {{"GameUI_Tasks", completeGeneralTask(), true}, {"GameUI_Tasks", claimGeneralTask(1), false}}},
-        Case{"VIP without a plan", {{"GameUI_BuyVip", [] { profile().VELDRIM_setIsKjhgfdVip(true); }, false}}}));
+        Case{"VIP without a plan", {{"GameUI_BuyVip", [] { profile().VELDRIM_setIsKjhgfdVip(true); }, false}}},
+        // Only a quit may close it unpaid.
+        Case{"a card lottery closed unpaid while the game ran",
+             {{"GameUI_Lottery", [] {}, true}, {"", [] {}, false}}}));
 
 }  // namespace

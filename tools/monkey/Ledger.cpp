@@ -1,5 +1,6 @@
 #include "tools/monkey/Ledger.h"
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "framework/core/Lib_TimeTools.h"
 #include "framework/ui/Lib_UIDialog.h"
@@ -257,6 +258,8 @@ void Ledger::open() {
     m_wasVip = profile().VELDRIM_getIsKjhgfdVip();
     m_harvestShown.reset();
     noteTasks(false);
+    require(!std::exchange(m_isGiftDue, false) || profile().VELDRIM_getLotteryKjhgfdLevel() <= m_books.giftLevel,
+            "the card lottery closed unpaid as the game quit, and its gift was gone at the next start");
 }
 
 /// The books know nothing of what another user was paid before.
@@ -299,7 +302,11 @@ void Ledger::followSubscription() {
 void Ledger::followLotteries() {
     if (opens("GameUI_Lottery")) m_isCardLotteryPaid = false;
     if (opens("GameUI_FreeLottery")) m_isVideoLotteryPaid = false;
-    require(!closes("GameUI_Lottery") || m_isCardLotteryPaid, "the card lottery closed and paid none of its prizes");
+    // The map moves the gift on as its box opens, but keeps that for the save that pays the lottery.
+    if (closes("GameUI_Lottery") && !m_isCardLotteryPaid) {
+        require(engine::Director::instance().hasEnded(), "the card lottery closed and paid none of its prizes");
+        m_isGiftDue = true;
+    }
     require(!closes("GameUI_FreeLottery") || m_isVideoLotteryPaid, "the video lottery closed and paid no prize");
 }
 

@@ -121,8 +121,10 @@ private:
     /// Of the level being played, before its end was paid.
     int m_levelState = 0;
     std::array<int, 40> m_pets{};
-    /// Each lottery that opens must pay before it closes.
+    /// Each lottery that opens must pay before it closes, but for the card lottery when the game quits.
     bool m_isCardLotteryPaid = false;
+    /// The card lottery closed unpaid as the game quit, so its gift must still wait on the map at the next start.
+    bool m_isGiftDue = false;
     bool m_isVideoLotteryPaid = false;
     bool m_wasVip = false;
     /// Frames since the store last held a running plan, as many as will do when it has held none.
