@@ -170,12 +170,29 @@ private:
     Mix_Music* m_music;
 };
 
+/// The sound library's error call-back: C's variadic form, as it is declared there.
+using SoundErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format,
+                                   ...);
+
+void ignoreSoundError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card the system's sound library writes eight lines to the terminal while SDL looks for a device,
+/// before the game's own warning says the same in one. Its messages are silenced, for the whole run: SDL opens the same
+/// library, already loaded.
+void silenceSoundLibrary() {
+    const SharedLibrary library("libasound.so.2");
+    int (*setErrorHandler)(SoundErrorHandler) = nullptr;
+    if (library.find("snd_lib_error_set_handler", setErrorHandler)) setErrorHandler(ignoreSoundError);
+}
+
 }  // namespace
 
 Mixer::Mixer() = default;
 
 std::unique_ptr<Mixer> Mixer::open() {
-    if (!mixerLibrary() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (!mixerLibrary()) return nullptr;
+    silenceSoundLibrary();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (mix().openAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -25,9 +27,30 @@ void requestSurfaceFormat(const SurfaceFormat& format) {
 }
 
 /// Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
-bool fellBackOnInvisibleDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+bool isInvisible(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+/// Wayland's client library finds its display through XDG_RUNTIME_DIR, unless WAYLAND_DISPLAY names a whole path, and
+/// says so on the terminal when it can't. Without either there is no Wayland to reach.
+bool canReachWayland() {
+    const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return (runtimeFolder && *runtimeFolder) || (display && display[0] == '/');
+}
+
+/// Every driver that SDL would try, but one that can't be reached, so that a machine without a display hears only the
+/// game's own line about it. What the player asked for is left alone.
+void skipUnreachableDrivers() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || canReachWayland()) return;
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string_view driver = SDL_GetVideoDriver(index);
+        if (driver == "wayland") continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += driver;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
 bool startVideo(bool offscreen) {
@@ -38,8 +61,10 @@ bool startVideo(bool offscreen) {
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    skipUnreachableDrivers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    if (!fellBackOnInvisibleDriver()) return true;
+    if (driverWasChosen || !isInvisible(SDL_GetCurrentVideoDriver())) return true;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
 }

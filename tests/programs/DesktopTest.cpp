@@ -27,6 +27,8 @@ TEST(Desktop, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
         {game + "--data " + inUse.path(), "already running"},
         {"unset SDL_VIDEODRIVER DISPLAY; WAYLAND_DISPLAY=none XDG_RUNTIME_DIR=" + folder.path() + ' ' + game,
          "display"},
+        // Wayland's own library complains on the terminal when it has nowhere to look.
+        {"unset SDL_VIDEODRIVER DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR; " + game, "display"},
     };
     for (const auto& [command, message] : faults) {
         const Outcome outcome = run(command);
@@ -57,6 +59,23 @@ TEST(Desktop, ItStartsFromAnyFolderAndQuitsWithoutWaitingForTheNetwork) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output, "");
     EXPECT_EQ(timeSite.requests().size(), 1u);
+}
+
+TEST(Desktop, WithoutASoundCardTheGameSaysSoInOneLine) {
+    const harness::TempFolder folder;
+    const std::string asked = folder.path() + "asked";
+    const harness::LoopbackServer timeSite([&](const std::string&) {
+        run("touch " + asked);
+        return harness::LoopbackServer::Reply{0};
+    });
+    const std::string settings = folder.write(
+        "settings.json", R"({"timeSite": ")" + timeSite.url() + R"(", "fallbackTimeSite": ")" + timeSite.url() + "\"}");
+
+    // A card of that name is nowhere, so the system's sound library fails as it does on a machine with none.
+    const Outcome outcome =
+        run("SDL_AUDIODRIVER=alsa ALSA_CARD=none tressival --size 320x240 --data " + folder.path() + "data --config " +
+            settings + " &\nwhile kill -0 $! && [ ! -e " + asked + " ]; do sleep 0.05; done; kill $!; wait $!");
+    EXPECT_EQ(outcome.output, "warning: There is no sound card; the game runs silent\n");
 }
 
 }  // namespace
