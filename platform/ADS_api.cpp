@@ -46,12 +46,12 @@ void ADS_api::showRewardVedioComplete(bool rewarded) {
         g_pTimerNode = timer->get();
         Scheduler::instance().schedule(g_pTimerNode, "g_TimerNode", 0, &ADS_api::upAdReward);
     }
-    m_bIsHavaReward = rewarded;
-    m_bIsHavaVedioOver = true;
+    m_vecVedioResults.push_back(rewarded);
 }
 
 void ADS_api::upAdReward(float /*dt*/) {
-    if (std::exchange(m_bIsHavaVedioOver, false)) ZUVO_Advertise::KEMB_showRewardVideoComplete(m_bIsHavaReward);
+    for (const bool rewarded : std::exchange(m_vecVedioResults, {}))
+        ZUVO_Advertise::KEMB_showRewardVideoComplete(rewarded);
 }
 
 void ADS_api::showAlert(const std::string& title, const std::string& message, const std::string& confirm,

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -60,14 +61,15 @@ public:
     /// Java's answer to that. Any thread.
     static void runUICallback(int id, bool flag);
 
-    /// Notes a video's outcome for the next `upAdReward`. Frame thread.
+    /// Notes a video's outcome for the next `upAdReward`, which hands on every outcome noted since the last, in turn,
+    /// so that two in one frame reach the game as they would in two. Frame thread.
     static void showRewardVedioComplete(bool rewarded);
     static void upAdReward(float dt);
 
 private:
     static inline std::mutex g_callbackMutex;
     static inline std::map<int, UICallback> g_mapOnMainUICallbacks;
-    static inline bool m_bIsHavaVedioOver = false;
-    static inline bool m_bIsHavaReward = false;
+    /// Whether each video that ended since the last `upAdReward` was rewarded.
+    static inline std::vector<bool> m_vecVedioResults;
     static inline engine::Node* g_pTimerNode = nullptr;
 };

@@ -64,6 +64,13 @@ TEST_F(Ads, EachVideoEndsInOneNotification) {
     EXPECT_THAT(heard, ElementsAre("MESSAGE_ADVERTISE_WATCH_COMPLETE 1", "MESSAGE_ADVERTISE_WATCH_COMPLETE -1"));
 }
 
+TEST_F(Ads, OutcomesWithinOneFrameReachTheGameInTurn) {
+    nativePlayRewardResult(true);
+    nativePlayRewardResult(false);
+    step(2);
+    EXPECT_THAT(heard, ElementsAre("MESSAGE_ADVERTISE_WATCH_COMPLETE 1", "MESSAGE_ADVERTISE_WATCH_COMPLETE -1"));
+}
+
 TEST_F(Ads, WithoutAVideoTheAlertsTextsAreReadOnTheFrameThread) {
     bool isOnUIThread = true;
     GameHooks::instance().languageText = [&](const char* key) { return isOnUIThread ? "too early" : std::string(key); };
