@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Scheduler.h"
 #include "engine/io/Files.h"
@@ -124,10 +125,18 @@ Lib_PayRecord* Lib_GameAbout::findPayRecord(int goodId) {
 
 void Lib_GameAbout::pay(int goodId, int requestId) {
     Lib_PayRecord* record = findPayRecord(goodId);
-    if (record && record->state != Lib_PayRecord::State::Idle) return;
+    if (record && record->state != Lib_PayRecord::State::Idle) {
+        record->joinedRequestIds.push_back(requestId);
+        return;
+    }
     if (!record) record = &m_vecPayRecords.emplace_back();
-    *record = {requestId, goodId, false, Lib_PayRecord::State::Running};
-    if (m_pPayInterface) m_pPayInterface->pay(goodId);
+    *record = {requestId, goodId, false, Lib_PayRecord::State::Running, {}};
+    if (m_pPayInterface) {
+        m_pPayInterface->pay(goodId);
+    } else {
+        // Nothing will ever answer it.
+        record->state = Lib_PayRecord::State::Answered;
+    }
 }
 
 void Lib_GameAbout::payResult(int goodId, bool success) {
@@ -146,9 +155,12 @@ void Lib_GameAbout::deliverPurchases() {
         const Lib_PayRecord record = m_vecPayRecords[i];
         if (record.state != Lib_PayRecord::State::Answered) continue;
         m_vecPayRecords[i].state = Lib_PayRecord::State::Idle;
+        m_vecPayRecords[i].joinedRequestIds.clear();
         // The grant's save takes this along; without one, the end of the frame does.
         if (record.result) settleUndelivered(record.goodId);
-        Lib_PayManager::getInstance()->payResult(record.goodId, record.result, record.requestId);
+        Lib_PayManager& manager = *Lib_PayManager::getInstance();
+        manager.payResult(record.goodId, record.result, record.requestId);
+        manager.refuseJoinedRequests(record.goodId, record.requestId, record.joinedRequestIds);
     }
     handOverLeftoverGoods();
 }
@@ -262,13 +274,17 @@ void Lib_GameAbout::pollSubscription(float dt) {
 void Lib_GameAbout::VELDRIM_loginKjhgfdHand() {
     m_sLoginError.clear();
     m_nLoginResult = kAwaited;
-    if (m_pPayInterface) m_pPayInterface->VELDRIM_loginKjhgfdHand();
+    if (!m_pPayInterface) return;
+    m_isLoginAsked = true;
+    m_pPayInterface->VELDRIM_loginKjhgfdHand();
 }
 
 void Lib_GameAbout::VELDRIM_loginKjhgfdAuto() {
     m_sLoginError.clear();
     m_nLoginResult = kAwaited;
-    if (m_pPayInterface) m_pPayInterface->VELDRIM_loginKjhgfdAuto();
+    if (!m_pPayInterface) return;
+    m_isLoginAsked = true;
+    m_pPayInterface->VELDRIM_loginKjhgfdAuto();
 }
 
 void Lib_GameAbout::VELDRIM_loginKjhgfdOut() {
@@ -277,34 +293,71 @@ void Lib_GameAbout::VELDRIM_loginKjhgfdOut() {
     if (m_pPayInterface) m_pPayInterface->VELDRIM_loginKjhgfdOut();
 }
 
+// Answers take effect when they are announced, one after another, so that those that come within one frame end as
+// they would across several.
+
 void Lib_GameAbout::VELDRIM_setKjhgfdLoginInOver(bool success, const std::string& text) {
-    m_bIsLoginSuc = success;
     m_nLoginResult = kArrived;
-    m_sLoginError = text;
+    m_accountAnswers.push_back({true, success, text});
 }
 
 void Lib_GameAbout::VELDRIM_setKjhgfdLoginOutOver(bool success, const std::string& text) {
-    if (success) {
-        m_bIsLoginSuc = false;
-    } else {
-        m_sLoginError = text;
-    }
     m_nLoginOutResult = kArrived;
+    m_accountAnswers.push_back({false, success, text});
 }
 
 void Lib_GameAbout::announceAccountAnswers() {
-    if (m_nLoginResult == kArrived) {
-        m_nLoginResult = kAnnounced;
-        if (m_bIsLoginSuc) Lib_CommonInfo::VELDRIM_setKjhgfdCommonInfo(VELDRIM_getKjhgfdCommonInfo());
-        Notifications::instance().post(MESSAGE_LOGIN_RESULT);
-    }
-    if (m_nLoginOutResult == kArrived) {
-        m_nLoginOutResult = kAnnounced;
-        Notifications::instance().post(MESSAGE_LOGIN_OUT_RESULT);
+    while (!m_accountAnswers.empty()) {
+        const AccountAnswer answer = std::move(m_accountAnswers.front());
+        m_accountAnswers.pop_front();
+        if (answer.isLogin) {
+            announceLogin(answer);
+        } else {
+            announceLogout(answer);
+        }
     }
 }
 
+void Lib_GameAbout::announceLogin(const AccountAnswer& answer) {
+    m_nLoginResult = kAnnounced;
+    m_isLoginAsked = false;
+    m_bIsLoginSuc = answer.success;
+    m_sLoginError = answer.text;
+    if (answer.success) Lib_CommonInfo::VELDRIM_setKjhgfdCommonInfo(VELDRIM_getKjhgfdCommonInfo());
+    for (const std::string& url : std::exchange(m_headUrlsOfLogin, {})) {
+        if (answer.success) {
+            startHeadDownload(url);
+        } else {
+            log::info("The picture of a refused login is not downloaded");
+        }
+    }
+    Notifications::instance().post(MESSAGE_LOGIN_RESULT);
+}
+
+void Lib_GameAbout::announceLogout(const AccountAnswer& answer) {
+    m_nLoginOutResult = kAnnounced;
+    if (answer.success) {
+        m_bIsLoginSuc = false;
+    } else {
+        m_sLoginError = answer.text;
+    }
+    Notifications::instance().post(MESSAGE_LOGIN_OUT_RESULT);
+}
+
+bool Lib_GameAbout::isLoginUnderWay() const {
+    return m_isLoginAsked || std::ranges::any_of(m_accountAnswers, &AccountAnswer::isLogin);
+}
+
 void Lib_GameAbout::VELDRIM_loadKjhgfdUserHead(const std::string& url) {
+    // Until the login is announced, the current user is still the one before it.
+    if (isLoginUnderWay()) {
+        m_headUrlsOfLogin.push_back(url);
+        return;
+    }
+    startHeadDownload(url);
+}
+
+void Lib_GameAbout::startHeadDownload(const std::string& url) {
     const Ref<Lib_NetRequest> request = make<Lib_NetRequest>();
     // The player may have changed accounts by the time that the picture arrives.
     request->m_sUserText = Lib_CommonInfo::m_sUserId;

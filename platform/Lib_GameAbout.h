@@ -24,6 +24,9 @@ struct Lib_PayRecord {
     int goodId = 0;
     bool result = false;
     State state = State::Running;
+    /// Purchases of the good that came while this one was under way. The store never heard of them, so each is
+    /// refused when this one's answer is delivered: their screens would otherwise wait for ever.
+    std::vector<int> joinedRequestIds;
 };
 
 /// The game's front end to the platform's store, account and cloud. It lives as long as the process, in no scene.
@@ -57,7 +60,8 @@ public:
     // two changes reach the disk together. What a killed game left undelivered, and what the store hands over with no
     // purchase of this run to answer, goes to the pay manager's fallback once a profile has been loaded to take it.
 
-    /// Dropped while an earlier purchase of the good is under way.
+    /// Not sent while an earlier purchase of the good is under way: the request is refused once that one is answered.
+    /// Without a back end, it is refused on the next update.
     void pay(int goodId, int requestId);
     void payResult(int goodId, bool success);
     /// A saved object has been loaded, so goods can be granted to it.
@@ -89,7 +93,8 @@ public:
     /// -1 while the answer is awaited, 1 once it has arrived, 0 once it has been announced.
     int VELDRIM_getKjhgfdLoginResult() const { return m_nLoginResult; }
     const std::string& VELDRIM_getKjhgfdIsLoginError() const { return m_sLoginError; }
-    /// Downloads the current user's picture.
+    /// Downloads the current user's picture. While a login is under way, the picture is that login's: it waits until
+    /// the login has been announced, and is dropped if the login failed.
     void VELDRIM_loadKjhgfdUserHead(const std::string& url);
     void VELDRIM_loadKjhgfdUserHeadCallback(Lib_NetRespond* respond);
 
@@ -113,6 +118,13 @@ private:
     static constexpr int kAnnounced = 0;
     static constexpr int kArrived = 1;
 
+    /// A login or logout answer, announced in the order of arrival.
+    struct AccountAnswer {
+        bool isLogin = true;
+        bool success = false;
+        std::string text;
+    };
+
     Lib_GameAbout();
 
     Lib_PayRecord* findPayRecord(int goodId);
@@ -123,6 +135,10 @@ private:
     void handOverLeftoverGoods();
     void resynchronise();
     void announceAccountAnswers();
+    void announceLogin(const AccountAnswer& answer);
+    void announceLogout(const AccountAnswer& answer);
+    bool isLoginUnderWay() const;
+    void startHeadDownload(const std::string& url);
     void countDownToCloudFetch(float dt);
     void deliverPurchases();
     void deliverCloudRecords();
@@ -142,6 +158,11 @@ private:
     int m_nLoginResult = kAwaited;
     int m_nLoginOutResult = kAwaited;
     std::string m_sLoginError;
+    std::deque<AccountAnswer> m_accountAnswers;
+    /// A login was asked for, and its answer has not been announced.
+    bool m_isLoginAsked = false;
+    /// Pictures that came for the login under way.
+    std::vector<std::string> m_headUrlsOfLogin;
     bool m_bIsAsynNetTime = false;
     float m_fGetNetDataTime = 0;
     bool m_bIsWaitGetNetData = false;

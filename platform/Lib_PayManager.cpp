@@ -19,6 +19,19 @@ void Lib_PayManager::payResult(int goodId, bool success, int requestId) {
     takeUnclaimedGood(goodId);
 }
 
+void Lib_PayManager::refuseJoinedRequests(int goodId, int answeredRequestId, const std::vector<int>& joinedRequestIds) {
+    const Lib_PayListenerUserManager* answered = recordOf(answeredRequestId);
+    for (const int requestId : joinedRequestIds) {
+        const Lib_PayListenerUserManager* record = recordOf(requestId);
+        if (record && record != answered) tellClients(goodId, false, requestId);
+    }
+}
+
+const Lib_PayListenerUserManager* Lib_PayManager::recordOf(int requestId) const {
+    const auto found = m_requests.find(requestId);
+    return found == m_requests.end() || found->second->released ? nullptr : found->second;
+}
+
 void Lib_PayManager::takeUnclaimedGood(int goodId) {
     m_unclaimedGoods.push_back(goodId);
     deliverUnclaimedGoods();

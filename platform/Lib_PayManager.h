@@ -21,6 +21,9 @@ public:
     /// Starts a purchase and answers its request id.
     int pay(int goodId, int requestId, Lib_PayListener* listener);
     void payResult(int goodId, bool success, int requestId);
+    /// The store never heard of these purchases, which came while the purchase `answeredRequestId` of the same good was
+    /// under way. Each of their clients that didn't hear that one's answer is refused, so that it waits no longer.
+    void refuseJoinedRequests(int goodId, int answeredRequestId, const std::vector<int>& joinedRequestIds);
 
     /// Takes each good that was paid for when its client is gone. Goods paid before there is a receiver wait for one.
     void setFallbackReceiver(std::function<void(int goodId)> receiver);
@@ -37,6 +40,8 @@ public:
 
 private:
     bool tellClients(int goodId, bool success, int requestId);
+    /// Null for a request that is not, or no longer, a client's.
+    const Lib_PayListenerUserManager* recordOf(int requestId) const;
     void deliverUnclaimedGoods();
 
     std::vector<std::unique_ptr<Lib_PayListenerUserManager>> m_records;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,6 +18,7 @@ using harness::LoopbackServer;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -163,6 +165,85 @@ TEST_F(HeadPicture, ALateOneBelongsToTheUserWhoAskedForIt) {
     step(3);
     EXPECT_EQ(store.getString("ann_headPath"), data.path() + "head_ann.png");
     EXPECT_THAT(heard, IsEmpty());
+}
+
+/// Every order of four letters: the answers to a player logged in as ann who logs out and then in as bob.
+std::vector<std::string> everyOrder() {
+    std::string order = "HLOU";
+    std::vector<std::string> orders;
+    do orders.push_back(order);
+    while (std::ranges::next_permutation(order).found);
+    return orders;
+}
+
+/// The answers that a phone may give within one frame: O the logout, U the new user's id, L the login, H the new
+/// user's picture. They take effect in the order in which they came.
+class AccountAnswers : public PlatformTest, public testing::WithParamInterface<std::string> {
+protected:
+    AccountAnswers() {
+        startServices();
+        setAccount("ann");
+        services.VELDRIM_loginKjhgfdHand();
+        nativeLoginInResult(true, "");
+        step(2);
+        for (const char* message : {MESSAGE_LOGIN_RESULT, MESSAGE_LOGIN_OUT_RESULT, MESSAGE_DOWNLOAD_HEAD_OVER}) {
+            listenTo(message);
+        }
+    }
+
+    void answer(char kind) {
+        switch (kind) {
+            case 'H': return nativeDownLoadHeadUrl(server.url("/bob"));
+            case 'L': return nativeLoginInResult(true, "");
+            case 'O': return nativeLoginOutResult(true, "");
+            case 'U': return nativeSetCommonInfoUserId("bob");
+        }
+    }
+
+    /// Where the picture of each user went.
+    std::vector<std::string> pictures() const {
+        std::vector<std::string> users;
+        for (const std::string& user : {std::string("ann"), std::string("bob"), Lib_CommonInfo::m_sDefaultUserID}) {
+            if (store.contains(user + "_headPath")) users.push_back(user);
+        }
+        return users;
+    }
+
+    LoopbackServer server{[](const std::string&) { return LoopbackServer::Reply{200, "bob's face"}; }};
+};
+
+TEST_P(AccountAnswers, WithinOneFrameEndAsTheyWouldOneAFrame) {
+    const std::string& order = GetParam();
+    services.VELDRIM_loginKjhgfdOut();
+    services.VELDRIM_loginKjhgfdHand();
+    setAccount("bob");
+    for (const char kind : order) answer(kind);
+    ASSERT_TRUE(runUntil([this] { return std::ranges::count(heard, MESSAGE_DOWNLOAD_HEAD_OVER) > 0; }, 5));
+    step(3);
+
+    const bool endsLoggedIn = order.find('L') > order.find('O');
+    EXPECT_EQ(services.VELDRIM_getKjhgfdIsLoginSuc(), endsLoggedIn);
+    EXPECT_EQ(Lib_CommonInfo::m_sUserId, "bob");
+    EXPECT_THAT(pictures(), ElementsAre("bob"));
+    EXPECT_EQ(engine::Files::instance().read(data.path() + "head_bob.png"), "bob's face");
+    if (endsLoggedIn) {
+        EXPECT_THAT(heard, ElementsAre(MESSAGE_LOGIN_OUT_RESULT, MESSAGE_LOGIN_RESULT, MESSAGE_DOWNLOAD_HEAD_OVER));
+    } else {
+        EXPECT_THAT(heard, ElementsAre(MESSAGE_LOGIN_RESULT, MESSAGE_LOGIN_OUT_RESULT, MESSAGE_DOWNLOAD_HEAD_OVER));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOrder, AccountAnswers, testing::ValuesIn(everyOrder()),
+                         [](const testing::TestParamInfo<std::string>& order) { return order.param; });
+
+TEST_F(AccountAnswers, APictureOfARefusedLoginIsNotFetched) {
+    services.VELDRIM_loginKjhgfdHand();
+    answer('H');
+    nativeLoginInResult(false, "refused");
+    step(5);
+    EXPECT_THAT(heard, ElementsAre(MESSAGE_LOGIN_RESULT));
+    EXPECT_FALSE(services.VELDRIM_getKjhgfdIsLoginSuc());
+    EXPECT_THAT(pictures(), IsEmpty());
 }
 
 }  // namespace

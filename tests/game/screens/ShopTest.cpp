@@ -31,6 +31,34 @@ TEST_F(ShopTest, AGoodPaidForAfterItsShopHasGoneIsGrantedAndSavedOnce) {
     EXPECT_EQ(shop->find<engine::Text>("Label_Coin")->text(), "17,500");
 }
 
+/// The store hears of one sale of a good at a time. A shop whose press came while another's sale of it was open must
+/// not wait for an answer that the store will never give.
+TEST_F(ShopTest, AShopWhosePurchaseWasNotSentTakesPressesAgain) {
+    storeProfile(R"({"m_nCurrentCoin": 0, "m_nActiveStage": 450})");
+    boot();
+    GameUI_Shop::create()->pay(3);
+    advance(1);
+    const auto shop = GameUI_Shop::create();
+    kit::showDialogAtOnce(shop);
+    advance(1);
+    engine::Node* buy = nullptr;
+    for (engine::Node* button : drive::findAllInSight("Button_Buy")) {
+        if (button->userInt() == 3) buy = button;
+    }
+    ASSERT_NE(buy, nullptr);
+    shop->VELDRIM_gotoKjhgfdBuy(buy);
+    tap(drive::findInSight(standin::PromptView::kConfirmButton));
+    advance(5);
+    EXPECT_EQ(kit::profile().VELDRIM_getCurrentKjhgfdCoin(), 5 * 3500);
+
+    tap(buy);
+    advance(1);
+    EXPECT_EQ(standIn().prompts().currentKind(), "purchase");
+    tap(drive::findInSight(standin::PromptView::kConfirmButton));
+    advance(5);
+    EXPECT_EQ(kit::profile().VELDRIM_getCurrentKjhgfdCoin(), 2 * 5 * 3500);
+}
+
 TEST_F(ShopTest, NeitherScreenTakesTheOthersAnswerForItsOwn) {
     storeProfile(R"({"m_nCurrentCoin": 0})");
     boot();
