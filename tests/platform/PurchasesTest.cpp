@@ -91,6 +91,18 @@ TEST_F(LeftoverGoods, WaitForALoadedProfileAndAreGrantedOnce) {
     EXPECT_FALSE(engine::Store::instance().contains("Lib_UndeliveredGoods"));
 }
 
+using PurchasesBeforeStartUp = PlatformTest;
+
+/// Until the services have started there is no store to send a purchase to.
+TEST_F(PurchasesBeforeStartUp, AreRefusedOnceTheServicesRunAndMayBeMadeAgain) {
+    Screen shop;
+    shop.pay(5);
+    startServices();
+    EXPECT_THAT(shop.answers, ElementsAre(Pair(5, false)));
+    shop.pay(5);
+    EXPECT_THAT(java->take("pay"), ElementsAre("pay(5)"));
+}
+
 TEST_F(Purchases, AnAnswerWithoutARequestReachesEveryScreen) {
     Screen first;
     Screen second;
