@@ -21,6 +21,7 @@ enum TouchAction : jint { TouchDown = 0, TouchMove = 1, TouchUp = 2, TouchCancel
 
 /// Made when the library is loaded, and never destroyed: Java's threads may call in until the process is gone.
 GameHost* g_host = nullptr;
+host::jni::JniBackend* g_backend = nullptr;
 bool g_isLaunched = false;
 
 std::optional<std::string> configure(const std::string& assets, const std::string& data, const std::string& settings) {
@@ -49,7 +50,9 @@ jstring toJava(JNIEnv* env, const std::optional<std::string>& error) {
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*) {
-    java::setBackend(std::make_shared<host::jni::JniBackend>(machine));
+    const auto backend = std::make_shared<host::jni::JniBackend>(machine);
+    g_backend = backend.get();
+    java::setBackend(backend);
     g_host = new GameHost;
     return JNI_VERSION_1_6;
 }
@@ -97,6 +100,12 @@ JNIEXPORT void JNICALL Java_com_vosk_host_NativeHost_key(JNIEnv*, jclass, jint k
 
 JNIEXPORT void JNICALL Java_com_vosk_host_NativeHost_setInBackground(JNIEnv*, jclass, jboolean inBackground) {
     if (g_isLaunched) g_host->setInBackground(inBackground);
+}
+
+JNIEXPORT jstring JNICALL Java_com_vosk_host_NativeHost_takeMissingMethods(JNIEnv* env, jclass) {
+    std::string lines;
+    for (const std::string& method : g_backend->takeMissingMethods()) lines += method + '\n';
+    return host::jni::toJava(env, lines);
 }
 
 JNIEXPORT void JNICALL Java_com_vosk_host_NativeHost_shutDown(JNIEnv*, jclass) {

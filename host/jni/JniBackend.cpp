@@ -4,6 +4,7 @@
 #include "host/jni/JniText.h"
 
 #include <optional>
+#include <utility>
 
 namespace host::jni {
 namespace {
@@ -24,21 +25,24 @@ struct Callee {
     jmethodID method;
 };
 
-jobject sharedInstance(JNIEnv* env, jclass type, const std::string& className) {
-    jmethodID getInstance = env->GetStaticMethodID(type, "getInstance", ("()L" + className + ';').c_str());
-    jobject object = getInstance ? env->CallStaticObjectMethod(type, getInstance) : nullptr;
-    return env->ExceptionCheck() ? nullptr : object;
+std::string instanceSignature(const Method& method) {
+    return "()L" + method.className + ';';
 }
 
-std::optional<Callee> find(JNIEnv* env, const Method& method) {
-    Callee callee{env, env->FindClass(method.className.c_str()), nullptr, nullptr};
-    if (!callee.type) return std::nullopt;
+/// What could not be found, or nothing; then `callee` is what to call, or null for a shared instance that is null.
+std::optional<std::string> find(JNIEnv* env, const Method& method, Callee& callee) {
+    callee = {env, env->FindClass(method.className.c_str()), nullptr, nullptr};
+    if (!callee.type) return "class";
     if (method.receiver == Receiver::Class) {
         callee.method = env->GetStaticMethodID(callee.type, method.name.c_str(), method.signature.c_str());
-    } else if ((callee.object = sharedInstance(env, callee.type, method.className))) {
+    } else {
+        jmethodID getInstance = env->GetStaticMethodID(callee.type, "getInstance", instanceSignature(method).c_str());
+        if (!getInstance) return "getInstance";
+        callee.object = env->CallStaticObjectMethod(callee.type, getInstance);
+        if (env->ExceptionCheck() || !callee.object) return std::nullopt;
         callee.method = env->GetMethodID(callee.type, method.name.c_str(), method.signature.c_str());
     }
-    return callee.method ? std::optional(callee) : std::nullopt;
+    return callee.method ? std::nullopt : std::optional<std::string>("method");
 }
 
 struct ToJava {
@@ -79,26 +83,27 @@ Value invokeForResult(const Callee& callee, const jvalue* arguments, const std::
     return {};
 }
 
-/// May leave an exception pending.
-Value findAndInvoke(JNIEnv* env, const Method& method, const Arguments& arguments) {
-    const std::optional<Callee> callee = find(env, method);
-    if (!callee) return {};
+/// May leave an exception pending. Sets `lack` to what could not be found.
+Value findAndInvoke(JNIEnv* env, const Method& method, const Arguments& arguments, std::optional<std::string>& lack) {
+    Callee callee{};
+    lack = find(env, method, callee);
+    if (lack || !callee.method) return {};
 
     std::vector<jvalue> values;
     for (const Value& argument : arguments) {
         values.push_back(std::visit(ToJava{env}, argument));
         if (env->ExceptionCheck()) return {};
     }
-    Value result = invokeForResult(*callee, values.data(), method.signature.substr(method.signature.find(')') + 1));
+    Value result = invokeForResult(callee, values.data(), method.signature.substr(method.signature.find(')') + 1));
     if (!env->ExceptionCheck()) return result;
     engine::log::warning("%s.%s threw an exception", method.className.c_str(), method.name.c_str());
     return {};
 }
 
-Value callOn(JNIEnv* env, const Method& method, const Arguments& arguments) {
+Value callOn(JNIEnv* env, const Method& method, const Arguments& arguments, std::optional<std::string>& lack) {
     Value result;
     if (env->PushLocalFrame(kLocalReferences + static_cast<jint>(arguments.size())) == JNI_OK) {
-        result = findAndInvoke(env, method, arguments);
+        result = findAndInvoke(env, method, arguments, lack);
         env->PopLocalFrame(nullptr);
     }
     env->ExceptionClear();
@@ -108,13 +113,32 @@ Value callOn(JNIEnv* env, const Method& method, const Arguments& arguments) {
 }  // namespace
 
 Value JniBackend::call(const Method& method, const Arguments& arguments) {
+    std::optional<std::string> lack;
+    Value result;
     void* env = nullptr;
-    if (m_machine->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK) return callOn(static_cast<JNIEnv*>(env), method, arguments);
-
-    if (m_machine->AttachCurrentThread(&env, nullptr) != JNI_OK) return {};
-    Value result = callOn(static_cast<JNIEnv*>(env), method, arguments);
-    m_machine->DetachCurrentThread();
+    if (m_machine->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK) {
+        result = callOn(static_cast<JNIEnv*>(env), method, arguments, lack);
+    } else if (m_machine->AttachCurrentThread(&env, nullptr) == JNI_OK) {
+        result = callOn(static_cast<JNIEnv*>(env), method, arguments, lack);
+        m_machine->DetachCurrentThread();
+    }
+    if (lack) noteMissing(method, *lack);
     return result;
+}
+
+void JniBackend::noteMissing(const Method& method, const std::string& what) {
+    std::string name = method.className + '.' + method.name + method.signature;
+    const std::lock_guard lock(m_mutex);
+    // A phone asks for the same missing method again and again.
+    if (m_logged.insert(name).second) {
+        engine::log::warning("The app has no %s: its %s is missing", name.c_str(), what.c_str());
+    }
+    m_missing.insert(std::move(name));
+}
+
+std::set<std::string> JniBackend::takeMissingMethods() {
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_missing, {});
 }
 
 }  // namespace host::jni

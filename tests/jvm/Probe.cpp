@@ -9,6 +9,8 @@
 #include "framework/ui/Lib_AudioViewLayer.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "host/jni/JniText.h"
+#include "platform/ADS_api.h"
+#include "platform/Analytics_api.h"
 #include "platform/Lib_AdsAbout.h"
 #include "platform/Lib_CommonInfo.h"
 #include "platform/Lib_GameAbout.h"
@@ -122,6 +124,33 @@ void useFrameworkAds(const std::string& subject) {
     ads.VELDRIM_gameKjhgfdExit();
 }
 
+/// Calls each bridge method that the rest of the test doesn't, so that the Java side sees every one found.
+void callTheRest(const std::string&) {
+    constexpr float kNativeAdSide = 100;
+    constexpr int kStage = 30;
+    ZUVO_Advertise::KEMB_showChaPinAds(false);
+    ZUVO_Advertise::KEMB_showNativeAds(0, 0, kNativeAdSide, kNativeAdSide);
+    ADS_api::showADSNative_Google();
+    ZUVO_Advertise::KEMB_IsCanShowNativeAds();
+    ZUVO_Advertise::KEMB_hideNativeAds(true);
+    ZUVO_Advertise::KEMB_refreshNativeAds();
+    ADS_api::showBannerAds();
+    ADS_api::hideBannerAds();
+    ZUVO_Advertise::KEMB_deleteAdsCachedFiles();
+    ZUVO_Advertise::KEMB_rateTheApp();
+    ZUVO_Advertise::KEMB_showPrivacyWeb();
+    ZUVO_Advertise::KEMB_showTermsOfService();
+    ZUVO_Advertise::KEMB_showMoreGames();
+    ZUVO_Advertise::KEMB_showSendMail(kStage, 1);
+    Analytics_api::archievedLevel_Appsflyer("15");
+    Analytics_api::archievedLevel_Firebase("15");
+    Analytics_api::archievedLevel_Facebook("15");
+    Lib_AdsAbout::getInstance()->VELDRIM_getKjhgfdAdIsShow(AdTypeBanner);
+    Lib_AdsAbout::getInstance()->VELDRIM_openKjhgfdUrlWithWebView("about:blank");
+    services().VELDRIM_loginKjhgfdAuto();
+    services().VELDRIM_gameKjhgfdExit();
+}
+
 std::string subscription() {
     return std::to_string(profile().VELDRIM_getIsKjhgfdVip()) + ' ' +
            std::to_string(Lib_ShopInfo::VELDRIM_getKjhgfdShopIsSubs(kWeekPlan)) + ' ' +
@@ -149,6 +178,7 @@ const std::map<std::string, void (*)(const std::string&)> kActions = {
     {"show pane", showPane},
     {"make context", makeContext},
     {"framework ads", useFrameworkAds},
+    {"call the rest", callTheRest},
 };
 
 const std::map<std::string, std::string (*)()> kReadings = {

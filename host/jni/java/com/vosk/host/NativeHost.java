@@ -4,6 +4,23 @@ package com.vosk.host;
  * How a Java app runs the game in libtressival.so: load the library, configure, launch, then call frame up to 60 times
  * a second. Every call belongs on the one thread that draws. The app also supplies the bridge classes that the game
  * calls: com.vosk.pay.JniApi, com.vosk.ad.AdsApi and com.vosk.analytics.AnalyticsApi.
+ *
+ * <p>The native methods of those classes may be called from any thread, and their answers may come in any order, in
+ * one frame or over several: the game takes them up in the order they came. A head picture's address that comes while
+ * a login is under way is taken as that login's user's picture, whichever of the two comes first.
+ *
+ * <p>Two things the game does on purpose, which the bridge's Java side must know:
+ *
+ * <ul>
+ *   <li>Every successful {@code nativePayResult} grants the good, also one that no purchase of this run asked for. A
+ *       store hands over again what it sold to a game that was killed before it could grant it, and the player must
+ *       get it. So never repeat a success: report each sale once, and let the store's own hand-over of unfinished
+ *       sales be the only second report.
+ *   <li>The game keeps saving under the user whose saves it loaded, until it loads again. {@code
+ *       nativeSetCommonInfoUserId} and a login change the current user at once, but the saves follow only when the
+ *       game reloads after a login or logout, so that a change of account never writes one user's progress into
+ *       another's record.
+ * </ul>
  */
 public final class NativeHost {
     public static final int TOUCH_DOWN = 0;
@@ -49,6 +66,12 @@ public final class NativeHost {
     public static native void key(int key, boolean pressed);
 
     public static native void setInBackground(boolean inBackground);
+
+    /**
+     * The bridge methods that the game looked for since the last call and didn't find, one a line, as
+     * class.name(signature). The game skips such a call and logs it once; a test of the bridge classes can fail on it.
+     */
+    public static native String takeMissingMethods();
 
     /** Saves what is pending and lets go of the sound device, before the process ends. */
     public static native void shutDown();

@@ -8,22 +8,27 @@ public final class PlayVideo {
     public boolean finished;
 
     public static PlayVideo getInstance() {
+        Phone.reached();
         return instance;
     }
 
     public void playVideo(String path) {
+        Phone.reached();
         Phone.called("playVideo", path);
     }
 
     public void playNetVideo(String url) {
+        Phone.reached();
         Phone.called("playNetVideo", url);
     }
 
     public int isVideoFinished() {
+        Phone.reached();
         return finished ? 1 : 0;
     }
 
     public void skipVideo() {
+        Phone.reached();
         Phone.called("skipVideo");
     }
 }

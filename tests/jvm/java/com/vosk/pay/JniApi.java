@@ -16,6 +16,7 @@ public final class JniApi {
     private static volatile String userId = "";
 
     public static String getShopInfo() {
+        Phone.reached();
         Phone.called("getShopInfo");
         return """
             {"shop": [{"shopId": "3", "price": "1", "des": "EUR €0.99", "goodType": 2},
@@ -23,10 +24,12 @@ public final class JniApi {
     }
 
     public static String getCommonInfo() {
+        Phone.reached();
         return "{\"userid\":\"" + userId + "\",\"UserName\":\"\",\"IsDebug\":0,\"SystemLanaguage\":\"en\"}";
     }
 
     public static void pay(int goodId) {
+        Phone.reached();
         Phone.called("pay", goodId);
         Phone.services.execute(() -> {
             subscribed |= goodId == WEEK_PLAN;
@@ -35,6 +38,7 @@ public final class JniApi {
     }
 
     public static void toGoodInfoIsSubs() {
+        Phone.reached();
         Phone.called("toGoodInfoIsSubs");
         Phone.services.execute(() -> {
             nativeResetAllShopSubs();
@@ -45,6 +49,7 @@ public final class JniApi {
     }
 
     public static void loginAuto() {
+        Phone.reached();
         if (knowsUser) {
             loginHand();
         } else {
@@ -53,16 +58,19 @@ public final class JniApi {
     }
 
     public static void loginHand() {
+        Phone.reached();
+        // The picture before the user's id, which a phone may well do.
         Phone.services.execute(() -> {
             userId = USER;
-            nativeSetCommonInfoUserId(USER);
             nativeLoginInResult(true, "");
             nativeDownLoadHeadUrl(headUrl);
+            nativeSetCommonInfoUserId(USER);
             nativeToContaingGetNetData(0);
         });
     }
 
     public static void loginOut() {
+        Phone.reached();
         Phone.services.execute(() -> {
             userId = "";
             nativeLoginOutResult(true, "");
@@ -70,20 +78,24 @@ public final class JniApi {
     }
 
     public static String getNetSavaData() {
+        Phone.reached();
         Phone.called("getNetSavaData");
         return cloudRecord;
     }
 
     public static void savaNetData(String record, int version) {
+        Phone.reached();
         cloudRecord = record;
         Phone.called("savaNetData", version);
     }
 
     public static void toGetNetData() {
+        Phone.reached();
         Phone.called("toGetNetData");
     }
 
     public static void gameExit() {
+        Phone.reached();
         Phone.called("gameExit");
     }
 

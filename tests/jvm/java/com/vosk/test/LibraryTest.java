@@ -16,7 +16,7 @@ public final class LibraryTest {
         Phone.run(args, true, data -> {
             check(NativeHost.launch(640, 480) != null, "a second launch is refused");
             expect("http", "getShopInfo", "toGoodInfoIsSubs", "getNetSavaData");
-            check(Math.abs(JniApi.nativeGetNowTime() - System.currentTimeMillis()) < MINUTE_MILLIS, "the clock is right");
+            check(Math.abs(JniApi.nativeGetNowTime() - Phone.siteTimeMillis()) < MINUTE_MILLIS, "the clock is the site's");
 
             NativeHost.surfaceChanged(1920, 1080);
             NativeHost.touch(NativeHost.TOUCH_DOWN, 0, 1, 1);

@@ -1,15 +1,27 @@
 package com.vosk.test;
 
-import com.sun.net.httpserver.HttpServer;
 import com.vosk.host.NativeHost;
 import com.vosk.pay.JniApi;
+import java.io.BufferedReader;
 import java.io.IOException;
-import java.net.InetSocketAddress;
+import java.io.InputStreamReader;
+import java.lang.invoke.MethodType;
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
+import java.net.InetAddress;
+import java.net.ServerSocket;
+import java.net.Socket;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.time.Instant;
+import java.time.ZoneOffset;
+import java.time.format.DateTimeFormatter;
 import java.util.Arrays;
 import java.util.Comparator;
 import java.util.Queue;
+import java.util.Set;
+import java.util.concurrent.ConcurrentHashMap;
 import java.util.concurrent.ConcurrentLinkedQueue;
 import java.util.concurrent.Executor;
 import java.util.concurrent.Executors;
@@ -22,7 +34,11 @@ public final class Phone {
     public static final Executor services = thread("services");
 
     private static final long PATIENCE_NANOS = 120_000_000_000L;
+    /** The time site's clock runs this far ahead of the real one, so that a game that ignores it shows. */
+    private static final long SITE_AHEAD_MILLIS = 17L * 365 * 24 * 60 * 60 * 1000;
     private static final Queue<String> calls = new ConcurrentLinkedQueue<>();
+    private static final Set<String> reachedMethods = ConcurrentHashMap.newKeySet();
+    private static final StackWalker stack = StackWalker.getInstance();
 
     interface Test {
         void run(Path dataFolder) throws Exception;
@@ -47,8 +63,45 @@ public final class Phone {
         check(error == null, error);
 
         test.run(data);
+        String missing = NativeHost.takeMissingMethods();
+        check(missing.isEmpty(), "the game looked for methods that the app lacks:\n" + missing);
         NativeHost.shutDown();
         System.exit(0);
+    }
+
+    /** What the game's clock should read, in milliseconds since 1970, once it has heard from the time site. */
+    public static long siteTimeMillis() {
+        return System.currentTimeMillis() + SITE_AHEAD_MILLIS;
+    }
+
+    /** Notes that the game found and called the bridge method that calls this. */
+    public static void reached() {
+        noteCaller(0);
+    }
+
+    /** The same, from a helper that many bridge methods share, that many calls below them. */
+    public static void reachedBy(int helpers) {
+        noteCaller(helpers);
+    }
+
+    private static void noteCaller(int helpers) {
+        // This method and the one that called it come first.
+        StackWalker.StackFrame caller = stack.walk(frames -> frames.skip(2 + helpers).findFirst()).orElseThrow();
+        reachedMethods.add(caller.getClassName() + "." + caller.getMethodName() + caller.getDescriptor());
+    }
+
+    /** Fails unless the game has called every public method of these classes, but their native ones. */
+    static void checkEveryMethodReached(Class<?>... types) {
+        for (Class<?> type : types) {
+            for (Method method : type.getDeclaredMethods()) {
+                int modifiers = method.getModifiers();
+                if (!Modifier.isPublic(modifiers) || Modifier.isNative(modifiers)) continue;
+                String descriptor = MethodType.methodType(method.getReturnType(), method.getParameterTypes())
+                        .toMethodDescriptorString();
+                String name = type.getName() + "." + method.getName() + descriptor;
+                check(reachedMethods.contains(name), "the game never called " + name);
+            }
+        }
     }
 
     /** Notes something that happened, as its parts with blanks between. */
@@ -87,17 +140,34 @@ public final class Phone {
         return Executors.newSingleThreadExecutor(task -> new Thread(task, name));
     }
 
-    /** Serves the time, in the header of every answer, and a few bytes for the user's picture. */
+    /**
+     * Serves the time of siteTimeMillis, in the header of every answer, and a few bytes for the user's picture. A
+     * server of its own, since the JDK's sets every answer's date to the real one.
+     */
     private static String serve() throws IOException {
-        HttpServer server = HttpServer.create(new InetSocketAddress("127.0.0.1", 0), 0);
-        server.createContext("/", exchange -> {
-            exchange.sendResponseHeaders(200, 1);
-            exchange.getResponseBody().write('x');
-            exchange.close();
-            called("http");
-        });
-        server.start();
-        return "http://127.0.0.1:" + server.getAddress().getPort() + "/";
+        ServerSocket server = new ServerSocket(0, 0, InetAddress.getLoopbackAddress());
+        Thread site = new Thread(() -> {
+            while (!server.isClosed()) {
+                try (Socket client = server.accept()) {
+                    answer(client);
+                } catch (IOException fault) {
+                    fault.printStackTrace();
+                }
+            }
+        }, "site");
+        site.setDaemon(true);
+        site.start();
+        return "http://127.0.0.1:" + server.getLocalPort() + "/";
+    }
+
+    private static void answer(Socket client) throws IOException {
+        var request = new BufferedReader(new InputStreamReader(client.getInputStream(), StandardCharsets.ISO_8859_1));
+        for (String line = request.readLine(); line != null && !line.isEmpty(); line = request.readLine()) {}
+        Instant now = Instant.ofEpochMilli(siteTimeMillis());
+        String date = DateTimeFormatter.RFC_1123_DATE_TIME.format(now.atZone(ZoneOffset.UTC));
+        String reply = "HTTP/1.1 200 OK\r\nDate: " + date + "\r\nContent-Length: 1\r\nConnection: close\r\n\r\nx";
+        client.getOutputStream().write(reply.getBytes(StandardCharsets.ISO_8859_1));
+        called("http");
     }
 
     private static void remove(Path folder) {

@@ -4,8 +4,11 @@ import static com.vosk.test.Phone.check;
 import static com.vosk.test.Phone.expect;
 import static com.vosk.test.Phone.runUntil;
 
+import com.Brelith.ad.common.Lib_AdsAbout;
+import com.Brelith.common.Lib_GameAbout;
 import com.Brelith.view.PlayVideo;
 import com.vosk.ad.AdsApi;
+import com.vosk.analytics.AnalyticsApi;
 import com.vosk.host.NativeHost;
 import com.vosk.pay.JniApi;
 import java.nio.file.Files;
@@ -13,9 +16,13 @@ import java.nio.file.Path;
 
 /** Every service, from the game's request to Java and back from Java's own threads. */
 public final class ServicesTest {
+    private static final long MINUTE_MILLIS = 60_000;
+    private static final String MISSING_CLASS = "no/such/Class.get()Ljava/lang/String;\n";
+
     public static void main(String[] args) throws Exception {
         Phone.run(args, false, data -> {
             expect("http", "getShopInfo", "toGoodInfoIsSubs");
+            check(Math.abs(JniApi.nativeGetNowTime() - Phone.siteTimeMillis()) < MINUTE_MILLIS, "the clock is the site's");
             Probe.act("listen", "");
             purchase();
             subscription();
@@ -25,7 +32,17 @@ public final class ServicesTest {
             frameworkAds();
             surfaceAndInput();
             check(Probe.read("missing class, from a thread of its own").isEmpty(), "a missing class gives no text");
+            check(NativeHost.takeMissingMethods().equals(MISSING_CLASS), "only the missing class is missed");
+            callTheRest();
         });
+    }
+
+    /** Every bridge method must be found under its signature: the two sides spelling one differently shows here. */
+    private static void callTheRest() throws Exception {
+        Probe.act("call the rest", "");
+        expect("interstitial on thread ui", "native ad 0 426 50 50", "sendMail 30 1", "milestone 15", "gameExit");
+        Phone.checkEveryMethodReached(AdsApi.class, JniApi.class, AnalyticsApi.class, Lib_AdsAbout.class,
+                Lib_GameAbout.class, PlayVideo.class);
     }
 
     private static void purchase() throws Exception {
