@@ -18,7 +18,6 @@ using harness::LoopbackServer;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
-using testing::UnorderedElementsAre;
 
 namespace {
 
