@@ -6,8 +6,9 @@ package com.vosk.host;
  * calls: com.vosk.pay.JniApi, com.vosk.ad.AdsApi and com.vosk.analytics.AnalyticsApi.
  *
  * <p>The native methods of those classes may be called from any thread, and their answers may come in any order, in
- * one frame or over several: the game takes them up in the order they came. A head picture's address that comes while
- * a login is under way is taken as that login's user's picture, whichever of the two comes first.
+ * one frame or over several: each reaches the screen that waits for it, and logins and logouts take effect in the order
+ * they came. A head picture's address that comes while a login is under way is taken as the picture of that login's
+ * user, whichever of the two comes first.
  *
  * <p>Two things the game does on purpose, which the bridge's Java side must know:
  *
