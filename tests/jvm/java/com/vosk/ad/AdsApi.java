@@ -155,7 +155,7 @@ public final class AdsApi {
     }
 
     private static boolean noInterstitial() {
-        Phone.reachedBy(1);
+        Phone.reachedBelow(1);
         Phone.called("interstitial on thread", Thread.currentThread().getName());
         return false;
     }

@@ -79,14 +79,14 @@ public final class Phone {
         noteCaller(0);
     }
 
-    /** The same, from a helper that many bridge methods share, that many calls below them. */
-    public static void reachedBy(int helpers) {
-        noteCaller(helpers);
+    /** The same, from a method that several bridge methods share, that many calls below them. */
+    public static void reachedBelow(int depth) {
+        noteCaller(depth);
     }
 
-    private static void noteCaller(int helpers) {
+    private static void noteCaller(int depth) {
         // This method and the one that called it come first.
-        StackWalker.StackFrame caller = stack.walk(frames -> frames.skip(2 + helpers).findFirst()).orElseThrow();
+        StackWalker.StackFrame caller = stack.walk(frames -> frames.skip(2 + depth).findFirst()).orElseThrow();
         reachedMethods.add(caller.getClassName() + "." + caller.getMethodName() + caller.getDescriptor());
     }
 
