@@ -7,6 +7,9 @@ namespace engine {
 
 /// What a host may change before launch. The JSON form is an object with members of the same names.
 struct Settings {
+    /// Far more than every setting with a long address takes.
+    static constexpr int kLargestFile = 64 * 1024;
+
     /// The process's settings.
     static Settings& instance();
 
@@ -28,7 +31,9 @@ struct Settings {
 
     /// Takes over the members that the JSON text has. On a fault, answers what is wrong and changes nothing.
     [[nodiscard]] std::optional<std::string> apply(const std::string& json);
-    /// The same from a file.
+    bool operator==(const Settings&) const = default;
+
+    /// The same from a file, which must be a regular one of at most `kLargestFile` bytes. Answers one line.
     [[nodiscard]] std::optional<std::string> load(const std::string& path);
 };
 

@@ -4,6 +4,7 @@
 #include "tools/harness/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -16,6 +17,8 @@ TEST(Desktop, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     const harness::TempFolder inUse;
     ASSERT_EQ(engine::Store::instance().open(inUse.path()), std::nullopt);
     const std::string file = folder.write("settings.json", R"({"logn": true})");
+    const std::string pipe = folder.path() + "settings.pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const std::string game = "XDG_DATA_HOME=" + folder.path() + " tressival ";
     const std::pair<std::string, std::string> faults[] = {
         {game + "--sise 800x600", "--sise"},
@@ -23,6 +26,9 @@ TEST(Desktop, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
         {game + "--size 0x0", "WIDTHxHEIGHT"},
         {game + "--config /no/such/file", "/no/such/file"},
         {game + "--config " + file, "logn"},
+        {game + "--config /dev/zero", "not a regular file"},
+        {game + "--config " + pipe, "not a regular file"},
+        {game + "--config " + folder.path(), "is a folder"},
         {game + "--data " + file, "data folder"},
         {game + "--data " + inUse.path(), "already running"},
         {"unset SDL_VIDEODRIVER DISPLAY; WAYLAND_DISPLAY=none XDG_RUNTIME_DIR=" + folder.path() + ' ' + game,

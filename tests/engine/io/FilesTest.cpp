@@ -5,6 +5,7 @@
 #include "tools/harness/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace engine {
@@ -58,6 +59,7 @@ TEST(Settings, AFaultIsNamedAndChangesNothing) {
         {R"({"debug": true, "logn": true})", "no setting \"logn\""},
         {R"({"debug": true, "login": 1})", "\"login\" must be true or false"},
         {R"({"debug": true, "timeSite": 5})", "\"timeSite\" must be a text"},
+        {R"({"debug": true, "de\nbug": true})", "no setting \"de?bug\""},
         {R"({"debug": true)", "not a JSON object"},
         {std::string(5000, '['), "not a JSON object"},
     };
@@ -69,6 +71,29 @@ TEST(Settings, AFaultIsNamedAndChangesNothing) {
     EXPECT_EQ(settings.apply(R"({"login": true, "rateUrl": "https://example.org/"})"), std::nullopt);
     EXPECT_TRUE(settings.login);
     EXPECT_EQ(settings.rateUrl, "https://example.org/");
+}
+
+TEST(Settings, OnlyARegularFileOfASettingsFilesSizeIsRead) {
+    const harness::TempFolder folder;
+    const std::string pipe = folder.path() + "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string padded = R"({"debug": true})" + std::string(Settings::kLargestFile, ' ');
+    const std::pair<std::string, const char*> faults[] = {
+        {"/dev/zero", "/dev/zero is not a regular file"},
+        {pipe, "pipe is not a regular file"},
+        {folder.path(), "is a folder"},
+        {folder.path() + "missing", "Can't read the settings file"},
+        {folder.write("padded", padded), "padded is larger than 64 KiB"},
+    };
+    Settings settings;
+    for (const auto& [path, message] : faults) {
+        const std::string fault = settings.load(path).value_or("");
+        EXPECT_THAT(fault, testing::HasSubstr(message));
+        EXPECT_EQ(fault.find('\n'), std::string::npos) << fault;
+        EXPECT_FALSE(settings.debug);
+    }
+    EXPECT_EQ(settings.load(folder.write("fits", padded.substr(0, Settings::kLargestFile))), std::nullopt);
+    EXPECT_TRUE(settings.debug);
 }
 
 }  // namespace
