@@ -31,10 +31,26 @@ std::optional<Image::Header> header(unsigned width, unsigned height, bool opaque
     return Image::Header{static_cast<int>(width), static_cast<int>(height), opaque};
 }
 
+/// The decoder reads on past the end of the bytes as if there were more, and a chunk that reaches beyond them can keep
+/// it reading for ever: every chunk must lie within the bytes, from the header to the end.
+bool chunksFit(std::string_view bytes) {
+    constexpr std::size_t kFirstChunkAt = 8;
+    // Its length and type before the data, and a checksum after.
+    constexpr std::size_t kChunkFrameSize = 12;
+    if (bytes.substr(kFirstChunkAt + 4, 4) != "IHDR") return false;
+    for (std::size_t at = kFirstChunkAt; at + kChunkFrameSize <= bytes.size();) {
+        const std::size_t length = bigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - kChunkFrameSize) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += kChunkFrameSize + length;
+    }
+    return false;
+}
+
 std::optional<Image::Header> readPngHeader(std::string_view bytes) {
     constexpr std::size_t kWidthAt = 16;
     constexpr std::size_t kHeightAt = 20;
-    if (bytes.size() < kHeightAt + 4) return std::nullopt;
+    if (bytes.size() < kHeightAt + 4 || !chunksFit(bytes)) return std::nullopt;
     return header(bigEndian(bytes, kWidthAt, 4), bigEndian(bytes, kHeightAt, 4), false);
 }
 

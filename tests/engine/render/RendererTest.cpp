@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/Program.h"
 #include "engine/render/TextureCache.h"
@@ -406,6 +407,27 @@ TEST(ImageTest, APhotoPackedWhileDecodingHasTheColoursOfOnePackedAfterwards) {
     EXPECT_FALSE(Image::decodeRgb565(bytes, image->width() + 1, image->height()))
         << "a size that the header lied about";
     EXPECT_FALSE(Image::decodeRgb565("not a picture", 1, 1));
+}
+
+TEST(ImageTest, APngWhoseChunksRunPastItsBytesIsNoPicture) {
+    const harness::TempFolder folder;
+    Image image(3, 2);
+    image.setPixel(1, 1, {10, 20, 30});
+    ASSERT_TRUE(image.savePng(folder.path() + "sound.png"));
+    const std::string sound = Files::instance().read(folder.path() + "sound.png").value();
+    constexpr std::size_t kSecondChunkAt = 8 + 12 + 13;
+    std::string longChunk = sound;
+    longChunk[kSecondChunkAt] = '\x7f';
+    std::string noIhdr = sound;
+    noIhdr[12] = 'i';
+    for (const std::string& bytes :
+         {sound.substr(0, sound.size() - 1), sound.substr(0, sound.size() / 2), longChunk, noIhdr}) {
+        EXPECT_FALSE(Image::readHeader(bytes));
+        EXPECT_FALSE(Image::decode(bytes));
+    }
+    const std::optional<Image> decoded = Image::decode(sound);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixel(1, 1), (Color4{10, 20, 30}));
 }
 
 TEST_F(UndrawnPictures, SizesComeFromHeadersAndNothingIsDecoded) {
