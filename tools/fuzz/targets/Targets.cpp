@@ -5,7 +5,12 @@
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Store.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ImageView.h"
 #include "framework/core/Lib_Config.h"
+#include "framework/core/Lib_NetRequest.h"
 #include "framework/core/Lib_TimeTools.h"
 #include "framework/ui/Lib_UIManager.h"
 #include "game/flow/GameUI_SelectLevel.h"
@@ -17,12 +22,15 @@
 #include "game/state/ZUVO_GameData.h"
 #include "game/state/ZUVO_PetsManager.h"
 #include "game/state/ZUVO_TasksManager.h"
+#include "game/uikit/HeadPicture.h"
 #include "game/uikit/ScreenKit.h"
 #include "platform/Lib_CommonInfo.h"
+#include "platform/Lib_GameAbout.h"
 #include "platform/Lib_ShopInfo.h"
 #include "tools/drive/runner/BoardAudit.h"
 #include "tools/drive/runner/Inspect.h"
 #include "tools/fuzz/targets/Session.h"
+#include "tools/harness/TempFolder.h"
 
 #include <stdexcept>
 
@@ -203,6 +211,57 @@ void feedDateHeader(Session&, const std::string& bytes) {
     require(Lib_TimeTools::VELDRIM_getKjhgfdNowTime().VELDRIM_toKjhgfdTimestamp() == now, "the date doesn't read back");
 }
 
+/// A settings file is refused in one line and changes nothing, or it is taken as a whole.
+void feedSettings(Session& session, const std::string& bytes) {
+    const std::string path = session.replaceAsset("settings.json", bytes);
+    const Settings before;
+    Settings settings;
+    if (const auto fault = settings.load(path)) {
+        require(fault->find('\n') == std::string::npos, "a fault in the settings takes more than one line");
+        require(settings == before, "refused settings changed something");
+        return;
+    }
+    Settings again = settings;
+    require(!again.apply(bytes) && again == settings, "the same settings read twice differ");
+}
+
+/// The body of the download of a logged-in player's picture, which their avatar then shows.
+void feedHeadPicture(Session& session, const std::string& bytes) {
+    constexpr int kOk = 200;
+    constexpr int kFramesToShow = 3;
+    const std::string user = "bea";
+    static const harness::TempFolder data;
+    const std::string elsewhere = Files::instance().writableFolder();
+    Files::instance().setWritableFolder(data.path());
+    Lib_CommonInfo::m_sUserId = user;
+    const Ref<Lib_NetRequest> request = make<Lib_NetRequest>();
+    request->m_sUserText = user;
+    Lib_NetRespond* answer = request->VELDRIM_getKjhgfdNetRespond();
+    answer->VELDRIM_setKjhgfdSucRespond(kOk, bytes.data(), static_cast<unsigned>(bytes.size()));
+    Lib_GameAbout::getInstance()->VELDRIM_loadKjhgfdUserHeadCallback(answer);
+    const std::string path = Lib_CommonInfo::headPicturePath(user);
+    require(Files::instance().read(path) == bytes, "the picture was not kept as it came");
+
+    ZUVOUsersManager::getInstance()->VELDRIM_setSelectKjhgfdPetHead(heads::kOwn);
+    const Ref<ImageView> avatar = ImageView::create();
+    heads::showSelected(*avatar);
+    Director::instance().runningScene()->addChild(avatar);
+    session.step(kFramesToShow);
+    require(avatar->frame() != nullptr, "the avatar shows nothing");
+    // The null back end decodes nothing, so the pixels are decoded here as the device's would be.
+    const std::optional<Image::Header> header = Image::readHeader(bytes);
+    const Texture* texture = TextureCache::instance().find(path);
+    require(texture || !header, "a picture with a header gave no texture");
+    if (const std::optional<Image> pixels = header ? Image::decode(bytes) : std::nullopt) {
+        require(pixels->width() == header->width && pixels->height() == header->height,
+                "the pixels are not the size that the header gave");
+        pixels->halved();
+    }
+    avatar->removeFromParent();
+    TextureCache::instance().remove(path);
+    Files::instance().setWritableFolder(elsewhere);
+}
+
 constexpr Target kTargets[] = {
     {"save-record", feedSaveRecord, 500},
     {"profile", feedProfile, 1000},
@@ -212,6 +271,8 @@ constexpr Target kTargets[] = {
     {"level", feedLevel, 150},
     {"text-table", feedTextTable, 500},
     {"date-header", feedDateHeader, 2000},
+    {"settings", feedSettings, 2000},
+    {"head-picture", feedHeadPicture, 300},
 };
 
 }  // namespace
