@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLongestSide = 64;
 constexpr int kFewestColours = 2;
 constexpr int kMostColours = 7;
 /// Keeps the sum of all weights within an int.
@@ -29,6 +28,24 @@ bool isNumbers(const Array* list, int count) {
            std::ranges::all_of(*list, [](Object* item) { return as<JsonDictNumber>(item) != nullptr; });
 }
 
+/// What a level's "tile_candy" may place: nothing, the colours, a random colour, and the pieces that have pictures of
+/// their own. Any other code would give a piece that can't be seen and takes part in nothing.
+bool isPieceCode(int code) {
+    const CandyType piece = pieceOfItemCode(code);
+    return code == ItemNone || code == ItemCandy || isFixedColourCode(code) || isAnimal(piece) || isDropItem(piece) ||
+           piece == CandyBubble || piece == CandyWrap1 || piece == CandyWrap2;
+}
+
+/// What the board counts and the goal panel can show.
+bool isGoalCode(int code) {
+    const auto type = CandyType{code};
+    static constexpr CandyType kOthers[] = {GoalBoss,        GoalGem,      GoalJelly,     GoalBottomPieces, GoalFlower,
+                                            GoalStone,       GoalCage,     GoalFruitDish, GoalAddMove,      GoalIce,
+                                            GoalFirecracker, GoalSpecials, CandyBubble};
+    return (type >= Candy0 && type <= Candy6) || isAnimal(type) || (isDropItem(type) && type != CandyFirecracker) ||
+           isBottomPieceGoal(type) || std::ranges::count(kOthers, type) > 0;
+}
+
 std::string cellName(int x, int y) {
     return "cell [" + std::to_string(x) + ", " + std::to_string(y) + "]";
 }
@@ -42,7 +59,7 @@ public:
         // Each step relies on those before it.
         for (const auto step :
              {&Checker::checkNumbers, &Checker::checkGoals, &Checker::checkGrids, &Checker::checkCells,
-              &Checker::checkLists, &Checker::checkBlocks, &Checker::checkSupply}) {
+              &Checker::checkLists, &Checker::checkBlocks, &Checker::checkSupply, &Checker::checkColours}) {
             if (m_fault.empty()) (this->*step)();
         }
         return m_fault;
@@ -62,8 +79,8 @@ private:
     }
 
     void checkNumbers() {
-        requireNumber("boxWidth", 1, kLongestSide);
-        requireNumber("boxHeight", 1, kLongestSide);
+        requireNumber("boxWidth", 1, kWidestBoard);
+        requireNumber("boxHeight", 1, kTallestBoard);
         requireNumber("gameModeName");
         requireNumber("Limit", 0, kMostCount);
         requireNumber("numberOfColours", kFewestColours, kMostColours);
@@ -85,6 +102,8 @@ private:
                 fail("candyTarget", "entry " + std::to_string(i) + " needs the numbers \"candyType\" and \"candyNum\"");
             } else if (const int count = LevelView(goal).number("candyNum"); count < 0 || count > kMostCount) {
                 fail("candyTarget", "entry " + std::to_string(i) + " can't ask for " + std::to_string(count));
+            } else if (const int code = LevelView(goal).number("candyType"); !isGoalCode(code)) {
+                fail("candyTarget", "entry " + std::to_string(i) + ": " + std::to_string(code) + " is no goal");
             }
         }
     }
@@ -128,6 +147,9 @@ private:
         requireKnown("tile_bg", "kind of cell", [](int type) { return type >= TileNormal && type <= TilePortalOut; });
         requireKnown("tile_jelly", "cover", [](int type) { return isCover(CoverType{type}); });
         requireKnown("tile_lock", "obstacle", [](int type) { return isObstacle(ObstructType{type}); });
+        requireKnown("tile_candy", "piece", isPieceCode);
+        requireKnown("tile_buff", "overlay", [](int type) { return type >= BufferBubble && type <= BufferWrap2; });
+        requireKnown("tile_special", "belt direction", [](int type) { return isBeltDirection(TileState{type}); });
     }
 
     bool isOnBoard(int x, int y) const { return x >= 0 && x < m_width && y >= 0 && y < m_height; }
@@ -196,6 +218,16 @@ private:
         forEachCell(
             [&](int x, int y) { hasSupply |= hasPiece(x, y) || m_level.cell("tile_bg", x, y) == TileEntrance; });
         if (!hasSupply) fail("tile_bg", "has no entrance, and the board starts empty");
+    }
+
+    void checkColours() {
+        int cells = 0;
+        forEachCell([&](int x, int y) { cells += isSolid(x, y) ? 1 : 0; });
+        const int colours = m_level.number("numberOfColours");
+        if (cells <= mostCellsForColours(colours)) return;
+        fail("numberOfColours", "is " + std::to_string(colours) + ", too few to end a cascade on " +
+                                    std::to_string(cells) + " cells: " + std::to_string(colours) +
+                                    " colours end one on at most " + std::to_string(mostCellsForColours(colours)));
     }
 
     const Dictionary& m_config;

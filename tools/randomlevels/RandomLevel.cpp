@@ -7,6 +7,7 @@
 
 #include "game/board/BoardGeometry.h"
 #include "game/state/BoardTypes.h"
+#include "game/state/LevelCheck.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ private:
         const int mode = oneOf({1, 1, 1, 2, 3, 3, 4, 5});
         m_level["gameModeName"] = mode;
         m_level["Limit"] = isTimedMode(mode) ? between(10, 40) : between(3, 18);
-        m_level["numberOfColours"] = oneOf({2, 3, 4, 4, 4, 5, 5, 5, 5, 5, 6, 6, 6, 7});
+        const int colours = oneOf({2, 3, 4, 4, 4, 5, 5, 5, 5, 5, 6, 6, 6, 7});
+        m_level["numberOfColours"] = m_width * m_height > mostCellsForColours(colours) ? colours + 1 : colours;
         m_level["bloodOfMonster"] = between(1, 16);
         m_level["gameScores"] = listOf({500, 5000, 20000});
         for (const DropWeight& weight : kDropWeights) m_level[weight.key] = chance(15) ? between(1, 60) : 0;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/JsonDictConverter.h"
+#include "game/state/BoardTypes.h"
 
 namespace {
 
@@ -24,6 +25,16 @@ TEST(LevelCheck, NamesTheKeyAndTheCell) {
         {R"("numberOfColours": 1)", R"("numberOfColours" is 1)"},
         {R"("numberOfColours": 8)", R"("numberOfColours" is 8)"},
         {R"("boxWidth": 0)", R"("boxWidth" is 0)"},
+        {R"("boxWidth": 64)", R"("boxWidth" is 64, but must be at most 22)"},
+        {R"("boxHeight": 19)", R"("boxHeight" is 19, but must be at most 18)"},
+        {R"("candyTarget": [{"candyType": 0, "candyNum": 3}, {"candyType": 999, "candyNum": 1}])",
+         R"("candyTarget" entry 1: 999 is no goal)"},
+        {R"("candyTarget": [{"candyType": 63, "candyNum": 1}])", R"("candyTarget" entry 0: 63 is no goal)"},
+        {R"("tile_candy": [[7, 7, 7], [7, 999, 0]])", R"("tile_candy" cell [1, 0]: 999 is no piece)"},
+        {R"("tile_candy": [[7, 7, -1], [7, 7, 0]])", R"("tile_candy" cell [2, 1]: -1 is no piece)"},
+        {R"("tile_candy": [[7, 7, 7], [7, 7, 12]])", R"("tile_candy" cell [2, 0]: 12 is no piece)"},
+        {R"("tile_buff": [[0, 0, 0], [4, 0, 0]])", R"("tile_buff" cell [0, 0]: 4 is no overlay)"},
+        {R"("tile_special": [[0, 0, 5], [0, 0, 0]])", R"("tile_special" cell [2, 1]: 5 is no belt direction)"},
         {R"("gameScores": [1, 2])", R"("gameScores")"},
         {R"("gameScores": [-3e38, 2, 3])", R"("gameScores")"},
         {R"("Limit": 2147483647)", R"("Limit")"},
@@ -47,9 +58,48 @@ TEST(LevelCheck, NamesTheKeyAndTheCell) {
     for (const auto& [changes, fault] : cases) EXPECT_THAT(faultWith(changes), testing::StartsWith(fault));
 }
 
+/// Rows of `width` cells, all of `code` but for a hole at the top left when asked.
+std::string grid(int width, int height, int code, bool hasHole = false) {
+    std::string rows;
+    for (int row = 0; row < height; ++row) {
+        rows += rows.empty() ? "[" : ", [";
+        for (int x = 0; x < width; ++x) rows += (x ? ", " : "") + std::to_string(hasHole && row + x == 0 ? 0 : code);
+        rows += "]";
+    }
+    return "[" + rows + "]";
+}
+
+TEST(LevelCheck, FewColoursAreEnoughOnlyForASmallBoard) {
+    const auto withColours = [](int colours, int width, int height, bool hasHole = false) {
+        return faultWith(R"("numberOfColours": )" + std::to_string(colours) + R"(, "boxWidth": )" +
+                         std::to_string(width) + R"(, "boxHeight": )" + std::to_string(height) + R"(, "tile_bg": )" +
+                         grid(width, height, TileEntrance, hasHole) + R"(, "tile_candy": )" +
+                         grid(width, height, ItemCandy, hasHole));
+    };
+    const std::tuple<int, int, int, bool, const char*> cases[] = {
+        {2, 7, 7, false, ""},
+        {2, 10, 5, true, ""},
+        {2, 10, 5, false, R"("numberOfColours" is 2, too few to end a cascade on 50 cells)"},
+        {3, 11, 9, false, ""},
+        {3, 10, 10, false, R"("numberOfColours" is 3, too few to end a cascade on 100 cells)"},
+        {4, 16, 12, false, ""},
+        {4, 22, 18, false, R"("numberOfColours" is 4, too few to end a cascade on 396 cells)"},
+        {5, 22, 18, false, ""},
+    };
+    for (const auto& [colours, width, height, hasHole, fault] : cases) {
+        const std::string found = withColours(colours, width, height, hasHole);
+        EXPECT_TRUE(*fault ? found.starts_with(fault) : found.empty())
+            << found << "\n"
+            << colours << " colours on " << width << " x " << height;
+    }
+}
+
 TEST(LevelCheck, LetsThroughWhatTheSetUpSkips) {
-    for (const char* changes : {R"("tile_jelly": [])", R"("portalsIn": [[9, 9]], "portalsOut": [[0, 0]])",
-                                R"("conveyorBeltsIn": [[9, 9]])", R"("tile_bottom": [[0, 0, 6], [9, 0, 0]])"}) {
+    for (const char* changes :
+         {R"("tile_jelly": [])", R"("portalsIn": [[9, 9]], "portalsOut": [[0, 0]])", R"("conveyorBeltsIn": [[9, 9]])",
+          R"("tile_bottom": [[0, 0, 6], [9, 0, 0]])",
+          R"("tile_candy": [[7, 9, 63], [1, 6, 0]], "candyTarget": [{"candyType": 18, "candyNum": 1},
+                                    {"candyType": 57, "candyNum": 1}, {"candyType": 70, "candyNum": 1}])"}) {
         EXPECT_EQ(faultWith(changes), "") << changes;
     }
 }
