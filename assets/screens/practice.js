@@ -19,6 +19,8 @@ const TEXTS = {
     wait: ['One moment...', '请稍候...'],
     store_title: ['Practice Store', '练习商店'],
     store_note: ['This is only practice. No money is charged.', '这只是练习，不会收取任何费用。'],
+    sale_unrecorded: ['The disk refused to record the sale, so nothing was sold. Free some space and try again.',
+        '磁盘无法记录这笔交易，所以没有售出任何东西。请释放一些空间后再试。'],
     small_pack: ['Small pack', '小礼包'],
     big_pack: ['Big pack', '大礼包'],
     coins_1: ['A handful of coins', '一把金币'],

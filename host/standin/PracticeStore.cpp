@@ -9,6 +9,7 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -72,10 +73,16 @@ void setOwedGoods(const std::vector<int>& goods) {
     engine::Store::instance().setString(kOwedKey, text);
 }
 
-void extend(const Good& plan) {
+/// False, with nothing changed, when the disk refuses the plan's new expiry.
+bool extend(const Good& plan) {
+    engine::Store& store = engine::Store::instance();
+    const std::string key = expiryKey(plan);
+    const std::optional<double> before = store.contains(key) ? std::optional(store.getDouble(key)) : std::nullopt;
     const std::int64_t expiry = nativeGetNowTime() + remainingMillis(plan) + plan.days * kDayMillis;
-    engine::Store::instance().setDouble(expiryKey(plan), static_cast<double>(expiry));
-    engine::Store::instance().flush();
+    store.setDouble(key, static_cast<double>(expiry));
+    if (store.flush()) return true;
+    before ? store.setDouble(key, *before) : store.remove(key);
+    return false;
 }
 
 }  // namespace
@@ -107,20 +114,32 @@ void PracticeStore::buy(int goodId) {
                    .note = localText("store_note"),
                    .confirm = localText("buy"),
                    .cancel = localText("cancel")},
-                  [good](bool confirmed) {
-                      if (confirmed && good->days > 0) extend(*good);
+                  [this, good](bool confirmed) {
+                      if (!confirmed) return nativePayResult(good->id, false);
                       // A subscription is in the store's own books, which the game asks for.
-                      if (confirmed && good->days == 0) return sell(good->id);
-                      nativePayResult(good->id, confirmed);
+                      const bool isRecorded = good->days > 0 ? extend(*good) : sell(good->id);
+                      if (!isRecorded) refuseUnrecordedSale(good->id);
+                      if (isRecorded && good->days > 0) nativePayResult(good->id, true);
                   });
 }
 
-void PracticeStore::sell(int goodId) {
-    std::vector<int> owed = owedGoods();
+bool PracticeStore::sell(int goodId) {
+    const std::vector<int> before = owedGoods();
+    std::vector<int> owed = before;
     owed.push_back(goodId);
     setOwedGoods(owed);
-    engine::Store::instance().flush();
+    // A good that the store does not remember owing would be lost with the game's unsaved grant.
+    if (!engine::Store::instance().flush()) {
+        setOwedGoods(before);
+        return false;
+    }
     handOver(goodId);
+    return true;
+}
+
+void PracticeStore::refuseUnrecordedSale(int goodId) {
+    m_prompts.alert(localText("store_title"), localText("sale_unrecorded"));
+    nativePayResult(goodId, false);
 }
 
 void PracticeStore::handOver(int goodId) {

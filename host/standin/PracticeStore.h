@@ -10,7 +10,8 @@ class Prompts;
 ///
 /// Like a real store it owes a good that it has sold until the game has taken the answer, and hands what it still owes
 /// over again when the game next connects. Owing lives in the store on the disk, and ends in the same change of it as
-/// the game's note of the answer, so a kill at any moment neither loses a good nor hands it over twice.
+/// the game's note of the answer, so a kill at any moment neither loses a good nor hands it over twice. A sale that the
+/// disk won't record is refused before anything is sold, with the reason: the good could not be owed.
 class PracticeStore {
 public:
     explicit PracticeStore(Prompts& prompts) : m_prompts(prompts) {}
@@ -23,8 +24,10 @@ public:
     static bool hasRunningPlan();
 
 private:
-    static void sell(int goodId);
+    /// False, with nothing owed, when the disk refuses the sale.
+    static bool sell(int goodId);
     static void handOver(int goodId);
+    void refuseUnrecordedSale(int goodId);
 
     Prompts& m_prompts;
     bool m_isConnected = false;
