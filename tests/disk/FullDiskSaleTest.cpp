@@ -4,6 +4,7 @@
 #include "engine/io/Store.h"
 #include "game/screens/GameUI_Shop.h"
 #include "game/uikit/ScreenKit.h"
+#include "host/standin/PracticeStore.h"
 #include "tools/drive/runner/Inspect.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +15,7 @@ namespace {
 using drive::GameRunner;
 
 constexpr int kCoinsGood = 3;
+constexpr int kWeekOfVip = 11;
 /// What that good gives a player this far on the map.
 constexpr int kGoodsCoins = 5 * 3500;
 constexpr int kFarLevel = 450;
@@ -38,10 +40,10 @@ protected:
     }
 
     /// Opens the shop, asks for the good and says yes to the store.
-    static void buy(GameRunner& game) {
+    static void buy(GameRunner& game, int good = kCoinsGood) {
         const auto shop = GameUI_Shop::create();
         kit::showDialogAtOnce(shop);
-        shop->pay(kCoinsGood);
+        shop->pay(good);
         game.step();
         game.touchUp(pressConfirm(game));
     }
@@ -72,17 +74,23 @@ protected:
 };
 
 TEST_F(FullDiskSaleTest, ASaleThatCantBeRecordedIsRefusedWithItsReason) {
-    play([](GameRunner& game) {
-        setDiskFull(true);
-        buy(game);
-        EXPECT_THAT(storeMessages(game), testing::Contains(testing::HasSubstr("nothing was sold")));
-        EXPECT_EQ(coins(), kSavedCoins);
-        setDiskFull(false);
-        game.advance(10);
-        EXPECT_EQ(coins(), kSavedCoins);
-        quit();
-    });
-    expectCoinsAfterRestarts(kSavedCoins);
+    for (const int good : {kCoinsGood, kWeekOfVip}) {
+        play([good](GameRunner& game) {
+            setDiskFull(true);
+            buy(game, good);
+            EXPECT_THAT(storeMessages(game), testing::Contains(testing::HasSubstr("nothing was sold"))) << good;
+            setDiskFull(false);
+            game.advance(10);
+            EXPECT_EQ(coins(), kSavedCoins);
+            EXPECT_FALSE(standin::PracticeStore::hasRunningPlan());
+            quit();
+        });
+        play([](GameRunner& game) {
+            game.advance(1);
+            EXPECT_EQ(coins(), kSavedCoins);
+            EXPECT_FALSE(standin::PracticeStore::hasRunningPlan());
+        });
+    }
 }
 
 TEST_F(FullDiskSaleTest, ARecordedSaleOutlivesAQuitOnAFullDiskAndIsGrantedOnceThereIsRoom) {
