@@ -12,9 +12,9 @@ constexpr int kWidestBoard = 22;
 constexpr int kTallestBoard = 18;
 
 /// The most cells on which a cascade of so few colours still ends soon. A wave of few colours draws runs enough for the
-/// next, so on more cells a move keeps the board locked for minutes, and on a large enough board for ever. In play, two
-/// colours took a minute and a half over 7 x 7 cells, three over 11 x 9, and both never ended on some boards of twice
-/// that; five colours end within seconds on the largest board.
+/// next, so on more cells a move keeps the board locked for minutes, and on a large enough board for ever. In play, a
+/// move's cascade of two colours took a minute and a half over 7 x 7 cells, and of three over 11 x 9; at times three
+/// never ended on 16 x 12 cells, nor four on 22 x 18, while five end within seconds there.
 constexpr int mostCellsForColours(int colours) {
     constexpr int kTwo = 49;
     constexpr int kThree = 99;
