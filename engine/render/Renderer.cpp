@@ -110,14 +110,18 @@ Renderer::Renderer() : m_device(std::make_unique<NullDevice>()) {
 Renderer::~Renderer() = default;
 
 void Renderer::useGles() {
-    switchDevice(std::make_unique<GlesDevice>(), true);
+    switchDevice(std::make_unique<GlesDevice>(), true, Drawn::Dropped);
 }
 
-void Renderer::useNull() {
-    switchDevice(std::make_unique<NullDevice>(), false);
+void Renderer::useNull(Drawn drawn) {
+    switchDevice(std::make_unique<NullDevice>(), false, drawn);
 }
 
-void Renderer::switchDevice(std::unique_ptr<Device> device, bool drawing) {
+void Renderer::switchDevice(std::unique_ptr<Device> device, bool drawing, Drawn drawn) {
+    if (m_drawing && drawn == Drawn::Kept) {
+        flush();
+        TextureMemory::instance().keepDrawnPixels();
+    }
     // The old context may be gone already. Its objects go with it, and their names must not reach the new one.
     m_drawing = false;
     ++m_deviceGeneration;
@@ -271,7 +275,8 @@ void Renderer::pushTarget(RenderTarget& target, const Rect& area, std::optional<
     m_passes.push_back(std::move(pass));
     // In a skipped frame the texture isn't made, and a framebuffer without it would stay useless for good.
     if (!m_drawing) return;
-    if (!clearColor && !texture.isResident()) clearColor = Color4{0, 0, 0, 0};
+    // What was drawn into it on a device that went comes back from its copy.
+    if (!clearColor && !texture.isResident() && texture.keptBytes() == 0) clearColor = Color4{0, 0, 0, 0};
     target.bind();
     applyPass();
     if (clearColor) m_device->clear(premultiplied(*clearColor));

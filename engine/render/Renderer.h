@@ -51,10 +51,15 @@ public:
 
     // Back ends
 
-    /// Starts drawing. An OpenGL ES 2 context with a stencil buffer must be current on this thread.
+    /// What becomes of the pictures that were drawn into textures when drawing stops.
+    enum class Drawn { Dropped, Kept };
+
+    /// Starts drawing. An OpenGL ES 2 context with a stencil buffer must be current on this thread. Called again, it
+    /// takes that one for a new context, the last one being gone.
     void useGles();
-    /// Stops drawing. To be called before that context goes.
-    void useNull();
+    /// Stops drawing. To be called before that context goes. Kept, what was drawn into textures is read back, to come
+    /// back on the next context: that takes a few milliseconds, and the textures' bytes until they are drawn again.
+    void useNull(Drawn drawn = Drawn::Dropped);
     bool isDrawing() const { return m_drawing; }
     /// While set, frames go by as on the null back end. What is captured between them is still drawn.
     void setSkipsFrames(bool skips) { m_skipsFrames = skips; }
@@ -138,7 +143,7 @@ private:
     Renderer();
     ~Renderer();
 
-    void switchDevice(std::unique_ptr<Device> device, bool drawing);
+    void switchDevice(std::unique_ptr<Device> device, bool drawing, Drawn drawn);
     void popPass();
     void applyPass();
     void applyScissor();

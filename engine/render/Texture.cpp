@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <span>
 
 #ifdef __linux__
 #include <sys/resource.h>
@@ -23,6 +25,7 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kRgbaBytes = 4;
 /// What every device that we run on can draw into.
 constexpr float kMaxTargetSide = 4096;
 /// Opaque pictures from this many pixels on are kept at 16 bits. Smaller ones may be enlarged, dither and all.
@@ -100,6 +103,57 @@ Device& device() {
 
 }  // namespace
 
+/// Pixels in main memory for a texture that has no file: in the device's format, or a byte of coverage a pixel.
+struct Texture::Kept {
+    /// Empty while the picture is still transparent.
+    std::vector<std::uint8_t> bytes;
+    bool isCoverage = false;
+    /// Read back from a device that went, for the next one only: the device holds them once they are there.
+    bool isReadBack = false;
+};
+
+namespace {
+
+/// Copies a block of rows into a picture of `pictureWidth` pixels, filling it with zeros first if it is empty.
+void copyBlock(std::vector<std::uint8_t>& picture, int pictureWidth, int pictureHeight, std::size_t pixelBytes, int x,
+               int y, int width, int height, const std::uint8_t* block) {
+    if (picture.empty()) picture.resize(static_cast<std::size_t>(pictureWidth) * pictureHeight * pixelBytes);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * pixelBytes;
+    for (int row = 0; row < height; ++row) {
+        const std::size_t offset = (static_cast<std::size_t>(y + row) * pictureWidth + x) * pixelBytes;
+        std::copy_n(block + row * rowBytes, rowBytes, picture.begin() + static_cast<std::ptrdiff_t>(offset));
+    }
+}
+
+/// White with that alpha, premultiplied.
+std::vector<std::uint8_t> whiteFromCoverage(std::span<const std::uint8_t> coverage) {
+    constexpr std::size_t kChannels = 4;
+    std::vector<std::uint8_t> rgba(coverage.size() * kChannels);
+    for (std::size_t pixel = 0; pixel < coverage.size(); ++pixel) {
+        std::fill_n(rgba.begin() + static_cast<std::ptrdiff_t>(pixel * kChannels), kChannels, coverage[pixel]);
+    }
+    return rgba;
+}
+
+/// Without dithering: what a device at 5, 6 and 5 bits gives back packs again to the same bits.
+std::vector<std::uint8_t> packRgb565(std::span<const std::uint8_t> rgba) {
+    constexpr int kRedShift = 11;
+    constexpr int kGreenShift = 5;
+    constexpr int kFiveBitsShift = 3;
+    constexpr int kSixBitsShift = 2;
+    std::vector<std::uint8_t> packed(rgba.size() / 2);
+    for (std::size_t pixel = 0; pixel < rgba.size() / 4; ++pixel) {
+        const std::uint8_t* channels = &rgba[pixel * 4];
+        const auto value =
+            static_cast<std::uint16_t>((channels[0] >> kFiveBitsShift) << kRedShift |
+                                       (channels[1] >> kSixBitsShift) << kGreenShift | channels[2] >> kFiveBitsShift);
+        std::memcpy(&packed[pixel * 2], &value, sizeof value);
+    }
+    return packed;
+}
+
+}  // namespace
+
 struct Texture::Source {
     std::string path;
     std::future<Pixels> decoding;
@@ -113,7 +167,18 @@ struct Texture::Source {
 Ref<Texture> Texture::fromPixels(int width, int height, const std::uint8_t* premultipliedRgba, float density) {
     const Size size{static_cast<float>(width) / density, static_cast<float>(height) / density};
     auto texture = make<Texture>(width, height, size);
-    if (premultipliedRgba) texture->upload(premultipliedRgba);
+    texture->m_kept = std::make_unique<Kept>();
+    if (premultipliedRgba) {
+        texture->m_kept->bytes.assign(premultipliedRgba,
+                                      premultipliedRgba + static_cast<std::size_t>(width) * height * kRgbaBytes);
+        texture->upload(premultipliedRgba);
+    }
+    return texture;
+}
+
+Ref<Texture> Texture::whiteCoverage(int width, int height, float density) {
+    auto texture = fromPixels(width, height, nullptr, density);
+    texture->m_kept->isCoverage = true;
     return texture;
 }
 
@@ -123,7 +188,9 @@ Ref<Texture> Texture::fromImage(Image image, float density) {
 }
 
 Ref<Texture> Texture::fromFile(std::string path, const Image::Header& header, float density, Mipmaps mipmaps) {
-    auto texture = fromPixels(header.width, header.height, nullptr, density);
+    auto texture =
+        make<Texture>(header.width, header.height,
+                      Size{static_cast<float>(header.width) / density, static_cast<float>(header.height) / density});
     texture->m_opaque = header.opaque;
     texture->m_mipmapped = mipmaps == Mipmaps::Made;
     texture->m_source = std::make_unique<Source>();
@@ -161,8 +228,28 @@ void Texture::setWrap(Wrap wrap) {
 }
 
 void Texture::updatePixels(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba) {
+    if (m_kept)
+        copyBlock(m_kept->bytes, m_pixelWidth, m_pixelHeight, kRgbaBytes, x, y, width, height, premultipliedRgba);
+    sendBlock(x, y, width, height, premultipliedRgba);
+}
+
+void Texture::updateCoverage(int x, int y, int width, int height, const std::uint8_t* coverage) {
+    copyBlock(m_kept->bytes, m_pixelWidth, m_pixelHeight, 1, x, y, width, height, coverage);
+    const std::vector<std::uint8_t> rgba =
+        whiteFromCoverage({coverage, static_cast<std::size_t>(width) * static_cast<std::size_t>(height)});
+    sendBlock(x, y, width, height, rgba.data());
+}
+
+void Texture::sendBlock(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba) {
     Renderer::instance().flush();
-    device().updateTexture(deviceName(), {x, y, width, height}, PixelFormat::Rgba8888, premultipliedRgba);
+    // One that is not on the device yet gets the whole kept copy, this block included.
+    const bool sendsBlock = isResident() || !m_kept;
+    const unsigned name = deviceName();
+    if (sendsBlock) device().updateTexture(name, {x, y, width, height}, PixelFormat::Rgba8888, premultipliedRgba);
+}
+
+std::size_t Texture::keptBytes() const {
+    return m_kept ? m_kept->bytes.size() : 0;
 }
 
 void Texture::prefetch(Start start) const {
@@ -189,14 +276,44 @@ unsigned Texture::deviceName() const {
         if (!isSending()) startSending();
         while (isSending()) sendSome(std::numeric_limits<std::size_t>::max());
     } else {
-        upload(Image(m_pixelWidth, m_pixelHeight).data());
+        restore();
     }
     return m_name;
 }
 
 unsigned Texture::uninitialisedDeviceName() const {
-    if (!isResident()) upload(nullptr);
+    if (isResident()) return m_name;
+    // What was drawn into it before its device went is drawn over, not cleared.
+    if (m_kept) {
+        restore();
+    } else {
+        upload(nullptr);
+    }
     return m_name;
+}
+
+void Texture::restore() const {
+    if (!m_kept || m_kept->bytes.empty()) return upload(Image(m_pixelWidth, m_pixelHeight).data());
+    if (m_kept->isCoverage) {
+        upload(whiteFromCoverage(m_kept->bytes).data());
+    } else {
+        upload(m_kept->bytes.data());
+    }
+    if (m_kept->isReadBack && isResident()) m_kept.reset();
+}
+
+void Texture::readBack() const {
+    Renderer::instance().flush();
+    Device& graphics = device();
+    const unsigned framebuffer = graphics.createFramebuffer(m_name);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(m_pixelWidth) * m_pixelHeight * kRgbaBytes);
+    // Rows from the bottom, as the texture's own rows are laid out.
+    graphics.readPixels(m_pixelWidth, m_pixelHeight, rgba.data());
+    graphics.bindFramebuffer(0);
+    graphics.deleteFramebuffer(framebuffer, 0);
+    m_kept = std::make_unique<Kept>();
+    m_kept->isReadBack = true;
+    m_kept->bytes = isPacked(*this) ? packRgb565(rgba) : std::move(rgba);
 }
 
 void Texture::startSending() const {

@@ -26,6 +26,11 @@ enum class Opacity : std::uint8_t { Translucent, Opaque };
 /// A texture that comes from a file knows its size at once but is decoded only when it is about to be drawn, and may
 /// give its pixels up again while it is out of sight (see TextureMemory). So the null back end decodes nothing.
 ///
+/// A device may go at any time, and its textures with it: a phone takes the context away on most pauses. So a texture
+/// made from pixels in memory keeps a copy of them, updates included, and one that is drawn into has its pixels read
+/// back while the device that it is on is still there (TextureMemory::keepDrawnPixels). On a new device each comes
+/// back from its file or that copy when it is next drawn.
+///
 /// Every quad asks its texture for the device's name: starting on a cache line, all that this reads is in one.
 class alignas(64) Texture : public Object {
 public:
@@ -38,6 +43,9 @@ public:
                                  Mipmaps mipmaps = Mipmaps::Made);
     /// A transparent texture of exactly `size` units, to be drawn into.
     static Ref<Texture> blank(Size size, float density, Opacity opacity = Opacity::Translucent);
+    /// A transparent texture whose pixels are white, with the alpha that updateCoverage gives them. It keeps a byte a
+    /// pixel for a new device, where one from pixels keeps four.
+    static Ref<Texture> whiteCoverage(int width, int height, float density);
 
     Texture(int pixelWidth, int pixelHeight, Size size);
     ~Texture() override;
@@ -56,6 +64,10 @@ public:
 
     /// Replaces a block of a texture made from pixels; `y` counts from the top.
     void updatePixels(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba);
+    /// The same for one made by whiteCoverage, with a byte a pixel.
+    void updateCoverage(int x, int y, int width, int height, const std::uint8_t* coverage);
+    /// The bytes of main memory that it holds so as to come back on a new device.
+    std::size_t keptBytes() const;
 
     /// When a picture that is asked for ahead starts decoding: in its turn, at the end of a frame, after those asked
     /// for before it; or at once when no other is decoding, so that it is decoded while this frame is still being made.
@@ -74,6 +86,7 @@ public:
 private:
     friend class TextureMemory;
     struct Source;
+    struct Kept;
 
     void startDecoding() const;
     /// Takes the decoded pixels, or decodes them now, and makes room for them on the device.
@@ -83,6 +96,12 @@ private:
     void stopSending() const;
     bool isSending() const { return m_isSending; }
     void upload(const void* pixels) const;
+    /// Puts the kept copy on the device, or a transparent picture when there is none.
+    void restore() const;
+    /// Copies the pixels from the device while it is still there, for a texture that was drawn into.
+    void readBack() const;
+    /// Sends a block that has just changed in the kept copy, or in `premultipliedRgba` where nothing is kept.
+    void sendBlock(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba);
     void applySampling() const;
     bool hasMipmaps() const;
     /// The reduced copies that it gets besides its own pixels.
@@ -106,6 +125,8 @@ private:
     int m_pixelWidth;
     int m_pixelHeight;
     Size m_size;
+    /// What comes back on a new device, for a texture that has no file.
+    mutable std::unique_ptr<Kept> m_kept;
 };
 
 }  // namespace engine

@@ -114,6 +114,19 @@ unsigned TextureMemory::takeSpare(int width, int height) {
     return m_spare.width == width && m_spare.height == height ? std::exchange(m_spare, {}).name : 0;
 }
 
+void TextureMemory::keepDrawnPixels() {
+    for (const Texture* texture : m_textures) {
+        // A file can be read again, and pixels from memory are kept from the start.
+        if (!texture->m_source && !texture->m_kept && texture->isResident()) texture->readBack();
+    }
+}
+
+std::size_t TextureMemory::keptBytes() const {
+    std::size_t bytes = 0;
+    for (const Texture* texture : m_textures) bytes += texture->keptBytes();
+    return bytes;
+}
+
 void TextureMemory::forgetAll() {
     m_spare = {};
     for (const Texture* texture : m_textures) {

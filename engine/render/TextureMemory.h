@@ -50,8 +50,12 @@ public:
     void keepSpare(unsigned name, int width, int height);
     /// 0 unless there is one of that size.
     unsigned takeSpare(int width, int height);
+    /// Before the device goes: reads back the pixels of what was drawn into textures, which nothing else holds.
+    void keepDrawnPixels();
     /// For a change of device, which takes the pixels with it.
     void forgetAll();
+    /// What textures hold in main memory so as to come back on a new device.
+    std::size_t keptBytes() const;
 
     std::size_t residentBytes() const;
     /// How many bytes of sheets and pictures may stay on the device once idle.

@@ -10,7 +10,6 @@ namespace {
 constexpr int kPageSize = 1024;
 /// Empty pixels around each glyph, so that smoothing fades its edge and picks up no neighbour.
 constexpr int kMargin = 2;
-constexpr int kBytesPerPixel = 4;
 
 }  // namespace
 
@@ -25,7 +24,7 @@ void GlyphAtlas::makeRoom(int width, int height) {
         m_cursorY += std::exchange(m_rowHeight, 0);
     }
     if (!m_page || m_cursorY + height > kPageSize) {
-        m_page = Texture::fromPixels(kPageSize, kPageSize, nullptr, 1);
+        m_page = Texture::whiteCoverage(kPageSize, kPageSize, 1);
         m_glyphs.clear();
         m_cursorX = m_cursorY = m_rowHeight = 0;
     }
@@ -43,9 +42,8 @@ GlyphAtlas::Glyph GlyphAtlas::glyph(Font& font, char32_t character, int pixelSiz
     if (bitmap.coverage.empty() || width > kPageSize || height > kPageSize) return m_glyphs[key] = {};
 
     makeRoom(width, height);
-    std::vector<uint8_t> pixels;
-    for (const uint8_t coverage : bitmap.coverage) pixels.insert(pixels.end(), kBytesPerPixel, coverage);
-    m_page->updatePixels(m_cursorX + kMargin, m_cursorY + kMargin, bitmap.width, bitmap.height, pixels.data());
+    m_page->updateCoverage(m_cursorX + kMargin, m_cursorY + kMargin, bitmap.width, bitmap.height,
+                           bitmap.coverage.data());
 
     // The quad takes in one pixel of the margin.
     const Size size{bitmap.width + 2, bitmap.height + 2};

@@ -11,7 +11,8 @@ class Font;
 
 /// The rasterised glyphs of all labels, white, on one texture, so that texts share their draw calls.
 ///
-/// When the page is full a new one is begun. Labels keep the old page alive for as long as they draw from it.
+/// When the page is full a new one is begun. Labels keep the old page alive for as long as they draw from it. A page
+/// keeps its glyphs' coverage, a byte a pixel, so that it comes back whole on a new device.
 class GlyphAtlas {
 public:
     struct Glyph {

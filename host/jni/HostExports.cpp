@@ -76,7 +76,8 @@ JNIEXPORT void JNICALL Java_com_vosk_host_NativeHost_surfaceChanged(JNIEnv*, jcl
 }
 
 JNIEXPORT void JNICALL Java_com_vosk_host_NativeHost_surfaceDestroyed(JNIEnv*, jclass) {
-    Renderer::instance().useNull();
+    // The context is still current: what was drawn into textures is read back, for the next one to show.
+    Renderer::instance().useNull(Renderer::Drawn::Kept);
 }
 
 JNIEXPORT void JNICALL Java_com_vosk_host_NativeHost_frame(JNIEnv*, jclass) {

@@ -55,6 +55,20 @@ void Rig::useDataFolder(const std::string& folder) {
 void Rig::startDrawing(Frames frames) {
     if (m_window) return;
     if (beforeDrawing) beforeDrawing();
+    openWindow();
+    m_drawnFrames = frames;
+    Renderer::instance().setSkipsFrames(frames != Frames::All);
+}
+
+void Rig::changeContext(ContextLoss loss) {
+    if (!m_window) throw std::logic_error("there is no context to take away");
+    Renderer& renderer = Renderer::instance();
+    if (loss == ContextLoss::Announced) renderer.useNull(Renderer::Drawn::Kept);
+    m_window.reset();
+    openWindow();
+}
+
+void Rig::openWindow() {
     const Size size = view().surfaceSize();
     WindowOptions options;
     options.width = static_cast<int>(size.width);
@@ -64,8 +78,6 @@ void Rig::startDrawing(Frames frames) {
     m_window = Window::create(options, error);
     if (!m_window) throw std::runtime_error(error);
     Renderer::instance().useGles();
-    m_drawnFrames = frames;
-    Renderer::instance().setSkipsFrames(frames != Frames::All);
 }
 
 Image Rig::screenshot() {

@@ -40,6 +40,10 @@ public:
     bool isDrawing() const { return m_window != nullptr; }
     /// Draws the present state and reads it back.
     engine::Image screenshot();
+    /// Whether the host hears that its context is about to go, as from a phone's surface, or finds a new one current.
+    enum class ContextLoss { Announced, Unannounced };
+    /// Takes the context away and opens a new one, as a phone does on most pauses. No frame runs.
+    void changeContext(ContextLoss loss = ContextLoss::Announced);
 
     // Time
 
@@ -71,6 +75,8 @@ protected:
     virtual bool holds(const std::function<bool()>& condition) { return condition(); }
 
 private:
+    void openWindow();
+
     std::unique_ptr<engine::Window> m_window;
     Frames m_drawnFrames = Frames::All;
     float m_frameSeconds = kFrameSeconds;

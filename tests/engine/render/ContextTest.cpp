@@ -1,0 +1,119 @@
+// A phone takes the graphics context away on most pauses. What the game holds must look the same on the next one.
+
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureMemory.h"
+#include "engine/scene/Capture.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/text/Label.h"
+#include "tests/support/PixelTest.h"
+
+using namespace engine;
+
+namespace {
+
+using ContextLoss = harness::Rig::ContextLoss;
+
+/// Opaque and large enough to be kept at 16 bits, as the picture of a screen under a dialog is on a phone.
+constexpr Size kBigPicture{1100, 1000};
+constexpr int kChanges = 3;
+
+testing::AssertionResult isSamePicture(const Image& actual, const Image& expected) {
+    int differing = 0;
+    std::string first;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (actual.pixel(x, y) == expected.pixel(x, y)) continue;
+            if (differing++ == 0) first = " first at " + std::to_string(x) + ", " + std::to_string(y);
+        }
+    }
+    if (differing == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << differing << " pixels differ," << first;
+}
+
+/// In the picture's top-left quarter, where the text is.
+int litPixelsOfText(const Image& picture) {
+    int lit = 0;
+    for (int y = 0; y < picture.height() / 2; ++y) {
+        for (int x = 0; x < picture.width() / 2; ++x) lit += picture.pixel(x, y).rgb() != kBlack;
+    }
+    return lit;
+}
+
+class NewContext : public PixelTest {
+protected:
+    /// A letter, a picture from memory, a texture drawn into once, and a big opaque capture, each in a quarter.
+    void showAll() {
+        Label* label = show(Label::create("Ag", "", 40));
+        label->setPosition(25, 75);
+
+        Image orange(2, 2);
+        for (int corner = 0; corner < 4; ++corner) orange.setPixel(corner % 2, corner / 2, {255, 128, 0, 200});
+        Sprite* fromMemory = show(Sprite::createWithTexture(Texture::fromImage(std::move(orange))));
+        fromMemory->setContentSize({40, 40});
+        fromMemory->setPosition(75, 75);
+
+        canvas = show(RenderTexture::create({40, 40}));
+        canvas->setPosition(25, 25);
+        const auto half = box({0, 0, 20, 40}, kGreen);
+        canvas->render(*half);
+
+        const auto big = box({{}, kBigPicture}, {90, 160, 230});
+        big->addChild(box({0, 0, kBigPicture.width / 2, kBigPicture.height / 2}, kYellow));
+        Sprite* captured = show(Sprite::createWithTexture(captureNode(*big, Opacity::Opaque)));
+        captured->setScale(40 / kBigPicture.width);
+        captured->setPosition(75, 25);
+    }
+
+    RenderTexture* canvas = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NewContext, ShowsAllThatTheLastOneShowed) {
+    showAll();
+    const Image before = screenshot();
+    ASSERT_GT(litPixelsOfText(before), kSide) << "the text is drawn";
+    for (int change = 0; change < kChanges; ++change) {
+        changeContext();
+        EXPECT_TRUE(isSamePicture(screenshot(), before)) << "after change " << change + 1;
+    }
+}
+
+TEST_F(NewContext, ShowsTextEvenUnannounced) {
+    Label* label = show(Label::create("Ag", "", 40));
+    label->setPosition(25, 75);
+    const Image before = screenshot();
+    changeContext(ContextLoss::Unannounced);
+    EXPECT_TRUE(isSamePicture(screenshot(), before));
+
+    // Letters that a frame lays out while there is no context, as in the background, arrive on the next one.
+    Renderer::instance().useNull();
+    label->setText("Qz");
+    label->setFontSize(37);
+    step();
+    changeContext(ContextLoss::Unannounced);
+    EXPECT_GT(litPixelsOfText(screenshot()), kSide);
+}
+
+TEST_F(NewContext, DrawsIntoATextureOverWhatItHeld) {
+    showAll();
+    changeContext();
+    canvas->begin();
+    box({20, 0, 20, 40}, kBlue)->visit(Renderer::instance(), {});
+    canvas->end();
+    EXPECT_TRUE(isNear(colorAt(15, 25), kGreen));
+    EXPECT_TRUE(isNear(colorAt(35, 25), kBlue));
+}
+
+TEST_F(NewContext, LetsGoOfWhatItReadBackOnceItIsDrawn) {
+    showAll();
+    screenshot();
+    const std::size_t keptFromMemory = TextureMemory::instance().keptBytes();
+    changeContext();
+    // Four bytes a pixel for the canvas, at twice the screen's density, and two for the opaque capture.
+    constexpr std::size_t kCanvasBytes = 80 * 80 * 4;
+    constexpr auto kCaptureBytes = static_cast<std::size_t>(kBigPicture.width * kBigPicture.height * 2);
+    EXPECT_EQ(TextureMemory::instance().keptBytes(), keptFromMemory + kCanvasBytes + kCaptureBytes);
+    screenshot();
+    EXPECT_EQ(TextureMemory::instance().keptBytes(), keptFromMemory);
+}
