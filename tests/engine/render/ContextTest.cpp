@@ -1,5 +1,6 @@
 // A phone takes the graphics context away on most pauses. What the game holds must look the same on the next one.
 
+#include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureMemory.h"
 #include "engine/scene/Capture.h"
@@ -30,6 +31,12 @@ testing::AssertionResult isSamePicture(const Image& actual, const Image& expecte
     return testing::AssertionFailure() << differing << " pixels differ," << first;
 }
 
+/// Shows a picture's colours turned round, as only a program of its own would.
+constexpr const char* kTurningShader = R"(
+varying lowp vec4 v_fragmentColor;
+varying highp vec2 v_texCoord;
+void main() { gl_FragColor = (v_fragmentColor * texture2D(u_texture, v_texCoord)).gbra; })";
+
 /// In the picture's top-left quarter, where the text is.
 int litPixelsOfText(const Image& picture) {
     int lit = 0;
@@ -41,7 +48,8 @@ int litPixelsOfText(const Image& picture) {
 
 class NewContext : public PixelTest {
 protected:
-    /// A letter, a picture from memory, a texture drawn into once, and a big opaque capture, each in a quarter.
+    /// A letter, a picture from memory, a texture drawn into once, and a big opaque capture, each in a quarter, and
+    /// between them a picture drawn by a program of its own.
     void showAll() {
         Label* label = show(Label::create("Ag", "", 40));
         label->setPosition(25, 75);
@@ -62,7 +70,14 @@ protected:
         Sprite* captured = show(Sprite::createWithTexture(captureNode(*big, Opacity::Opaque)));
         captured->setScale(40 / kBigPicture.width);
         captured->setPosition(75, 25);
+
+        Sprite* turned = show(quarters(10));
+        turned->setPosition(50, 50);
+        program = Program::create(Program::kSpriteVertexShader, kTurningShader);
+        turned->setProgram(program);
     }
+
+    Ref<Program> program;
 
     RenderTexture* canvas = nullptr;
 };
