@@ -1,0 +1,36 @@
+// What textures hold in main memory so that the game looks the same on a new graphics context.
+
+#include "engine/render/TextureMemory.h"
+#include "tools/bench/support/TimedGame.h"
+
+namespace bench {
+namespace {
+
+constexpr double kBytesPerMib = 1 << 20;
+
+/// What is kept at all times (glyph pages and pictures made in memory), what a context that goes has read back, and
+/// what is still kept once the first frame on the next one has drawn it all again.
+Figures keptForContext() {
+    TimedGame game(TimedGame::Metering::Off);
+    const engine::TextureMemory& memory = engine::TextureMemory::instance();
+    const auto mib = [](std::size_t bytes) { return static_cast<double>(bytes) / kBytesPerMib; };
+    Figures figures;
+    const auto measure = [&](const std::string& where) {
+        const std::size_t kept = memory.keptBytes();
+        game.changeContext();
+        const std::size_t readBack = memory.keptBytes() - kept;
+        game.step();
+        figures.push_back({where + "_kept_mib", mib(kept)});
+        figures.push_back({where + "_read_back_mib", mib(readBack)});
+        figures.push_back({where + "_after_first_frame_mib", mib(memory.keptBytes())});
+    };
+    measure("map");
+    game.enterLevel(TimedGame::kStage);
+    measure("level");
+    return figures;
+}
+
+const Case kCase{"keptForContext", keptForContext};
+
+}  // namespace
+}  // namespace bench
