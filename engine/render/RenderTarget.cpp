@@ -8,6 +8,9 @@ namespace engine {
 RenderTarget::RenderTarget(Size size, float density, Orientation orientation, Opacity opacity)
     : m_texture(Texture::blank(size, density, opacity)), m_orientation(orientation) {}
 
+RenderTarget::RenderTarget(Ref<Texture> texture, Orientation orientation)
+    : m_texture(std::move(texture)), m_orientation(orientation) {}
+
 RenderTarget::~RenderTarget() {
     forgetStaleNames();
     if (m_framebuffer != 0) Renderer::instance().device().deleteFramebuffer(m_framebuffer, m_depthAndStencil);

@@ -12,6 +12,8 @@ public:
 
     RenderTarget(Size size, float density, Orientation orientation = Orientation::Upright,
                  Opacity opacity = Opacity::Translucent);
+    /// Draws into that texture, which came from another target.
+    RenderTarget(Ref<Texture> texture, Orientation orientation);
     ~RenderTarget() override;
 
     Texture* texture() const { return m_texture.get(); }

@@ -111,6 +111,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::useGles() {
     switchDevice(std::make_unique<GlesDevice>(), true, Drawn::Dropped);
+    TextureMemory::instance().redrawLost();
 }
 
 void Renderer::useNull(Drawn drawn) {

@@ -55,7 +55,8 @@ public:
     enum class Drawn { Dropped, Kept };
 
     /// Starts drawing. An OpenGL ES 2 context with a stencil buffer must be current on this thread. Called again, it
-    /// takes that one for a new context, the last one being gone.
+    /// takes that one for a new context, the last one being gone. Textures that can be drawn again and have no copy
+    /// of their pixels are drawn again at once (TextureMemory::setRedraw).
     void useGles();
     /// Stops drawing. To be called before that context goes. Kept, what was drawn into textures is read back, to come
     /// back on the next context: that takes a few milliseconds, and the textures' bytes until they are drawn again.

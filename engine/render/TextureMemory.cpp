@@ -42,6 +42,7 @@ TextureMemory::TextureMemory() : m_budget(kBudget) {
 
 void TextureMemory::remove(const Texture* texture) {
     std::erase(m_textures, texture);
+    std::erase_if(m_redraws, [texture](const auto& redraw) { return redraw.first == texture; });
     unqueueDecoding(texture);
     decodingTaken(texture);
 }
@@ -118,6 +119,25 @@ void TextureMemory::keepDrawnPixels() {
     for (const Texture* texture : m_textures) {
         // A file can be read again, and pixels from memory are kept from the start.
         if (!texture->m_source && !texture->m_kept && texture->isResident()) texture->readBack();
+    }
+}
+
+void TextureMemory::setRedraw(Texture* texture, Redraw redraw) {
+    std::erase_if(m_redraws, [texture](const auto& known) { return known.first == texture; });
+    m_redraws.emplace_back(texture, std::move(redraw));
+}
+
+void TextureMemory::redrawLost() {
+    // Drawing may make textures and let others go, and with them their redraws: each is looked up again.
+    std::vector<Texture*> lost;
+    for (const auto& [texture, redraw] : m_redraws) {
+        if (!texture->m_kept) lost.push_back(texture);
+    }
+    for (Texture* texture : lost) {
+        const auto found = std::ranges::find(m_redraws, texture, &std::pair<Texture*, Redraw>::first);
+        if (found == m_redraws.end()) continue;
+        const Redraw redraw = found->second;
+        redraw(*texture);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -52,6 +54,12 @@ public:
     unsigned takeSpare(int width, int height);
     /// Before the device goes: reads back the pixels of what was drawn into textures, which nothing else holds.
     void keepDrawnPixels();
+    /// How to draw a texture again on a new device that has not got its pixels: when the last one went unannounced,
+    /// or when there was none as it was first drawn into. The call may hold what it draws, but not the texture.
+    using Redraw = std::function<void(Texture&)>;
+    void setRedraw(Texture* texture, Redraw redraw);
+    /// On a new device, for the textures that it would otherwise show empty.
+    void redrawLost();
     /// For a change of device, which takes the pixels with it.
     void forgetAll();
     /// What textures hold in main memory so as to come back on a new device.
@@ -73,6 +81,8 @@ private:
     void evictIdle();
 
     std::vector<const Texture*> m_textures;
+    /// In the order set, as everything that the game does.
+    std::vector<std::pair<Texture*, Redraw>> m_redraws;
     std::deque<const Texture*> m_decodingQueue;
     const Texture* m_decoding = nullptr;
     Spare m_spare;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureMemory.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -42,6 +43,18 @@ void RenderTexture::render(Node& node) {
     begin();
     node.visit(Renderer::instance(), {});
     end();
+}
+
+void RenderTexture::renderRedrawable(const Ref<Node>& node) {
+    render(*node);
+    // Cleared first: the device that it is on may have had none of it.
+    TextureMemory::instance().setRedraw(texture(), [node](Texture& texture) {
+        Renderer& renderer = Renderer::instance();
+        const auto target = make<RenderTarget>(Ref<Texture>(&texture), RenderTarget::Orientation::UpsideDown);
+        renderer.pushTarget(*target, {{}, texture.size()});
+        node->visit(renderer, {});
+        renderer.popTarget();
+    });
 }
 
 void RenderTexture::draw(Renderer& renderer, const Affine& toWorld) {

@@ -23,6 +23,9 @@ public:
     void end();
     /// Begin, visit the node as if its parent's origin were the texture's, end.
     void render(Node& node);
+    /// The same, and again on a new device that could not be given the pixels, for as long as the texture lives: it
+    /// holds the node until then.
+    void renderRedrawable(const Ref<Node>& node);
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
 

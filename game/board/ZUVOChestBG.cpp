@@ -111,7 +111,7 @@ bool ZUVOChestBG::init() {
 Ref<Sprite> ZUVOChestBG::VELDRIM_getSpriteKjhgfdFromLayer() {
     const Vec2 cells = Step{m_nBoxWidth, m_nBoxHeight}.times(kCellSize);
     const Ref<RenderTexture> canvas = RenderTexture::create({cells.x + 2 * kFrameSize + 1, cells.y + 2 * kFrameSize});
-    canvas->render(*m_pBatchNode);
+    canvas->renderRedrawable(m_pBatchNode);
     return Sprite::createWithTexture(canvas->texture());
 }
 

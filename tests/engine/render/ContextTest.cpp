@@ -110,6 +110,27 @@ TEST_F(NewContext, ShowsTextEvenUnannounced) {
     EXPECT_GT(litPixelsOfText(screenshot()), kSide);
 }
 
+TEST_F(NewContext, DrawsARedrawableTextureAgainWhenItsPixelsAreLost) {
+    const auto drawn = box({0, 0, 40, 20}, kYellow);
+    const auto paint = [this, &drawn] {
+        auto canvas = RenderTexture::create({40, 40});
+        canvas->renderRedrawable(drawn);
+        show(Sprite::createWithTexture(canvas->texture()))->setPosition(20, 20);
+    };
+    paint();
+    const Image before = screenshot();
+    ASSERT_NE(before.pixel(20, 70), before.pixel(20, 90)) << "half of it is yellow";
+    changeContext(ContextLoss::Unannounced);
+    EXPECT_TRUE(isSamePicture(screenshot(), before));
+
+    // Painted while there was no context, it is drawn on the next.
+    scene().removeAllChildren();
+    Renderer::instance().useNull();
+    paint();
+    changeContext(ContextLoss::Unannounced);
+    EXPECT_TRUE(isSamePicture(screenshot(), before));
+}
+
 TEST_F(NewContext, DrawsIntoATextureOverWhatItHeld) {
     showAll();
     changeContext();

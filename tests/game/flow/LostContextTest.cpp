@@ -17,12 +17,12 @@ constexpr double kDialogSeconds = 1;
 class LostContext : public GameTest {
 protected:
     /// Takes the context away a few times, and compares each first frame with the one drawn before.
-    void expectSameFrames(const std::string& where) {
+    void expectSameFrames(const std::string& where, ContextLoss loss = ContextLoss::Announced) {
         // The frames in between were not drawn, and the first that is may still lay out what changed in them.
         screenshot();
         const Image before = screenshot();
         for (int change = 1; change <= kChanges; ++change) {
-            changeContext();
+            changeContext(loss);
             const Image after = screenshot();
             int differing = 0;
             for (int y = 0; y < before.height(); ++y) {
@@ -62,4 +62,10 @@ TEST_F(LostContext, LeavesTheMapItsDialogAndALevelAsTheyWere) {
     ASSERT_TRUE(runUntil([this] { return playScreen() != nullptr; }));
     ASSERT_TRUE(runUntilBoardRests());
     expectSameFrames("the level");
+}
+
+TEST_F(LostContext, DrawsTheBoardsFrameAgainWhenTheContextWentUnannounced) {
+    launchOptions.takesScreenshots = true;
+    openLevel(1);
+    expectSameFrames("the level", ContextLoss::Unannounced);
 }
