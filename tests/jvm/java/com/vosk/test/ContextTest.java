@@ -28,6 +28,12 @@ public final class ContextTest {
             tap("GameUI_GameReady/Button_Retry");
             runUntil(() -> ContextProbe.isIn("level"), "the level");
             expectSameFrames("the level");
+
+            // An app that misses the end of its surface tells only of the next.
+            ContextProbe.keepFrame();
+            newContext();
+            int differing = ContextProbe.differingPixels();
+            check(differing == 0, differing + " pixels differ on the level after a change unannounced");
         });
     }
 
