@@ -228,12 +228,15 @@ void Texture::setWrap(Wrap wrap) {
 }
 
 void Texture::updatePixels(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba) {
-    if (m_kept)
+    // What was read back, and may be at 16 bits, goes to the device before the block does.
+    if (m_kept && !m_kept->isCoverage && !m_kept->isReadBack) {
         copyBlock(m_kept->bytes, m_pixelWidth, m_pixelHeight, kRgbaBytes, x, y, width, height, premultipliedRgba);
+    }
     sendBlock(x, y, width, height, premultipliedRgba);
 }
 
 void Texture::updateCoverage(int x, int y, int width, int height, const std::uint8_t* coverage) {
+    if (!m_kept || !m_kept->isCoverage) return;
     copyBlock(m_kept->bytes, m_pixelWidth, m_pixelHeight, 1, x, y, width, height, coverage);
     const std::vector<std::uint8_t> rgba =
         whiteFromCoverage({coverage, static_cast<std::size_t>(width) * static_cast<std::size_t>(height)});
@@ -243,7 +246,7 @@ void Texture::updateCoverage(int x, int y, int width, int height, const std::uin
 void Texture::sendBlock(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba) {
     Renderer::instance().flush();
     // One that is not on the device yet gets the whole kept copy, this block included.
-    const bool sendsBlock = isResident() || !m_kept;
+    const bool sendsBlock = isResident() || !m_kept || m_kept->isReadBack;
     const unsigned name = deviceName();
     if (sendsBlock) device().updateTexture(name, {x, y, width, height}, PixelFormat::Rgba8888, premultipliedRgba);
 }
