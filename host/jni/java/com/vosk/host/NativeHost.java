@@ -56,6 +56,11 @@ public final class NativeHost {
 
     public static native void surfaceChanged(int width, int height);
 
+    /**
+     * Call it while the old context is still current, on the thread that draws, before the surface goes: what the game
+     * drew into textures is read back then, and shown again on the next context. A context lost without this call is
+     * also survived, but what was drawn into textures is then drawn again, where it can be.
+     */
     public static native void surfaceDestroyed();
 
     /** Runs and draws one frame. The caller swaps the buffers. */
