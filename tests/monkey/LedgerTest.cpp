@@ -1,10 +1,16 @@
+#include "engine/io/Store.h"
 #include "framework/core/Lib_TimeTools.h"
+#include "game/play/GameUI_GameContinued.h"
+#include "game/play/GameUI_GameReady.h"
+#include "game/play/LevelReward.h"
 #include "game/screens/GameUI_FreeLottery.h"
 #include "game/screens/ZUVO_FreeLotteryPorkSprite.h"
+#include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_PetsManager.h"
 #include "game/state/ZUVO_TasksManager.h"
 #include "game/uikit/ScreenKit.h"
+#include "platform/Lib_CommonInfo.h"
 #include "tests/support/GameTest.h"
 #include "tools/monkey/Ledger.h"
 #include "tools/monkey/Tally.h"
@@ -35,6 +41,8 @@ struct Case {
     int soldGood = 0;
     /// Reward videos watched before the first frame.
     int videos = 0;
+    /// What the game does before the ledger first looks.
+    std::function<void()> setUp = {};
 };
 
 std::function<void()> pay(int coins, int tickets) {
@@ -63,7 +71,7 @@ std::function<void()> winCard(int prize, int coins) {
                 break;
             }
         }
-        pay(coins, 0)();
+        payAndSave(coins, 0)();
     };
 }
 
@@ -87,6 +95,7 @@ std::function<void()> claimGeneralTask(int shift) {
             profile().addTool(ToolType(kind - 1), task.VELDRIM_getTaskKjhgfdRewardCount());
         }
         tasks.VELDRIM_resetTaskKjhgfdInfo(0);
+        profile().VELDRIM_savaKjhgfdData();
     };
 }
 
@@ -94,6 +103,66 @@ std::function<void()> tradeInSecondPets(int tickets) {
     return [=] {
         ZUVO_PetsManager::getInstance()->VELDRIM_claimRewardKjhgfdOfGroup(2);
         profile().addTool(FreeToPlay, tickets);
+        profile().VELDRIM_savaKjhgfdData();
+    };
+}
+
+/// The level that the cases play, which costs 2500 coins to enter.
+constexpr int kLevel = 60;
+
+/// Opens the level's start dialog and taps its Play button, then takes what more is given.
+std::function<void()> startLevel(int moreCoins, int moreTickets) {
+    return [=] {
+        const engine::Ref<GameUI_GameReady> dialog = GameUI_GameReady::create(kLevel);
+        kit::showDialog(dialog);
+        dialog->VELDRIM_clickKjhgfdButton(dialog->find("Button_Retry"));
+        pay(-moreCoins, -moreTickets)();
+    };
+}
+
+/// Opens a continue dialog and taps its button that pays, then hands back what is given.
+std::function<void()> continueLevel(int refund) {
+    return [=] {
+        const engine::Ref<GameUI_GameContinued> dialog = GameUI_GameContinued::create();
+        kit::showDialog(dialog);
+        dialog->VELDRIM_clickKjhgfdButton(dialog->find("Button_PlayOn"));
+        pay(refund, 0)();
+    };
+}
+
+std::function<void()> useBooster(int count, bool saves) {
+    return [=] {
+        profile().addTool(DigOne, -count);
+        if (saves) profile().VELDRIM_savaKjhgfdData();
+    };
+}
+
+/// Wins the level with a score worth `stars`.
+std::function<void()> winLevel(int stars) {
+    return [=] {
+        ZUVODataManagers& data = *ZUVODataManagers::getInstance();
+        profile().VELDRIM_setCurrentKjhgfdSelectLevel(kLevel);
+        data.setCurrentLevelScoreGoal_2(200);
+        data.setCurrentLevelScoreGoal_3(300);
+        data.setCurrentLevelScore(100 * stars);
+        settleWonLevel();
+    };
+}
+
+std::function<void()> setLevelState(int level, LevelState state) {
+    return [=] {
+        profile().VELDRIM_setKjhgfdLevelState(level, state);
+        profile().VELDRIM_savaKjhgfdData();
+    };
+}
+
+/// Saves, and then puts back what the store held before, as a write that never reached the disk.
+std::function<void()> payAndLoseTheSave(int coins, int tickets) {
+    return [=] {
+        const std::string key = Brelith::Lib_CommonInfo::m_sUserId;
+        const std::string stored = engine::Store::instance().getString(key);
+        payAndSave(coins, tickets)();
+        engine::Store::instance().setString(key, stored);
     };
 }
 
@@ -104,6 +173,7 @@ protected:
     LedgerCatches() {
         storeProfile(R"({"m_nActiveStage": 60, "m_nCurrentCoin": 0, "ZUVO_PetsManager": "0,0,0,0,0,1,1,1,1"})");
         boot();
+        if (GetParam().setUp) GetParam().setUp();
         m_ledger.audit({"GameUI_SelectLevel"});
     }
 
@@ -114,11 +184,14 @@ protected:
         frame.deed();
         try {
             m_ledger.audit({"GameUI_SelectLevel", frame.dialog});
-        } catch (const std::runtime_error&) {
+        } catch (const std::runtime_error& fault) {
+            m_fault = fault.what();
             return false;
         }
         return true;
     }
+
+    std::string m_fault;
 
 private:
     Ledger::Memory m_memory;
@@ -129,7 +202,8 @@ private:
 TEST_P(LedgerCatches, APaymentThatTheGameMustNotMake) {
     if (GetParam().soldGood > 0) sell(GetParam().soldGood);
     for (int video = 0; video < GetParam().videos; ++video) watchVideo();
-    for (const Frame& frame : GetParam().frames) EXPECT_EQ(balancesAfter(frame), frame.balances) << GetParam().fault;
+    for (const Frame& frame : GetParam().frames)
+        EXPECT_EQ(balancesAfter(frame), frame.balances) << GetParam().fault << ": " << m_fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a late good of 15000 coins and the daily bonus doubled in one frame",
              {{"GameUI_DailyBouns", payAndSave(15000 + 5000, 10), false}},
              3},
-        Case{"a harvest paid as its farms bring", {{"GameUI_Harvest", pay(1150, 10), true}}},
+        Case{"a harvest paid as its farms bring", {{"GameUI_Harvest", payAndSave(1150, 10), true}}},
+        Case{"a harvest that the game did not save", {{"GameUI_Harvest", pay(1150, 10), false}}},
+        Case{"a harvest saved where the store never held it", {{"GameUI_Harvest", payAndLoseTheSave(1150, 10), false}}},
         Case{"a harvest that left out a farm", {{"GameUI_Harvest", pay(1100, 10), false}}},
         Case{"a video lottery paid the card that won", {{"GameUI_FreeLottery", winCard(900, 900), true}}, 0, 1},
         Case{"a video lottery paid another amount than its card showed",
@@ -159,6 +235,49 @@ INSTANTIATE_TEST_SUITE_P(
              {{"GameUI_Tasks", completeGeneralTask(), true}, {"GameUI_Tasks", claimGeneralTask(0), true}}},
         Case{"a task paid in other goods than it promised",
              {{"GameUI_Tasks", completeGeneralTask(), true}, {"GameUI_Tasks", claimGeneralTask(1), false}}},
+        Case{"a level start paid with a ticket", {{"GameUI_GameReady", startLevel(0, 0), true}}},
+        Case{"a level start that took two tickets", {{"GameUI_GameReady", startLevel(0, 1), false}}},
+        Case{"a level start that took its fee twice",
+             {{"GameUI_GameReady", startLevel(0, 0), true}, {"GameUI_GameReady", pay(0, -1), false}}},
+        Case{"a level start paid in coins while tickets were held",
+             {{"GameUI_GameReady", pay(-2500, 0), false}},
+             0,
+             0,
+             pay(10000, 0)},
+        Case{"a level start paid in coins without tickets",
+             {{"GameUI_GameReady", startLevel(0, 0), true}},
+             0,
+             0,
+             pay(10000, -10)},
+        Case{"continues at twice and three times the entry cost",
+             {{"GameUI_GameReady", startLevel(0, 0), true},
+              {"GameUI_GameContinued", continueLevel(0), true},
+              {"GameUI_GameContinued", continueLevel(0), true}},
+             0,
+             0,
+             pay(20000, 0)},
+        Case{"a second continue at the first one's price",
+             {{"GameUI_GameReady", startLevel(0, 0), true},
+              {"GameUI_GameContinued", continueLevel(0), true},
+              {"GameUI_GameContinued", continueLevel(2500), false}},
+             0,
+             0,
+             pay(20000, 0)},
+        Case{"a booster used and saved", {{"ZUVOGUISCENEPlay", useBooster(1, true), true}}},
+        Case{"a booster use that the game did not save", {{"ZUVOGUISCENEPlay", useBooster(1, false), false}}},
+        Case{"two boosters taken for one use", {{"ZUVOGUISCENEPlay", useBooster(2, true), false}}},
+        Case{"a ticket lost on the map", {{"", pay(0, -1), false}}},
+        Case{"a win that stores its stars, opens the next level and pays for them",
+             {{"GameUI_GameWin", winLevel(2), true}}},
+        Case{"a win paid twice", {{"GameUI_GameWin", winLevel(3), true}, {"GameUI_GameWin", pay(250, 0), false}}},
+        Case{"a win that did not open the next level",
+             {{"GameUI_GameWin",
+               [] {
+                   winLevel(1)();
+                   setLevelState(kLevel + 1, LevelLocked)();
+               },
+               false}}},
+        Case{"a level's stars changed without a win", {{"", setLevelState(12, LevelState(LevelOpen + 2)), false}}},
         Case{"VIP without a plan", {{"GameUI_BuyVip", [] { profile().VELDRIM_setIsKjhgfdVip(true); }, false}}},
         // Only a quit may close it unpaid.
         Case{"a card lottery closed unpaid while the game ran",

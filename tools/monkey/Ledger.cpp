@@ -13,6 +13,7 @@
 #include "host/standin/PracticeStore.h"
 #include "platform/Lib_CommonInfo.h"
 #include "tools/drive/runner/Inspect.h"
+#include "tools/monkey/LedgerTools.h"
 #include "tools/monkey/Tally.h"
 
 #include <json/value.h>
@@ -26,6 +27,7 @@
 namespace monkey {
 
 using Wallet = Ledger::Wallet;
+using namespace books;
 
 namespace {
 
@@ -40,8 +42,6 @@ constexpr Wallet kGoods[] = {{90000, 10, 6, 6, 6, 6},
                              {0, 0, 5, 5, 5, 5},
                              {0, 0, 12, 12, 12, 12},
                              {0, 0, 36, 36, 36, 36}};
-constexpr const char* kWalletKeys[] = {"m_nCurrentCoin",     "m_nToolFreeToPlayCount", "m_nToolDigOneCount",
-                                       "m_nToolDigRowCount", "m_nToolShuffleCount",    "m_nToolColorCount"};
 constexpr int kVipShareDivisor = 5;
 constexpr Wallet kDailyParcel{2000, 5};
 /// In the order of their groups. Coins are the least of a share of the entry cost, in tenths, and a floor.
@@ -65,43 +65,12 @@ constexpr std::int64_t kDayMillis = 24 * 60 * kMinuteMillis;
 /// Two hours, less what a countdown in single precision may gain.
 constexpr std::int64_t kLeastGrowthMillis = 119 * kMinuteMillis;
 
-ZUVOUsersManager& profile() {
-    return *ZUVOUsersManager::getInstance();
-}
-
-Wallet walletInMemory() {
-    Wallet wallet{profile().VELDRIM_getCurrentKjhgfdCoin()};
-    for (std::size_t slot = 1; slot < wallet.size(); ++slot) wallet[slot] = profile().toolCount(ToolType(slot - 1));
-    return wallet;
-}
-
-Wallet walletInStore(const std::string& user) {
-    const Json::Value saved = drive::savedProfile(user);
-    Wallet wallet{};
-    for (std::size_t slot = 0; slot < wallet.size(); ++slot) wallet[slot] = saved[kWalletKeys[slot]].asInt();
-    return wallet;
-}
-
 std::array<int, ZUVO_PetsManager::kPetCount> countPets() {
     std::array<int, ZUVO_PetsManager::kPetCount> counts{};
     for (int pet = 1; pet <= ZUVO_PetsManager::kPetCount; ++pet) {
         counts[pet - 1] = ZUVO_PetsManager::getInstance()->VELDRIM_getPetKjhgfdCounts(pet);
     }
     return counts;
-}
-
-/// By level, as the shop's price list has it.
-int entryCost(int level) {
-    constexpr std::pair<int, int> kCosts[] = {{5, 500}, {15, 1000}, {30, 1500}, {51, 2000}, {200, 2500}};
-    for (const auto& [last, cost] : kCosts) {
-        if (level <= last) return cost;
-    }
-    constexpr int kLevelsPerRise = 250;
-    return 3000 + 500 * ((level - 200) / kLevelsPerRise);
-}
-
-int activeStageCost() {
-    return entryCost(profile().VELDRIM_getActiveKjhgfdStage());
 }
 
 /// Once the player has come that far: one more farm at levels 6, 16, 31, 75 and every 25 levels after it, the first
@@ -177,23 +146,6 @@ std::vector<ZUVO_FreeLotteryPorkSprite*> winningCards() {
     return winners;
 }
 
-engine::Node* openDialog(const char* name) {
-    for (engine::Node* dialog : drive::openDialogs()) {
-        if (drive::className(*dialog) == name) return dialog;
-    }
-    return nullptr;
-}
-
-std::string toText(const Wallet& wallet) {
-    std::string text = std::to_string(wallet[0]) + " coins and tools";
-    for (std::size_t slot = 1; slot < wallet.size(); ++slot) text += ' ' + std::to_string(wallet[slot]);
-    return text;
-}
-
-void require(bool holds, const std::string& fault) {
-    if (!holds) throw std::runtime_error(fault);
-}
-
 }  // namespace
 
 void Ledger::noteSale(int goodId) {
@@ -221,26 +173,35 @@ void Ledger::audit(const std::set<std::string>& showing) {
         m_dailyBonusOfferDay = m_memory.lastMillis / kDayMillis;
         m_dailyBonusVideos = 0;
     }
+    const Wallet before = *m_wallet;
     const Wallet wallet = walletInMemory();
     Wallet gain{};
-    std::ranges::transform(wallet, *m_wallet, gain.begin(), [](int now, int was) { return std::max(now - was, 0); });
+    Wallet loss{};
+    for (std::size_t slot = 0; slot < wallet.size(); ++slot) {
+        gain[slot] = std::max(wallet[slot] - before[slot], 0);
+        loss[slot] = std::max(before[slot] - wallet[slot], 0);
+    }
     m_wallet = wallet;
     // A late sale may be granted in the same frame as a reward.
     takeSale(gain);
+    if (loss != Wallet{}) m_tally.count("took: " + takeDebit(loss, before));
     if (const Wallet traded = petsTradedIn(); traded != Wallet{}) {
         require(gain == traded, "pets worth " + toText(traded) + " were traded in for " + toText(gain));
         m_tally.count("paid: pets");
+        m_unsavedSource = "pets";
     } else if (gain != Wallet{}) {
-        m_tally.count("paid: " + takeReward(gain));
+        const std::string source = takeReward(gain);
+        m_tally.count("paid: " + source);
+        // What the others pay waits for a later save: the daily bonus and the tasks save as they close.
+        constexpr const char* kSavedLater[] = {"daily bonus", "task", "end of a lost level"};
+        if (std::ranges::find(kSavedLater, source) == std::end(kSavedLater)) m_unsavedSource = source;
     }
     for (Sale& sale : m_sales) {
         require(--sale.framesLeft > 0, "good " + std::to_string(sale.goodId) + " was sold and never granted");
     }
 
     if (!shows("GameUI_Free") && !shows("GameUI_FreeLottery")) m_unspentVideos = 0;
-    if (!shows("GameUI_GameWin") && !shows("GameUI_GameEnd") && shows("ZUVOGUISCENEPlay")) {
-        m_levelState = ZUVODataManagers::getInstance()->getCurrentLevelState();
-    }
+    followProgress();
     followLotteries();
     followHarvest();
     followTasks();
@@ -253,6 +214,12 @@ void Ledger::open() {
     m_wallet = walletInMemory();
     const Wallet saved = m_memory.savedWallet.value_or(*m_wallet);
     require(saved == *m_wallet, "the last save had " + toText(saved) + ", the restart " + toText(*m_wallet));
+    m_progress = progressInMemory();
+    const ProgressMark mark = markOf(m_progress);
+    const ProgressMark savedMark = m_memory.savedProgress.value_or(mark);
+    require(savedMark == mark, "the last save had the active stage " + std::to_string(savedMark.activeStage) +
+                                   " and its level states, the restart the active stage " +
+                                   std::to_string(mark.activeStage) + " and other states");
     m_savedVersion = profile().VELDRIM_getKjhgfdLocalVersion();
     m_pets = countPets();
     m_wasVip = profile().VELDRIM_getIsKjhgfdVip();
@@ -268,8 +235,12 @@ void Ledger::changeUser() {
     m_books.videosSinceClaim = kVideosPerClaim;
     m_memory.savedBooks = m_books;
     m_memory.savedWallet.reset();
+    m_memory.savedProgress.reset();
     m_user = Brelith::Lib_CommonInfo::m_sUserId;
     m_wallet = walletInMemory();
+    m_progress = progressInMemory();
+    m_unsavedSource.clear();
+    m_unsavedScreenName.clear();
     m_savedVersion = profile().VELDRIM_getKjhgfdLocalVersion();
     m_sales.clear();
     m_pets = countPets();
@@ -374,16 +345,6 @@ void Ledger::followHarvest() {
                             amount("Panel_Left", "Label_FreeCount")};
 }
 
-void Ledger::followSaves() {
-    // A restart from here may well load the other user.
-    if (shows("GameUI_Login") || shows("GameUI_Logout")) return m_memory.savedWallet.reset();
-    const int version = profile().VELDRIM_getKjhgfdLocalVersion();
-    if (std::exchange(m_savedVersion, version) == version) return;
-    m_memory.savedWallet = walletInStore(m_user);
-    // Otherwise the save came before this frame's gain.
-    if (m_memory.savedWallet == m_wallet) m_memory.savedBooks = m_books;
-}
-
 void Ledger::takeSale(Wallet& gain) {
     if (m_sales.empty()) return;
     const int goodId = m_sales.front().goodId;
@@ -406,7 +367,10 @@ std::string Ledger::takeReward(const Wallet& gain) {
         require(gain == due, source + " paid " + toText(gain) + " instead of " + toText(due));
         return source;
     };
-    if (shows("GameUI_DailyBouns")) return takeDailyBonus(gain);
+    if (shows("GameUI_DailyBouns")) {
+        noteUnsavedScreen("GameUI_DailyBouns");
+        return takeDailyBonus(gain);
+    }
     if (shows("GameUI_Lottery")) {
         const int next = profile().VELDRIM_getLotteryKjhgfdLevel();
         once(next > std::exchange(m_books.giftLevel, next), "card lottery");
@@ -421,7 +385,10 @@ std::string Ledger::takeReward(const Wallet& gain) {
         return exactly(isFirstClaim ? Wallet{0, 1} : Wallet{0, 0, 1}, "video ladder");
     }
     if (shows("GameUI_Pets")) return once(false, "pets");
-    if (shows("GameUI_Tasks")) return takeTaskReward(gain);
+    if (shows("GameUI_Tasks")) {
+        noteUnsavedScreen("GameUI_Tasks");
+        return takeTaskReward(gain);
+    }
     if (shows("GameUI_GameWin") || shows("GameUI_GameEnd")) return takeLevelEnd(gain);
     return once(false, drive::screenName());
 }
@@ -447,15 +414,25 @@ std::string Ledger::takeLevelEnd(const Wallet& gain) {
     require(std::exchange(m_paidPlayScreen, screen).get() != screen,
             "end of a level paid " + toText(gain) + " that were not due");
     const ZUVODataManagers& data = *ZUVODataManagers::getInstance();
-    Wallet due{static_cast<int>(data.VELDRIM_getRewardCoinsForKjhgfdBombs())};
-    if (shows("GameUI_GameWin")) {
+    const int level = data.getCurrentLevel();
+    const int bombCoins = static_cast<int>(data.VELDRIM_getRewardCoinsForKjhgfdBombs());
+    constexpr int kBombCostShare = 3;
+    constexpr int kBombCostDivisor = 500;
+    const int perBomb = entryCost(level) * kBombCostShare / kBombCostDivisor;
+    require(bombCoins % perBomb == 0, "level " + std::to_string(level) + "'s bombs earned " +
+                                          std::to_string(bombCoins) + " coins, which is no number of bombs at " +
+                                          std::to_string(perBomb));
+    Wallet due{bombCoins};
+    const bool isWon = shows("GameUI_GameWin");
+    if (isWon) {
         constexpr int kCostShareDivisor = 10;
-        const int share = entryCost(data.getCurrentLevel()) / kCostShareDivisor;
-        const int newStars = std::max(0, data.getLevelState(data.getCurrentLevel()) - m_levelState);
+        const int share = entryCost(level) / kCostShareDivisor;
+        const int stateBefore = level <= std::ssize(m_progress.states) ? m_progress.states[level - 1] : 0;
+        const int newStars = std::max(0, LevelOpen + starsEarned() - stateBefore);
         due[0] += share * (1 + newStars);
     }
     require(gain == due, "end of a level paid " + toText(gain) + " instead of " + toText(due));
-    return "end of a level";
+    return isWon ? "end of a won level" : "end of a lost level";
 }
 
 bool Ledger::isWithVipShare(const Wallet& gain, const Wallet& plain) const {

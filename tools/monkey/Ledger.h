@@ -26,6 +26,19 @@ public:
     /// Coins, then the tools in the order of ToolType.
     using Wallet = std::array<int, 6>;
 
+    /// The highest level opened, and the state of each level from the first, up to the last that has one.
+    struct Progress {
+        int activeStage = 0;
+        std::vector<int> states;
+        bool operator==(const Progress&) const = default;
+    };
+    /// Stands for a progress where there is little room.
+    struct ProgressMark {
+        int activeStage = 0;
+        std::uint64_t statesHash = 0;
+        bool operator==(const ProgressMark&) const = default;
+    };
+
     /// What has been paid to the present user. A restart takes it back to the last save, as it does the profile.
     struct Books {
         std::optional<std::int64_t> harvestElapsed;
@@ -43,6 +56,7 @@ public:
     struct Memory {
         Books savedBooks;
         std::optional<Wallet> savedWallet;
+        std::optional<ProgressMark> savedProgress;
         std::int64_t lastMillis = 0;
         /// How far the game's clock has ever moved forward, jumps included.
         std::int64_t elapsed = 0;
@@ -78,7 +92,12 @@ private:
     /// another reward than its definition sets, and `checksNewOnes`.
     void noteTasks(bool checksNewOnes);
     void followHarvest();
+    /// Throws when a level's state or the active stage changed otherwise than the win that the screen shows.
+    void followProgress();
+    /// Reads back every save, and throws when it holds another wallet or progress than the game.
     void followSaves();
+    /// The screen that has just paid saves that as it leaves.
+    void noteUnsavedScreen(const char* name);
     void followSubscription();
     void followLotteries();
     /// What the pets that were traded in this frame are worth, and throws when they were taken otherwise.
@@ -87,6 +106,15 @@ private:
     void changeUser();
     /// Takes what the first sale due grants out of the gain, where the gain holds it.
     void takeSale(Wallet& gain);
+    /// Names the fee or the price, and throws when the game showed none of that amount. `before` is the wallet
+    /// before the frame.
+    std::string takeDebit(const Wallet& loss, const Wallet& before);
+    std::string takeEntryFee(const Wallet& loss, const Wallet& before);
+    std::string takeContinueFee(const Wallet& loss);
+    std::string takeBooster(const Wallet& loss);
+    /// Throws when the dialog's payment is not the first, or shows another amount. A dialog that has closed in this
+    /// frame shows nothing.
+    void checkPayment(engine::Node* dialog, int amount, const std::string& fee);
     /// Names the source, and throws when it had nothing left to pay.
     std::string takeReward(const Wallet& gain);
     std::string takeTaskReward(const Wallet& gain);
@@ -96,6 +124,8 @@ private:
     bool isWithVipShare(const Wallet& gain, const Wallet& plain) const;
     std::string takeDailyBonus(const Wallet& gain);
     std::string takeLevelEnd(const Wallet& gain);
+    /// The stars that the level's score earns, by the score goals of the level.
+    static int starsEarned();
 
     Memory& m_memory;
     Tally& m_tally;
@@ -118,8 +148,18 @@ private:
     /// What each task slot held at the last audit.
     std::array<std::int64_t, 2> m_taskStarts{};
     int m_dailyBonusVideos = 0;
-    /// Of the level being played, before its end was paid.
-    int m_levelState = 0;
+    Progress m_progress;
+    /// The play screen whose win has settled its level's state.
+    engine::Weak<engine::Node> m_wonPlayScreen;
+    /// The last dialog that took a fee.
+    engine::Weak<engine::Node> m_paidFeeDialog;
+    /// Since the level started.
+    int m_paidContinues = 0;
+    /// A source that the game saves at once, paid in this frame.
+    std::string m_unsavedSource;
+    /// A screen that has paid and saves that as it leaves, by name, and the screen itself until it is gone.
+    std::string m_unsavedScreenName;
+    engine::Weak<engine::Node> m_unsavedScreen;
     std::array<int, 40> m_pets{};
     /// Each lottery that opens must pay before it closes, but for the card lottery when the game quits.
     bool m_isCardLotteryPaid = false;

@@ -1,0 +1,162 @@
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "game/state/ZUVODataManagers.h"
+#include "game/state/ZUVOUsersManager.h"
+#include "tools/drive/runner/Inspect.h"
+#include "tools/monkey/Ledger.h"
+#include "tools/monkey/LedgerTools.h"
+
+#include <numeric>
+#include <stdexcept>
+
+// What the player pays, how progress may change, and what each save holds.
+namespace monkey {
+
+using Wallet = Ledger::Wallet;
+using namespace books;
+
+namespace {
+
+constexpr std::size_t kTicketSlot = 1;
+constexpr std::size_t kFirstBoosterSlot = 2;
+
+void setState(Ledger::Progress& progress, int level, int state) {
+    if (std::ssize(progress.states) < level) progress.states.resize(level);
+    progress.states[level - 1] = state;
+}
+
+std::string shownText(const std::optional<int>& shown) {
+    return shown ? std::to_string(*shown) : "nothing";
+}
+
+}  // namespace
+
+std::string Ledger::takeDebit(const Wallet& loss, const Wallet& before) {
+    // A level starts long before it runs out of moves.
+    if (shows("GameUI_GameContinued")) return takeContinueFee(loss);
+    if (shows("GameUI_GameReady")) return takeEntryFee(loss, before);
+    if (shows("ZUVOGUISCENEPlay")) return takeBooster(loss);
+    throw std::runtime_error(drive::screenName() + " took " + toText(loss) + " with no fee or price shown");
+}
+
+/// A ticket while the player holds any, or else the level's entry cost.
+std::string Ledger::takeEntryFee(const Wallet& loss, const Wallet& before) {
+    const int level = profile().VELDRIM_getCurrentKjhgfdSelectLevel();
+    const bool isPaidWithTicket = before[kTicketSlot] > 0;
+    Wallet due{};
+    if (isPaidWithTicket) {
+        due[kTicketSlot] = 1;
+    } else {
+        due[0] = entryCost(level);
+    }
+    require(loss == due,
+            "level " + std::to_string(level) + " took " + toText(loss) + " to start, where its fee is " + toText(due));
+    engine::Node* dialog = openDialog("GameUI_GameReady");
+    checkPayment(dialog, isPaidWithTicket ? 1 : due[0], "the level start");
+    if (dialog && !isPaidWithTicket) {
+        const std::optional<int> price = numberShown(*dialog, "Panel_Info_NoLife/Label_Price");
+        require(price == due[0], "the level start took " + std::to_string(due[0]) +
+                                     " coins and offered the level for " + shownText(price));
+    }
+    m_paidContinues = 0;
+    return "level start";
+}
+
+/// The entry cost once more for each continue that the level start has paid, and twice for the first.
+std::string Ledger::takeContinueFee(const Wallet& loss) {
+    const int price = entryCost(profile().VELDRIM_getCurrentKjhgfdSelectLevel()) * (m_paidContinues + 2);
+    require(loss == Wallet{price}, "continue " + std::to_string(m_paidContinues + 1) + " took " + toText(loss) +
+                                       " where its price is " + toText(Wallet{price}));
+    engine::Node* dialog = openDialog("GameUI_GameContinued");
+    checkPayment(dialog, price, "a continue");
+    if (dialog) {
+        const std::optional<int> offered = numberShown(*dialog, "Panel_Info_NoLife/Label_Price");
+        require(offered == price,
+                "a continue took " + std::to_string(price) + " coins and was offered for " + shownText(offered));
+    }
+    ++m_paidContinues;
+    return "continue";
+}
+
+std::string Ledger::takeBooster(const Wallet& loss) {
+    const bool isOneBooster =
+        std::all_of(loss.begin(), loss.begin() + kFirstBoosterSlot, [](int n) { return n == 0; }) &&
+        std::accumulate(loss.begin(), loss.end(), 0) == 1;
+    require(isOneBooster, "the play screen took " + toText(loss) + ", which is not one booster");
+    // The game saves each use at once.
+    m_unsavedSource = "booster";
+    return "booster";
+}
+
+void Ledger::checkPayment(engine::Node* dialog, int amount, const std::string& fee) {
+    if (!dialog) return;
+    require(std::exchange(m_paidFeeDialog, dialog).get() != dialog, fee + " took its fee twice");
+    const std::optional<int> shown = numberShown(*dialog, "Image_Ani/Label_Count");
+    require(shown == amount, fee + " took " + std::to_string(amount) + " and showed " + shownText(shown));
+}
+
+int Ledger::starsEarned() {
+    const ZUVODataManagers& data = *ZUVODataManagers::getInstance();
+    const unsigned score = data.getCurrentLevelScore();
+    if (score >= data.getCurrentLevelScoreGoal_3()) return 3;
+    return score >= data.getCurrentLevelScoreGoal_2() ? 2 : 1;
+}
+
+/// A win stores its stars in its level, also below the best so far, and opens the next level when it was the highest.
+void Ledger::followProgress() {
+    Progress now = progressInMemory();
+    if (now == m_progress) return;
+    Progress due = m_progress;
+    engine::Node* screen = drive::currentScreen();
+    std::string cause = "with no win shown on " + drive::screenName();
+    if (shows("GameUI_GameWin") && std::exchange(m_wonPlayScreen, screen).get() != screen) {
+        const int level = ZUVODataManagers::getInstance()->getCurrentLevel();
+        const int stars = starsEarned();
+        setState(due, level, LevelOpen + stars);
+        if (level >= due.activeStage) {
+            due.activeStage = level + 1;
+            setState(due, level + 1, LevelOpen);
+        }
+        cause = "where a win of level " + std::to_string(level) + " with " + std::to_string(stars) + " stars brings " +
+                changeOf(m_progress, due);
+    }
+    require(now == due, "the progress changed by " + changeOf(m_progress, now) + ", " + cause);
+    m_progress = std::move(now);
+}
+
+void Ledger::followSaves() {
+    // A restart from here may well load the other user.
+    if (shows("GameUI_Login") || shows("GameUI_Logout")) {
+        m_memory.savedWallet.reset();
+        m_memory.savedProgress.reset();
+        m_unsavedSource.clear();
+        m_unsavedScreenName.clear();
+        return;
+    }
+    const std::string unsaved = std::exchange(m_unsavedSource, {});
+    const int version = profile().VELDRIM_getKjhgfdLocalVersion();
+    if (std::exchange(m_savedVersion, version) == version) {
+        require(unsaved.empty(), "the " + unsaved + " changed the wallet, and the game did not save that");
+        const bool isGoneUnsaved = !m_unsavedScreenName.empty() && !m_unsavedScreen.get();
+        require(!isGoneUnsaved || engine::Director::instance().hasEnded(),
+                m_unsavedScreenName + " has gone, and what it paid was never saved");
+        return;
+    }
+    const Wallet savedWallet = walletInStore(m_user);
+    require(savedWallet == *m_wallet,
+            "a save holds " + toText(savedWallet) + " where the game holds " + toText(*m_wallet));
+    const Progress savedProgress = progressInStore(m_user);
+    require(savedProgress == m_progress,
+            "a save holds another progress than the game: " + changeOf(m_progress, savedProgress));
+    m_memory.savedWallet = savedWallet;
+    m_memory.savedProgress = markOf(savedProgress);
+    m_memory.savedBooks = m_books;
+    m_unsavedScreenName.clear();
+}
+
+void Ledger::noteUnsavedScreen(const char* name) {
+    m_unsavedScreen = openDialog(name);
+    if (m_unsavedScreen.get()) m_unsavedScreenName = name;
+}
+
+}  // namespace monkey
