@@ -5,6 +5,7 @@
 #include "tools/drive/runner/Inspect.h"
 #include "tools/monkey/Ledger.h"
 #include "tools/monkey/LedgerTools.h"
+#include "tools/monkey/Tally.h"
 
 #include <numeric>
 #include <stdexcept>
@@ -121,6 +122,7 @@ void Ledger::followProgress() {
                 changeOf(m_progress, due);
     }
     require(now == due, "the progress changed by " + changeOf(m_progress, now) + ", " + cause);
+    m_tally.count("progressed: win");
     m_progress = std::move(now);
 }
 
@@ -148,6 +150,7 @@ void Ledger::followSaves() {
     const Progress savedProgress = progressInStore(m_user);
     require(savedProgress == m_progress,
             "a save holds another progress than the game: " + changeOf(m_progress, savedProgress));
+    m_tally.count("read back: save");
     m_memory.savedWallet = savedWallet;
     m_memory.savedProgress = markOf(savedProgress);
     m_memory.savedBooks = m_books;
