@@ -173,7 +173,10 @@ protected:
     LedgerCatches() {
         storeProfile(R"({"m_nActiveStage": 60, "m_nCurrentCoin": 0, "ZUVO_PetsManager": "0,0,0,0,0,1,1,1,1"})");
         boot();
-        if (GetParam().setUp) GetParam().setUp();
+        if (GetParam().setUp) {
+            GetParam().setUp();
+            profile().VELDRIM_savaKjhgfdData();
+        }
         m_ledger.audit({"GameUI_SelectLevel"});
     }
 
@@ -282,5 +285,49 @@ INSTANTIATE_TEST_SUITE_P(
         // Only a quit may close it unpaid.
         Case{"a card lottery closed unpaid while the game ran",
              {{"GameUI_Lottery", [] {}, true}, {"", [] {}, false}}}));
+
+/// How a life starts, to the books: what the game has loaded, against the last save that they read back.
+struct Start {
+    const char* fault;
+    /// Between the load and the first look.
+    std::function<void()> deed;
+    std::function<void(Ledger::Memory&)> lastSave;
+    bool balances;
+};
+
+class LedgerStarts : public GameTest, public testing::WithParamInterface<Start> {};
+
+TEST_P(LedgerStarts, WithWhatWasLastSaved) {
+    storeProfile(R"({"m_nActiveStage": 12, "m_nCurrentCoin": 700, "m_mapLevelState": "1+4;2+3;12+1"})");
+    boot();
+    GetParam().deed();
+    Ledger::Memory memory;
+    GetParam().lastSave(memory);
+    monkey::Tally tally;
+    Ledger ledger(memory, tally);
+    bool balances = true;
+    try {
+        ledger.audit({"GameUI_SelectLevel"});
+    } catch (const std::runtime_error&) {
+        balances = false;
+    }
+    EXPECT_EQ(balances, GetParam().balances) << GetParam().fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LedgerStarts,
+    testing::Values(
+        Start{"the first start, with what the store holds", [] {}, [](Ledger::Memory&) {}, true},
+        Start{"the first start, with coins that the store does not hold", pay(100, 0), [](Ledger::Memory&) {}, false},
+        Start{"the first start, with a level's stars that the store does not hold",
+              [] { profile().VELDRIM_setKjhgfdLevelState(2, LevelState(LevelOpen + 3)); }, [](Ledger::Memory&) {},
+              false},
+        Start{"a restart that lost the coins of the last save", [] {},
+              [](Ledger::Memory& memory) { memory.savedWallet = Ledger::Wallet{800, 10, 3, 3, 3, 3}; }, false},
+        Start{"a restart that lost the win of the last save", [] {},
+              [](Ledger::Memory& memory) {
+                  memory.savedProgress = Ledger::ProgressMark{13, 0};
+              },
+              false}));
 
 }  // namespace

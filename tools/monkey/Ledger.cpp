@@ -212,11 +212,12 @@ void Ledger::audit(const std::set<std::string>& showing) {
 void Ledger::open() {
     m_user = Brelith::Lib_CommonInfo::m_sUserId;
     m_wallet = walletInMemory();
-    const Wallet saved = m_memory.savedWallet.value_or(*m_wallet);
+    // Before any save was read back, the start must have loaded what the store holds.
+    const Wallet saved = m_memory.savedWallet.value_or(walletInStore(m_user));
     require(saved == *m_wallet, "the last save had " + toText(saved) + ", the restart " + toText(*m_wallet));
     m_progress = progressInMemory();
     const ProgressMark mark = markOf(m_progress);
-    const ProgressMark savedMark = m_memory.savedProgress.value_or(mark);
+    const ProgressMark savedMark = m_memory.savedProgress.value_or(markOf(progressInStore(m_user)));
     require(savedMark == mark, "the last save had the active stage " + std::to_string(savedMark.activeStage) +
                                    " and its level states, the restart the active stage " +
                                    std::to_string(mark.activeStage) + " and other states");
@@ -376,7 +377,8 @@ std::string Ledger::takeReward(const Wallet& gain) {
         once(next > std::exchange(m_books.giftLevel, next), "card lottery");
         m_isCardLotteryPaid = true;
         engine::Node* lottery = openDialog("GameUI_Lottery");
-        return lottery ? exactly(turnedCards(*lottery), "card lottery") : "card lottery";
+        require(lottery, "card lottery paid " + toText(gain) + " after it had closed");
+        return exactly(turnedCards(*lottery), "card lottery");
     }
     if (shows("GameUI_FreeLottery") && gain[0] > 0) return takeVideoLottery(gain);
     if (shows("GameUI_Free")) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "framework/ui/Lib_UIDialog.h"
 #include "game/state/CommonData.h"
+#include "game/state/ProfileFields.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "tools/drive/runner/Inspect.h"
 
@@ -20,6 +21,8 @@ using Progress = Ledger::Progress;
 
 namespace {
 
+/// What a new player holds, which a profile keeps for the members that its saved text lacks.
+constexpr Wallet kNewWallet{5000, 10, 3, 3, 3, 3};
 constexpr const char* kWalletKeys[] = {"m_nCurrentCoin",     "m_nToolFreeToPlayCount", "m_nToolDigOneCount",
                                        "m_nToolDigRowCount", "m_nToolShuffleCount",    "m_nToolColorCount"};
 
@@ -50,7 +53,10 @@ Wallet walletInMemory() {
 Wallet walletInStore(const std::string& user) {
     const Json::Value saved = drive::savedProfile(user);
     Wallet wallet{};
-    for (std::size_t slot = 0; slot < wallet.size(); ++slot) wallet[slot] = saved[kWalletKeys[slot]].asInt();
+    for (std::size_t slot = 0; slot < wallet.size(); ++slot) {
+        const Json::Value& amount = saved[kWalletKeys[slot]];
+        wallet[slot] = amount.isNull() ? kNewWallet[slot] : amount.asInt();
+    }
     return wallet;
 }
 
@@ -66,10 +72,11 @@ Progress progressInMemory() {
     return trimmed(std::move(progress));
 }
 
-/// Read from the saved text on its own terms: items of level and state joined by '+', and ';' between them.
+/// Read from the saved text on its own terms: items of level and state joined by '+', and ';' between them, over a new
+/// player's progress, which has the first level open.
 Progress progressInStore(const std::string& user) {
     const Json::Value saved = drive::savedProfile(user);
-    Progress progress{saved["m_nActiveStage"].asInt(), {}};
+    Progress progress{saved.get("m_nActiveStage", 1).asInt(), {LevelOpen}};
     const std::string text = saved["m_mapLevelState"].asString();
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find(';', start), text.size());
