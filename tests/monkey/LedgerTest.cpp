@@ -227,6 +227,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a harvest paid as its farms bring", {{"GameUI_Harvest", payAndSave(1150, 10), true}}},
         Case{"a harvest that the game did not save", {{"GameUI_Harvest", pay(1150, 10), false}}},
         Case{"a harvest saved where the store never held it", {{"GameUI_Harvest", payAndLoseTheSave(1150, 10), false}}},
+        Case{"a harvest saved with another head than the game holds",
+             {{"GameUI_Harvest",
+               [] {
+                   profile().VELDRIM_setSelectKjhgfdPetHead(3);
+                   payAndSave(1150, 10)();
+                   profile().VELDRIM_setSelectKjhgfdPetHead(0);
+               },
+               false}}},
         Case{"a harvest that left out a farm", {{"GameUI_Harvest", pay(1100, 10), false}}},
         Case{"a video lottery paid the card that won", {{"GameUI_FreeLottery", winCard(900, 900), true}}, 0, 1},
         Case{"a video lottery paid another amount than its card showed",

@@ -2,10 +2,13 @@
 #include "engine/scene/Node.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
+#include "platform/JsonTools.h"
 #include "tools/drive/runner/Inspect.h"
 #include "tools/monkey/Ledger.h"
 #include "tools/monkey/LedgerTools.h"
 #include "tools/monkey/Tally.h"
+
+#include <json/value.h>
 
 #include <numeric>
 #include <stdexcept>
@@ -24,6 +27,21 @@ constexpr std::size_t kFirstBoosterSlot = 2;
 void setState(Ledger::Progress& progress, int level, int state) {
     if (std::ssize(progress.states) < level) progress.states.resize(level);
     progress.states[level - 1] = state;
+}
+
+/// What a task has done so far runs on after a save in the same frame: its countdown, the count of what the board
+/// does after the save of a booster, and the status that follows from them.
+Json::Value withoutTaskProgress(Json::Value profile) {
+    for (Json::Value& task : profile["ZUVO_TasksInfo"]["ZUVO_TasksInfo"]) {
+        for (const char* key : {"m_fNowPlayTime", "m_nNowCompleteCount", "m_eTaskStaus"}) task.removeMember(key);
+    }
+    return profile;
+}
+
+std::string inOneLine(const Json::Value& value) {
+    std::string text = json::compact(value);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
 }
 
 std::string shownText(const std::optional<int>& shown) {
@@ -150,6 +168,12 @@ void Ledger::followSaves() {
     const Progress savedProgress = progressInStore(m_user);
     require(savedProgress == m_progress,
             "a save holds another progress than the game: " + changeOf(m_progress, savedProgress));
+    const Json::Value stored = withoutTaskProgress(drive::savedProfile(m_user));
+    const Json::Value held = withoutTaskProgress(drive::currentProfile());
+    for (const std::string& key : held.getMemberNames()) {
+        require(stored[key] == held[key], "a save holds " + inOneLine(stored[key]) + " as " + key +
+                                              ", where the game holds " + inOneLine(held[key]));
+    }
     m_tally.count("read back: save");
     m_memory.savedWallet = savedWallet;
     m_memory.savedProgress = markOf(savedProgress);

@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
     Career::Options options;
     CLI::App parser(
         "Plays the whole game at random, and fails on a crash, a hang, a leak, a missing asset, a screen without a "
-        "way on, a reward paid twice or a paid good lost.");
+        "way on, a reward paid twice, a fee that the screen did not show, progress that no win explains, a save that "
+        "holds other than the game, or a paid good lost.");
     parser.add_option("--seed", seed, "The first player's seed; the others count on from it")->capture_default_str();
     parser.add_option("--players", players, "How many play")->check(CLI::PositiveNumber)->capture_default_str();
     parser.add_option("--minutes", options.minutes, "Game time for each")->capture_default_str();
