@@ -156,6 +156,10 @@ std::function<void()> setLevelState(int level, LevelState state) {
     };
 }
 
+std::function<void()> moveGift(int levels) {
+    return [=] { profile().VELDRIM_setLotteryKjhgfdLevel(profile().VELDRIM_getLotteryKjhgfdLevel() + levels); };
+}
+
 /// Saves, and then puts back what the store held before, as a write that never reached the disk.
 std::function<void()> payAndLoseTheSave(int coins, int tickets) {
     return [=] {
@@ -290,6 +294,9 @@ INSTANTIATE_TEST_SUITE_P(
                false}}},
         Case{"a level's stars changed without a win", {{"", setLevelState(12, LevelState(LevelOpen + 2)), false}}},
         Case{"VIP without a plan", {{"GameUI_BuyVip", [] { profile().VELDRIM_setIsKjhgfdVip(true); }, false}}},
+        Case{"the lottery gift moved on as its box opened", {{"", moveGift(8), true}}},
+        Case{"the lottery gift moved on by two lotteries", {{"", moveGift(16), false}}},
+        Case{"the lottery gift moved back", {{"", moveGift(-8), false}}},
         // Only a quit may close it unpaid.
         Case{"a card lottery closed unpaid while the game ran",
              {{"GameUI_Lottery", [] {}, true}, {"", [] {}, false}}}));

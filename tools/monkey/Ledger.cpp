@@ -60,6 +60,8 @@ constexpr int kLeastTopVideoPrize = 5000;
 constexpr int kTopVideoPrizeDivisor = 10;
 constexpr int kFramesToDeliver = 10;
 constexpr int kVideosPerClaim = 5;
+/// How far the gift moves along the map as its box opens.
+constexpr int kLevelsPerGift = 8;
 constexpr std::int64_t kMinuteMillis = 60000;
 constexpr std::int64_t kDayMillis = 24 * 60 * kMinuteMillis;
 /// Two hours, less what a countdown in single precision may gain.
@@ -222,6 +224,7 @@ void Ledger::open() {
                                    " and its level states, the restart the active stage " +
                                    std::to_string(mark.activeStage) + " and other states");
     m_savedVersion = profile().VELDRIM_getKjhgfdLocalVersion();
+    m_mapGiftLevel = profile().VELDRIM_getLotteryKjhgfdLevel();
     m_pets = countPets();
     m_wasVip = profile().VELDRIM_getIsKjhgfdVip();
     m_harvestShown.reset();
@@ -244,6 +247,7 @@ void Ledger::changeUser() {
     m_unsavedScreenName.clear();
     m_savedVersion = profile().VELDRIM_getKjhgfdLocalVersion();
     m_sales.clear();
+    m_mapGiftLevel = profile().VELDRIM_getLotteryKjhgfdLevel();
     m_pets = countPets();
     m_wasVip = profile().VELDRIM_getIsKjhgfdVip();
     m_harvestShown.reset();
@@ -280,6 +284,11 @@ void Ledger::followLotteries() {
         m_isGiftDue = true;
     }
     require(!closes("GameUI_FreeLottery") || m_isVideoLotteryPaid, "the video lottery closed and paid no prize");
+    const int giftLevel = profile().VELDRIM_getLotteryKjhgfdLevel();
+    const int was = std::exchange(m_mapGiftLevel, giftLevel);
+    require(giftLevel == was || (giftLevel == was + kLevelsPerGift && shows("GameUI_SelectLevel")),
+            "the lottery gift moved from level " + std::to_string(was) + " to " + std::to_string(giftLevel) + " on " +
+                drive::screenName());
 }
 
 Wallet Ledger::petsTradedIn() {

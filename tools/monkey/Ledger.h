@@ -166,6 +166,8 @@ private:
     /// The card lottery closed unpaid as the game quit, so its gift must still wait on the map at the next start.
     bool m_isGiftDue = false;
     bool m_isVideoLotteryPaid = false;
+    /// Where the lottery gift waits on the map, in the profile.
+    int m_mapGiftLevel = 0;
     bool m_wasVip = false;
     /// Frames since the store last held a running plan, as many as will do when it has held none.
     int m_framesWithoutPlan;
