@@ -339,6 +339,12 @@ INSTANTIATE_TEST_SUITE_P(
               false},
         Start{"a restart that lost the coins of the last save", [] {},
               [](Ledger::Memory& memory) { memory.savedWallet = Ledger::Wallet{800, 10, 3, 3, 3, 3}; }, false},
+        Start{"a restart with the lottery gift where the last save had it", [] {},
+              [](Ledger::Memory& memory) { memory.savedGiftLevel = 8; }, true},
+        Start{"a restart with the lottery gift moved on from the last save", [] {},
+              [](Ledger::Memory& memory) { memory.savedGiftLevel = 0; }, false},
+        Start{"a restart that lost the gift of a lottery that closed unpaid as the game quit", [] {},
+              [](Ledger::Memory& memory) { memory.giftLevelDue = 0; }, false},
         Start{"a restart that lost the win of the last save", [] {},
               [](Ledger::Memory& memory) {
                   memory.savedProgress = Ledger::ProgressMark{13, 0};

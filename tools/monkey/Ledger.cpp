@@ -229,8 +229,17 @@ void Ledger::open() {
     m_wasVip = profile().VELDRIM_getIsKjhgfdVip();
     m_harvestShown.reset();
     noteTasks(false);
-    require(!std::exchange(m_isGiftDue, false) || profile().VELDRIM_getLotteryKjhgfdLevel() <= m_books.giftLevel,
-            "the card lottery closed unpaid as the game quit, and its gift was gone at the next start");
+    const int giftLevel = profile().VELDRIM_getLotteryKjhgfdLevel();
+    if (const std::optional<int> due = std::exchange(m_memory.giftLevelDue, std::nullopt)) {
+        require(giftLevel == *due,
+                "the card lottery closed unpaid as the game quit, and at the next start its gift "
+                "waits at level " +
+                    std::to_string(giftLevel) + " where it was at " + std::to_string(*due));
+    }
+    const int savedGiftLevel = m_memory.savedGiftLevel.value_or(giftLevelInStore(m_user));
+    require(giftLevel == savedGiftLevel, "the last save had the lottery gift at level " +
+                                             std::to_string(savedGiftLevel) + ", the restart at " +
+                                             std::to_string(giftLevel));
 }
 
 /// The books know nothing of what another user was paid before.
@@ -240,6 +249,8 @@ void Ledger::changeUser() {
     m_memory.savedBooks = m_books;
     m_memory.savedWallet.reset();
     m_memory.savedProgress.reset();
+    m_memory.savedGiftLevel.reset();
+    m_memory.giftLevelDue.reset();
     m_user = Brelith::Lib_CommonInfo::m_sUserId;
     m_wallet = walletInMemory();
     m_progress = progressInMemory();
@@ -281,7 +292,7 @@ void Ledger::followLotteries() {
     // The map moves the gift on as its box opens, but keeps that for the save that pays the lottery.
     if (closes("GameUI_Lottery") && !m_isCardLotteryPaid) {
         require(engine::Director::instance().hasEnded(), "the card lottery closed and paid none of its prizes");
-        m_isGiftDue = true;
+        m_memory.giftLevelDue = m_mapGiftLevel - kLevelsPerGift;
     }
     require(!closes("GameUI_FreeLottery") || m_isVideoLotteryPaid, "the video lottery closed and paid no prize");
     const int giftLevel = profile().VELDRIM_getLotteryKjhgfdLevel();

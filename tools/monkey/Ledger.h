@@ -57,6 +57,10 @@ public:
         Books savedBooks;
         std::optional<Wallet> savedWallet;
         std::optional<ProgressMark> savedProgress;
+        /// Where the lottery gift waited on the map in the last save.
+        std::optional<int> savedGiftLevel;
+        /// A card lottery closed unpaid as the game quit: its gift must still wait here at the next start.
+        std::optional<int> giftLevelDue;
         std::int64_t lastMillis = 0;
         /// How far the game's clock has ever moved forward, jumps included.
         std::int64_t elapsed = 0;
@@ -163,8 +167,6 @@ private:
     std::array<int, 40> m_pets{};
     /// Each lottery that opens must pay before it closes, but for the card lottery when the game quits.
     bool m_isCardLotteryPaid = false;
-    /// The card lottery closed unpaid as the game quit, so its gift must still wait on the map at the next start.
-    bool m_isGiftDue = false;
     bool m_isVideoLotteryPaid = false;
     /// Where the lottery gift waits on the map, in the profile.
     int m_mapGiftLevel = 0;

@@ -149,6 +149,7 @@ void Ledger::followSaves() {
     if (shows("GameUI_Login") || shows("GameUI_Logout")) {
         m_memory.savedWallet.reset();
         m_memory.savedProgress.reset();
+        m_memory.savedGiftLevel.reset();
         m_unsavedSource.clear();
         m_unsavedScreenName.clear();
         return;
@@ -177,6 +178,7 @@ void Ledger::followSaves() {
     m_tally.count("read back: save");
     m_memory.savedWallet = savedWallet;
     m_memory.savedProgress = markOf(savedProgress);
+    m_memory.savedGiftLevel = giftLevelInStore(m_user);
     m_memory.savedBooks = m_books;
     m_unsavedScreenName.clear();
 }

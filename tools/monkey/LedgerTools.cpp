@@ -60,6 +60,11 @@ Wallet walletInStore(const std::string& user) {
     return wallet;
 }
 
+int giftLevelInStore(const std::string& user) {
+    constexpr int kNewPlayersGiftLevel = 8;
+    return drive::savedProfile(user).get("m_nLotteryLevel", kNewPlayersGiftLevel).asInt();
+}
+
 int lastLevelWithState() {
     return CommonData::m_nMaxLevels[CommonData::m_nMaxScene - 1] + 1;
 }

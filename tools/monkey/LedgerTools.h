@@ -13,6 +13,7 @@ namespace monkey::books {
 ZUVOUsersManager& profile();
 Ledger::Wallet walletInMemory();
 Ledger::Wallet walletInStore(const std::string& user);
+int giftLevelInStore(const std::string& user);
 /// The last level that the map has, and the one after it, which a win of the last one opens.
 int lastLevelWithState();
 Ledger::Progress progressInMemory();
