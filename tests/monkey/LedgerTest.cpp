@@ -1,5 +1,6 @@
 #include "engine/io/Store.h"
 #include "framework/core/Lib_TimeTools.h"
+#include "game/flow/GameUI_Harvest.h"
 #include "game/play/GameUI_GameContinued.h"
 #include "game/play/GameUI_GameReady.h"
 #include "game/play/LevelReward.h"
@@ -160,6 +161,12 @@ std::function<void()> moveGift(int levels) {
     return [=] { profile().VELDRIM_setLotteryKjhgfdLevel(profile().VELDRIM_getLotteryKjhgfdLevel() + levels); };
 }
 
+/// Three farms are complete at the fixture's stage.
+void openHarvest() {
+    constexpr int kCompleteFarms = 3;
+    kit::showDialog(GameUI_Harvest::create(kCompleteFarms));
+}
+
 /// Saves, and then puts back what the store held before, as a write that never reached the disk.
 std::function<void()> payAndLoseTheSave(int coins, int tickets) {
     return [=] {
@@ -228,18 +235,25 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a late good of 15000 coins and the daily bonus doubled in one frame",
              {{"GameUI_DailyBouns", payAndSave(15000 + 5000, 10), false}},
              3},
-        Case{"a harvest paid as its farms bring", {{"GameUI_Harvest", payAndSave(1150, 10), true}}},
-        Case{"a harvest that the game did not save", {{"GameUI_Harvest", pay(1150, 10), false}}},
-        Case{"a harvest saved where the store never held it", {{"GameUI_Harvest", payAndLoseTheSave(1150, 10), false}}},
+        Case{"a harvest paid as its farms bring",
+             {{"GameUI_Harvest", openHarvest, true}, {"GameUI_Harvest", payAndSave(1150, 10), true}}},
+        Case{"a harvest that the game did not save",
+             {{"GameUI_Harvest", openHarvest, true}, {"GameUI_Harvest", pay(1150, 10), false}}},
+        Case{"a harvest saved where the store never held it",
+             {{"GameUI_Harvest", openHarvest, true}, {"GameUI_Harvest", payAndLoseTheSave(1150, 10), false}}},
         Case{"a harvest saved with another head than the game holds",
-             {{"GameUI_Harvest",
+             {{"GameUI_Harvest", openHarvest, true},
+              {"GameUI_Harvest",
                [] {
                    profile().VELDRIM_setSelectKjhgfdPetHead(3);
                    payAndSave(1150, 10)();
                    profile().VELDRIM_setSelectKjhgfdPetHead(0);
                },
                false}}},
-        Case{"a harvest that left out a farm", {{"GameUI_Harvest", pay(1100, 10), false}}},
+        Case{"a harvest paid before its dialog showed what it brings",
+             {{"GameUI_Harvest", payAndSave(1150, 10), false}}},
+        Case{"a harvest that left out a farm",
+             {{"GameUI_Harvest", openHarvest, true}, {"GameUI_Harvest", pay(1100, 10), false}}},
         Case{"a video lottery paid the card that won", {{"GameUI_FreeLottery", winCard(900, 900), true}}, 0, 1},
         Case{"a video lottery paid another amount than its card showed",
              {{"GameUI_FreeLottery", winCard(900, 1200), false}},

@@ -472,7 +472,8 @@ std::string Ledger::takeHarvest(const Wallet& gain) {
             "harvest paid " + toText(gain) + " that were not due");
     Wallet due = kHarvestParcel;
     due[0] += kHarvestCoinsPerFarm * completeFarms(profile().VELDRIM_getActiveKjhgfdStage());
-    const Wallet shown = m_harvestShown.value_or(due);
+    require(m_harvestShown.has_value(), "harvest paid " + toText(gain) + " before its dialog showed what it brings");
+    const Wallet& shown = *m_harvestShown;
     require(shown == due, "the harvest showed " + toText(shown) + " where its farms bring " + toText(due));
     require(isWithVipShare(gain, due), "harvest paid " + toText(gain) + " instead of " + toText(withVipShare(due)));
     return "harvest";
