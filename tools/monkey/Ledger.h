@@ -100,6 +100,9 @@ private:
     void followProgress();
     /// Reads back every save, and throws when it holds another wallet or progress than the game.
     void followSaves();
+    void readBackSave();
+    /// What was saved before may not be what a restart loads.
+    void forgetSaves();
     /// The screen that has just paid saves that as it leaves.
     void noteUnsavedScreen(const char* name);
     void followSubscription();

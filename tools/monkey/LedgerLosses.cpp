@@ -3,6 +3,7 @@
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "platform/JsonTools.h"
+#include "platform/Lib_CommonInfo.h"
 #include "tools/drive/runner/Inspect.h"
 #include "tools/monkey/Ledger.h"
 #include "tools/monkey/LedgerTools.h"
@@ -145,15 +146,8 @@ void Ledger::followProgress() {
 }
 
 void Ledger::followSaves() {
-    // A restart from here may well load the other user.
-    if (shows("GameUI_Login") || shows("GameUI_Logout")) {
-        m_memory.savedWallet.reset();
-        m_memory.savedProgress.reset();
-        m_memory.savedGiftLevel.reset();
-        m_unsavedSource.clear();
-        m_unsavedScreenName.clear();
-        return;
-    }
+    // Another user's store is another user's business.
+    if (Brelith::Lib_CommonInfo::m_sUserId != m_user) return forgetSaves();
     const std::string unsaved = std::exchange(m_unsavedSource, {});
     const int version = profile().VELDRIM_getKjhgfdLocalVersion();
     if (std::exchange(m_savedVersion, version) == version) {
@@ -161,8 +155,14 @@ void Ledger::followSaves() {
         const bool isGoneUnsaved = !m_unsavedScreenName.empty() && !m_unsavedScreen.get();
         require(!isGoneUnsaved || engine::Director::instance().hasEnded(),
                 m_unsavedScreenName + " has gone, and what it paid was never saved");
-        return;
+    } else {
+        readBackSave();
     }
+    // A restart from here may well load the other user.
+    if (shows("GameUI_Login") || shows("GameUI_Logout")) forgetSaves();
+}
+
+void Ledger::readBackSave() {
     const Wallet savedWallet = walletInStore(m_user);
     require(savedWallet == *m_wallet,
             "a save holds " + toText(savedWallet) + " where the game holds " + toText(*m_wallet));
@@ -180,6 +180,14 @@ void Ledger::followSaves() {
     m_memory.savedProgress = markOf(savedProgress);
     m_memory.savedGiftLevel = giftLevelInStore(m_user);
     m_memory.savedBooks = m_books;
+    m_unsavedScreenName.clear();
+}
+
+void Ledger::forgetSaves() {
+    m_memory.savedWallet.reset();
+    m_memory.savedProgress.reset();
+    m_memory.savedGiftLevel.reset();
+    m_unsavedSource.clear();
     m_unsavedScreenName.clear();
 }
 
