@@ -10,6 +10,7 @@
 #include "platform/JsonTools.h"
 #include "platform/Lib_CommonInfo.h"
 #include "platform/Lib_GameAbout.h"
+#include "platform/OddSaveAlert.h"
 
 namespace Brelith {
 
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* kTextKey = "Lib_Data";
 constexpr const char* kVersionKey = "version";
 constexpr const char* kSetAsideSuffix = "_unreadable";
+constexpr const char* kCloudSetAsideSuffix = "_unusableCloud";
 /// Early versions stored the bare text. It counts as well advanced, so that it wins over a young cloud record.
 constexpr int kBareTextVersion = 100;
 constexpr int kVersionsPerUpload = 10;
@@ -69,6 +71,7 @@ void Lib_SavaDataListener::initSavaData() {
         Lib_CommonInfo::m_sUserId =
             Store::instance().getString(Lib_CommonInfo::kLastLoginUserKey, Lib_CommonInfo::m_sDefaultUserID);
         m_cloud = {};
+        m_cloudStored.clear();
     } else {
         VELDRIM_getKjhgfdNetData();
     }
@@ -80,21 +83,50 @@ void Lib_SavaDataListener::initSavaData() {
 
 void Lib_SavaDataListener::VELDRIM_loadKjhgfdData() {
     initSavaData();
-    const bool prefersLocal = m_local.version > m_cloud.version;
+    m_isRestoredWhole = false;
+    const bool isLocalWhole = isUsable(m_local);
+    const bool isCloudWhole = isUsable(m_cloud);
+    const bool isLocalOdd = !m_local.text.empty() && !isLocalWhole;
+    // Kept at once: the platform may replace it before any save of ours would.
+    const bool isCloudOdd =
+        !m_cloudStored.empty() && !isCloudWhole && setAside(ownerId() + kCloudSetAsideSuffix, m_cloudStored);
+
+    const bool prefersLocal = isLocalWhole != isCloudWhole ? isLocalWhole : m_local.version > m_cloud.version;
     const bool hasLocal = !m_local.text.empty();
     const bool isRestored = prefersLocal && restoreFromLocal();
     if (isRestored) {
+        // Also puts a sound record in the place of an odd one in the cloud.
         VELDRIM_savaKjhgfdNetData(m_local.version, m_local.text);
     } else {
         restoreFromCloud();
     }
-    Lib_GameAbout::getInstance()->saveAlerts().noteLoad(prefersLocal && hasLocal && !isRestored);
+    const bool isUnreadable = prefersLocal && hasLocal && !isRestored;
+    // What can be read in part is kept as it is until a save would replace it.
+    m_isLocalUnread = m_isLocalUnread || isLocalOdd;
+    if (!isUnreadable) tellOfOddRecords(isLocalOdd, isCloudOdd);
+    Lib_GameAbout::getInstance()->saveAlerts().noteLoad(isUnreadable);
     Lib_GameAbout::getInstance()->noteSaveLoaded();
+}
+
+void Lib_SavaDataListener::tellOfOddRecords(bool isLocalOdd, bool isCloudOdd) {
+    using oddSaveAlert::Kind;
+    if (!isLocalOdd && !isCloudOdd) return;
+    if (!m_isRestoredWhole) {
+        oddSaveAlert::note(Kind::Partial);
+    } else {
+        oddSaveAlert::note(isLocalOdd ? Kind::LocalPassedOver : Kind::CloudPassedOver);
+    }
+}
+
+bool Lib_SavaDataListener::restore(const std::string& text) {
+    const bool restored = VELDRIM_setKjhgfdDataWithJson(text);
+    m_isRestoredWhole = restored && isWholeText(text);
+    return restored;
 }
 
 bool Lib_SavaDataListener::restoreFromLocal() {
     const bool isDamagedRecord = m_isLocalUnread && hasRecordMembers(m_local.text);
-    const bool restored = !isDamagedRecord && VELDRIM_setKjhgfdDataWithJson(m_local.text);
+    const bool restored = !isDamagedRecord && restore(m_local.text);
     m_isLocalUnread = !restored;
     // What can't be read has no version either, or the fresh start after it would outrank a good cloud record.
     if (!restored) m_local = {};
@@ -103,7 +135,7 @@ bool Lib_SavaDataListener::restoreFromLocal() {
 }
 
 void Lib_SavaDataListener::restoreFromCloud() {
-    if (VELDRIM_setKjhgfdDataWithJson(m_cloud.text)) {
+    if (restore(m_cloud.text)) {
         if (m_cloud.version > m_local.version) VELDRIM_savaKjhgfdLocalData(m_cloud.version, m_cloud.text);
     } else if (m_local.version > 0) {
         // Older progress is better than none.
@@ -159,18 +191,27 @@ bool Lib_SavaDataListener::VELDRIM_savaKjhgfdLocalData(int version, const std::s
 }
 
 void Lib_SavaDataListener::setLocalValueAside() {
-    Store& store = Store::instance();
-    const std::string stored = store.getString(ownerId());
-    if (stored.empty()) return;
+    const std::string stored = Store::instance().getString(ownerId());
+    if (!stored.empty()) setAside(ownerId() + kSetAsideSuffix, stored);
+}
 
-    std::string key = ownerId() + kSetAsideSuffix;
-    for (int copy = 2; store.contains(key); ++copy) key = ownerId() + kSetAsideSuffix + std::to_string(copy);
-    store.setString(key, stored);
-    engine::log::warning("The saved game could not be read. A copy is kept in the store as \"%s\".", key.c_str());
+bool Lib_SavaDataListener::setAside(const std::string& key, const std::string& text) {
+    Store& store = Store::instance();
+    std::string copyKey = key;
+    for (int copy = 2; store.contains(copyKey); ++copy) {
+        if (store.getString(copyKey) == text) return false;
+        copyKey = key + std::to_string(copy);
+    }
+    store.setString(copyKey, text);
+    store.flush();
+    engine::log::warning("A saved game could not be used in full. A copy is kept in the store as \"%s\".",
+                         copyKey.c_str());
+    return true;
 }
 
 bool Lib_SavaDataListener::VELDRIM_getKjhgfdNetData() {
-    const std::optional<Record> record = Record::parse(Lib_GameAbout::getInstance()->VELDRIM_getKjhgfdNetSavaData());
+    m_cloudStored = Lib_GameAbout::getInstance()->VELDRIM_getKjhgfdNetSavaData();
+    const std::optional<Record> record = Record::parse(m_cloudStored);
     m_cloud = record.value_or(Record{});
     return record.has_value();
 }
@@ -178,6 +219,7 @@ bool Lib_SavaDataListener::VELDRIM_getKjhgfdNetData() {
 void Lib_SavaDataListener::VELDRIM_setKjhgfdNetData(std::string record) {
     m_cloud = Record::parse(record).value_or(Record{});
     m_cloud.version = std::max(m_cloud.version, 0);
+    m_cloudStored = std::move(record);
 }
 
 bool Lib_SavaDataListener::VELDRIM_savaKjhgfdNetData(int version, const std::string& text) {
@@ -186,7 +228,8 @@ bool Lib_SavaDataListener::VELDRIM_savaKjhgfdNetData(int version, const std::str
     // After a late login the cloud may hold newer progress. The reload that follows it compares the two.
     if (m_isCloudUnseen) return false;
     m_cloud = {version, text};
-    return Lib_GameAbout::getInstance()->VELDRIM_savaKjhgfdData(m_cloud.serialise(), version);
+    m_cloudStored = m_cloud.serialise();
+    return Lib_GameAbout::getInstance()->VELDRIM_savaKjhgfdData(m_cloudStored, version);
 }
 
 }  // namespace Brelith

@@ -9,7 +9,12 @@ namespace Brelith {
 /// records, one in the local store and one in the cloud, and decides at load which of them wins.
 ///
 /// Every save raises the version and reaches the local store at once. Every tenth version also goes to the cloud. At
-/// load the higher version wins, and the cloud on a tie. A guest has no cloud record.
+/// load the higher version wins, and the cloud on a tie, except that a record which can't be used in full never wins
+/// over one that can. A guest has no cloud record.
+///
+/// Such a record is still restored from as far as it goes when there is nothing better, but its text is kept aside
+/// before anything is written over it, under the user's id and "_unreadable" for the device's record and
+/// "_unusableCloud" for the cloud's, with a number after the first copy; and the player is told.
 class Lib_SavaDataListener {
 public:
     Lib_SavaDataListener();
@@ -27,6 +32,8 @@ public:
     virtual std::string VELDRIM_getKjhgfdJsonData() { return m_jsonData; }
     /// False when the text can't be restored from.
     virtual bool VELDRIM_setKjhgfdDataWithJson(std::string text);
+    /// Whether restoring from the text would take all that it says, and it says all that a save does.
+    virtual bool isWholeText(const std::string& /*text*/) const { return true; }
 
     // For an object whose state is kept by a script.
     virtual void VELDRIM_savaKjhgfdJsonDataFromLua(std::string text);
@@ -60,14 +67,24 @@ private:
     };
 
     const std::string& ownerId() const;
+    /// A version of its own, and a whole text.
+    bool isUsable(const Record& record) const { return record.version > 0 && isWholeText(record.text); }
+    bool restore(const std::string& text);
     bool restoreFromLocal();
     void restoreFromCloud();
     void setLocalValueAside();
+    /// Copies `text` under `key`, or `key` and a number, unless one of those copies holds it. True when it made one.
+    static bool setAside(const std::string& key, const std::string& text);
+    void tellOfOddRecords(bool isLocalOdd, bool isCloudOdd);
 
     std::string m_jsonData;
     int m_version = 0;
     Record m_cloud{-1, {}};
     Record m_local{-1, {}};
+    /// The cloud's answer as it came, for a copy when it is no usable record.
+    std::string m_cloudStored;
+    /// Whether the last text restored from was whole.
+    bool m_isRestoredWhole = false;
     /// The user whom the state in memory belongs to. A login changes the current user some frames before the reload.
     std::optional<std::string> m_loadedUserId;
     /// The stored value could not be read, so it is copied before a save replaces it.

@@ -2,7 +2,11 @@
 
 #include <json/value.h>
 
+#include <charconv>
+#include <optional>
+#include <set>
 #include <type_traits>
+#include <vector>
 
 #include "framework/core/Lib_StringTools.h"
 #include "game/state/GameTime.h"
@@ -15,6 +19,9 @@ namespace {
 constexpr const char* kLevelStatesKey = "m_mapLevelState";
 constexpr const char* kHeadsKey = "m_mapLockPets";
 constexpr const char* kLastVideoKey = "m_nLastShowRewardVedioTime";
+/// Without them a text is no one's progress, whatever else it holds.
+constexpr const char* kEssentialKeys[] = {"m_nCurrentCoin", "m_nActiveStage"};
+constexpr int kFirstLevel = 1;
 
 /// The one list of the fields that are saved as they are, for writing and reading alike.
 template <typename Fields, typename Visit>
@@ -68,7 +75,66 @@ std::vector<std::deque<int>> splitItems(const Json::Value& saved, const char* ke
     return items;
 }
 
+/// A member of the kind of `T` whose value the field holds exactly: no fraction dropped, nothing cut to fit.
+template <typename T>
+bool fits(const Json::Value& value) {
+    if constexpr (std::is_same_v<T, bool>) return value.isBool();
+    if constexpr (std::is_same_v<T, int>) return value.isInt();
+    if constexpr (std::is_same_v<T, long long>) return value.isInt64();
+    if constexpr (std::is_same_v<T, std::string>) return value.isString();
+    return false;
+}
+
+/// The numbers of one item as `writeFields` spells them, or none when it is spelled otherwise.
+std::optional<std::vector<int>> strictNumbers(const std::string& item, const char* separator, std::size_t count) {
+    const auto parts = Lib_StringTools::VELDRIM_splitKjhgfd(item, separator);
+    if (parts.size() != count) return std::nullopt;
+    std::vector<int> numbers;
+    for (const std::string& part : parts) {
+        int number = 0;
+        const char* const end = part.data() + part.size();
+        const bool isSigned = !part.empty() && part.front() == '+';
+        const auto [stop, fault] = std::from_chars(part.data(), end, number);
+        if (part.empty() || isSigned || fault != std::errc() || stop != end) return std::nullopt;
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+/// Every item, bar empty ones, has `count` numbers that `isItem` accepts, and no two name the same key.
+template <typename IsItem>
+bool hasWholeItems(const Json::Value& saved, const char* key, const char* separator, std::size_t count, IsItem isItem) {
+    const Json::Value& member = json::member(saved, key);
+    if (member.isNull()) return true;
+    if (!member.isString()) return false;
+    std::set<int> keys;
+    for (const std::string& item : Lib_StringTools::VELDRIM_splitKjhgfd(member.asString(), ";")) {
+        if (item.empty()) continue;
+        const auto numbers = strictNumbers(item, separator, count);
+        if (!numbers || !isItem(*numbers) || !keys.insert(numbers->front()).second) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool ProfileFields::isWhole(const Json::Value& saved) {
+    if (!saved.isObject()) return false;
+    for (const char* key : kEssentialKeys) {
+        if (!saved.isMember(key)) return false;
+    }
+    bool isWhole = fits<long long>(json::member(saved, kLastVideoKey)) || !saved.isMember(kLastVideoKey);
+    const ProfileFields shape;
+    forEachPlainField(shape, [&]<typename T>(const char* key, const T&) {
+        isWhole = isWhole && (!saved.isMember(key) || fits<T>(saved[key]));
+    });
+    const auto isLevel = [](const std::vector<int>& item) {
+        return item[0] >= kFirstLevel && item[1] >= LevelLocked && item[1] <= LevelThreeStars;
+    };
+    const auto isHead = [](const std::vector<int>& item) { return item[0] >= 0; };
+    return isWhole && hasWholeItems(saved, kLevelStatesKey, "+", 2, isLevel) &&
+           hasWholeItems(saved, kHeadsKey, ",", 3, isHead);
+}
 
 void ProfileFields::writeFields(Json::Value& saved) const {
     forEachPlainField(*this, [&]<typename T>(const char* key, const T& value) {

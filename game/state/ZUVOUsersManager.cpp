@@ -87,6 +87,14 @@ bool ZUVOUsersManager::VELDRIM_setKjhgfdDataWithJson(std::string text) {
     return isReadable;
 }
 
+bool ZUVOUsersManager::isWholeText(const std::string& text) const {
+    Json::Value saved;
+    if (!json::parseObject(text, saved) || !ProfileFields::isWhole(saved)) return false;
+    const Json::Value& tasks = json::member(saved, kTasksKey);
+    const Json::Value& pets = json::member(saved, kPetsKey);
+    return (tasks.isNull() || tasks.isObject()) && (pets.isNull() || pets.isString());
+}
+
 void ZUVOUsersManager::applyVolumes() const {
     Lib_MusicManager* music = Lib_MusicManager::getInstance();
     music->VELDRIM_setKjhgfdEffectVolume(m_bIsSoundOn ? 1.0f : 0.0f);

@@ -19,6 +19,8 @@ public:
     std::string VELDRIM_getKjhgfdJsonData() override;
     /// A member that is missing or unusable keeps its value. False unless the text is a JSON object.
     bool VELDRIM_setKjhgfdDataWithJson(std::string text) override;
+    /// The profile's members and, where they are, the tasks as an object and the pets as a text.
+    bool isWholeText(const std::string& text) const override;
 
     // Coins and tools. None of these goes below 0.
     /// Also tells the tasks of the coins gained or spent.

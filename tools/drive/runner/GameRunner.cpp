@@ -68,6 +68,12 @@ void GameRunner::storeProfile(const std::string& json) {
     if (!json::parseObject(json, changes)) throw std::runtime_error("the profile is not a JSON object");
     Json::Value profile = savedProfile(Lib_CommonInfo::m_sDefaultUserID);
     for (const std::string& key : changes.getMemberNames()) profile[key] = changes[key];
+    // The game takes a record without them for no one's progress, so they have a new player's values unless given.
+    Json::Value fresh;
+    ProfileFields{}.writeFields(fresh);
+    for (const char* key : {"m_nCurrentCoin", "m_nActiveStage"}) {
+        if (!profile.isMember(key)) profile[key] = fresh[key];
+    }
 
     Json::Value record;
     record[kRecordText] = json::compact(profile);

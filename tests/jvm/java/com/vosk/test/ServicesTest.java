@@ -70,7 +70,7 @@ public final class ServicesTest {
     }
 
     private static void login(Path data) throws Exception {
-        JniApi.cloudRecord = "{\"Lib_Data\":\"{\\\"m_nCurrentCoin\\\":4321}\",\"version\":7}";
+        JniApi.cloudRecord = "{\"Lib_Data\":\"{\\\"m_nActiveStage\\\":1,\\\"m_nCurrentCoin\\\":4321}\",\"version\":7}";
         Probe.act("log in", "");
         expect("MESSAGE_LOGIN_RESULT", "MESSAGE_DOWNLOAD_HEAD_OVER", "toGetNetData");
         check(Probe.read("user").equals(JniApi.USER), "the user id crosses both ways");

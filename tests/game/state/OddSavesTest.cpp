@@ -1,0 +1,180 @@
+#include <json/value.h>
+
+#include "game/state/ZUVOUsersManager.h"
+#include "game/state/ZUVO_GameData.h"
+#include "platform/JsonTools.h"
+#include "tests/support/PlatformTest.h"
+
+using namespace Brelith;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+const std::string kGuest = "ZUVOUsersManager";
+constexpr int kCoins = 777;
+constexpr int kStage = 50;
+constexpr int kNewCoins = 5000;
+constexpr int kNewStage = 1;
+
+const char* const kPartial = "starts afresh";
+const char* const kCloudPassedOver = "progress on this device is kept";
+const char* const kLocalPassedOver = "the cloud's copy is loaded";
+
+std::string record(int version, const std::string& text) {
+    Json::Value root;
+    root["Lib_Data"] = text;
+    root["version"] = version;
+    return json::compact(root);
+}
+
+/// Saves and reloads a record, as the game does at each start, and notes what the player was told.
+struct OddSaves : PlatformTest {
+    OddSaves() {
+        startServices();
+        ZUVO_GameData::getInstance()->setLanguageByCode("en");
+        profile.VELDRIM_reInitKjhgfd();
+        profile.VELDRIM_setCurrentKjhgfdCoin(kCoins);
+        profile.VELDRIM_setActiveKjhgfdStage(kStage - 1);
+        // As a save reads once loaded: with a language and the tasks' clock started.
+        for (int pass = 0; pass < 2; ++pass) {
+            good = profile.VELDRIM_getKjhgfdJsonData();
+            profile.VELDRIM_setKjhgfdDataWithJson(good);
+        }
+        profile.VELDRIM_reInitKjhgfd();
+        java->take();
+    }
+
+    /// The good profile with one member changed; a null value removes it.
+    std::string changed(const char* key, const Json::Value& value) const {
+        Json::Value root;
+        json::parseObject(good, root);
+        if (value.isNull()) {
+            root.removeMember(key);
+        } else {
+            root[key] = value;
+        }
+        return json::compact(root);
+    }
+
+    /// The alert waits for the end of a frame.
+    void load() {
+        profile.VELDRIM_reInitKjhgfd();
+        profile.VELDRIM_loadKjhgfdData();
+    }
+
+    std::vector<std::string> alerts() {
+        step();
+        return java->take("showAlert");
+    }
+
+    ZUVOUsersManager& profile = *ZUVOUsersManager::getInstance();
+    std::string good;
+};
+
+TEST_F(OddSaves, AnOddLocalRecordKeepsTheDefaultsMemberByMemberAndIsKeptAsItWas) {
+    const struct {
+        const char* name;
+        std::string stored;
+        int coins, stage;
+    } cases[] = {
+        {"version 0", record(0, good), kNewCoins, kNewStage},
+        {"negative version", record(-3, good), kNewCoins, kNewStage},
+        {"coins beyond a double's int", record(5, changed("m_nCurrentCoin", 1e300)), kNewCoins, kStage},
+        {"coins beyond an int", record(5, changed("m_nCurrentCoin", Json::Int64{2147483648})), kNewCoins, kStage},
+        {"coins as a text", record(5, changed("m_nCurrentCoin", "12345")), kNewCoins, kStage},
+        {"coins with a fraction", record(5, changed("m_nCurrentCoin", 70.5)), 70, kStage},
+        {"stage as a text", record(5, changed("m_nActiveStage", "7")), kCoins, kNewStage},
+        {"no stage", record(5, changed("m_nActiveStage", Json::nullValue)), kCoins, kNewStage},
+        {"a level twice", record(5, changed("m_mapLevelState", "1+4;50+1;1+2")), kCoins, kStage},
+        {"a level without state", record(5, changed("m_mapLevelState", "1+4;7;50+1")), kCoins, kStage},
+        {"tasks in a list", record(5, changed("ZUVO_TasksInfo", Json::arrayValue)), kCoins, kStage},
+        {"an empty profile", record(5, "{}\n"), kNewCoins, kNewStage},
+        {"a bare empty profile", "{}", kNewCoins, kNewStage},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        store.remove(kGuest + "_unreadable");
+        store.setString(kGuest, test.stored);
+        load();
+        EXPECT_EQ(profile.VELDRIM_getCurrentKjhgfdCoin(), test.coins);
+        EXPECT_EQ(profile.VELDRIM_getActiveKjhgfdStage(), test.stage);
+        EXPECT_THAT(alerts(), ElementsAre(HasSubstr(kPartial)));
+
+        profile.VELDRIM_savaKjhgfdData();
+        EXPECT_EQ(store.getString(kGuest + "_unreadable"), test.stored);
+        load();
+        EXPECT_EQ(profile.VELDRIM_getCurrentKjhgfdCoin(), test.coins);
+        EXPECT_THAT(alerts(), IsEmpty());
+    }
+}
+
+TEST_F(OddSaves, AGoodRecordLoadsAsBeforeAndSetsNothingAside) {
+    for (const std::string& text : {good, changed("m_nCurrentCoin", 777.0),
+                                    changed("m_bIsOpenGameDay", Json::nullValue), changed("m_sFutureMember", 3)}) {
+        store.setString(kGuest, record(5, text));
+        load();
+        EXPECT_EQ(profile.VELDRIM_getKjhgfdJsonData(), good);
+        EXPECT_EQ(profile.VELDRIM_getKjhgfdLocalVersion(), 5);
+        profile.VELDRIM_savaKjhgfdData();
+        EXPECT_THAT(alerts(), IsEmpty());
+        EXPECT_FALSE(store.contains(kGuest + "_unreadable"));
+    }
+}
+
+TEST_F(OddSaves, AnOddCloudRecordNeverReplacesAGoodLocalOne) {
+    const std::string clouds[] = {record(30, "{}\n"), record(30, changed("m_nActiveStage", 1e300)), record(0, good),
+                                  "[1]"};
+    for (const std::string& cloud : clouds) {
+        SCOPED_TRACE(cloud);
+        const std::string user = "ann" + std::to_string(&cloud - clouds);
+        store.setString(user, record(20, good));
+        setAccount(user, cloud);
+        load();
+        EXPECT_EQ(profile.VELDRIM_getActiveKjhgfdStage(), kStage);
+        EXPECT_EQ(profile.VELDRIM_getCurrentKjhgfdCoin(), kCoins);
+        // The cloud gets the good record at once, so the next start finds nothing odd.
+        EXPECT_THAT(java->take("savaNetData"), ElementsAre(HasSubstr("\"version\":20")));
+        EXPECT_THAT(alerts(), ElementsAre(HasSubstr(kCloudPassedOver)));
+        EXPECT_EQ(store.getString(user + "_unusableCloud"), cloud);
+
+        setAccount(user, record(20, good));
+        load();
+        EXPECT_THAT(alerts(), IsEmpty());
+    }
+}
+
+TEST_F(OddSaves, AnOddCloudRecordIsToldOfOnceWhileItStays) {
+    setAccount("ann", record(30, "{}\n"));
+    store.setString("ann", record(20, good));
+    load();
+    EXPECT_THAT(alerts(), ElementsAre(HasSubstr(kCloudPassedOver)));
+    load();
+    EXPECT_THAT(alerts(), IsEmpty());
+    EXPECT_FALSE(store.contains("ann_unusableCloud2"));
+}
+
+TEST_F(OddSaves, AGoodCloudRecordWinsOverANewerOddLocalOne) {
+    const std::string odd = record(30, changed("m_nActiveStage", "7"));
+    store.setString("ann", odd);
+    setAccount("ann", record(20, good));
+    load();
+    EXPECT_EQ(profile.VELDRIM_getActiveKjhgfdStage(), kStage);
+    EXPECT_THAT(alerts(), ElementsAre(HasSubstr(kLocalPassedOver)));
+    profile.VELDRIM_savaKjhgfdData();
+    EXPECT_EQ(store.getString("ann_unreadable"), odd);
+    EXPECT_EQ(store.getString("ann"), record(31, good));
+}
+
+TEST_F(OddSaves, AnOddCloudRecordWithNothingBetterIsTakenAsFarAsItGoes) {
+    const std::string cloud = record(30, changed("m_nCurrentCoin", "12345"));
+    setAccount("ann", cloud);
+    load();
+    EXPECT_EQ(profile.VELDRIM_getActiveKjhgfdStage(), kStage);
+    EXPECT_EQ(profile.VELDRIM_getCurrentKjhgfdCoin(), kNewCoins);
+    EXPECT_THAT(alerts(), ElementsAre(HasSubstr(kPartial)));
+    EXPECT_EQ(store.getString("ann_unusableCloud"), cloud);
+}
+
+}  // namespace
