@@ -29,6 +29,7 @@
 #include "platform/Lib_ShopInfo.h"
 #include "tools/drive/runner/BoardAudit.h"
 #include "tools/drive/runner/Inspect.h"
+#include "tools/fuzz/targets/ProfileOracle.h"
 #include "tools/fuzz/targets/Session.h"
 #include "tools/harness/TempFolder.h"
 
@@ -64,17 +65,28 @@ private:
     std::string m_cloudRecord;
 };
 
-/// The local record and, after a line "cloud:", the cloud's. Whatever they hold, the next save must come back.
+/// The local record and, after a line "cloud:", the cloud's. A whole profile in either must come back through a load
+/// and a save as it was, when it is the one to win; and whatever they hold, the next save must come back.
 void feedSaveRecord(Session&, const std::string& bytes) {
     constexpr std::string_view kCloudMark = "\ncloud:\n";
     constexpr int kCoins = 271828;
     const std::size_t mark = bytes.find(kCloudMark);
+    const std::string local = bytes.substr(0, mark);
     const std::string cloud = mark == std::string::npos ? "" : bytes.substr(mark + kCloudMark.size());
     java::setBackend(std::make_shared<Account>(cloud));
-    Store::instance().setString(Account::kUser, bytes.substr(0, mark));
+    Store::instance().setString(Account::kUser, local);
 
     ZUVOUsersManager* profile = ZUVOUsersManager::getInstance();
+    const std::optional<Json::Value> said = oracle::wholeProfileToLoad(*profile, local, cloud);
     profile->VELDRIM_loadKjhgfdData();
+    profile->VELDRIM_savaKjhgfdData();
+    profile->VELDRIM_reInitKjhgfd();
+    profile->VELDRIM_loadKjhgfdData();
+    if (said) {
+        const long long now = Lib_TimeTools::VELDRIM_getKjhgfdTimestamp();
+        const std::string difference = oracle::firstDifference(*said, drive::currentProfile(), now);
+        require(difference.empty(), "a whole record was not kept: " + difference);
+    }
     profile->VELDRIM_setCurrentKjhgfdCoin(kCoins);
     profile->VELDRIM_savaKjhgfdData();
     profile->VELDRIM_reInitKjhgfd();
