@@ -78,7 +78,9 @@ void Lib_SavaDataListener::initSavaData() {
     m_loadedUserId = Lib_CommonInfo::m_sUserId;
 
     VELDRIM_getKjhgfdLocalData();
-    if (!Lib_CommonInfo::isGuest() && m_cloud.isBlank() && m_local.isBlank()) VELDRIM_setKjhgfdLocalToDefault();
+    // A cloud record that can't be used in full is as good as none: the guest's progress on this device is better.
+    const bool hasCloud = !m_cloud.isBlank() && isUsable(m_cloud);
+    if (!Lib_CommonInfo::isGuest() && !hasCloud && m_local.isBlank()) VELDRIM_setKjhgfdLocalToDefault();
 }
 
 void Lib_SavaDataListener::VELDRIM_loadKjhgfdData() {

@@ -8,11 +8,11 @@ export default (out) => {
             scn: '你的存档有一部分无法使用，\n这一部分已重新开始。\n完整的存档保留在数据文件夹里。',
         },
         odd_save_cloud: {
-            en: "The cloud's copy of your game made no sense,\nso the progress on this device is kept.\nThe cloud's copy is kept in the data folder.",
+            en: "The cloud's copy made no sense, so\nthe progress on this device is kept.\nThat copy is kept in the data folder.",
             scn: '云端的存档无法使用，\n已保留这台设备上的进度。\n云端的存档保留在数据文件夹里。',
         },
         odd_save_local: {
-            en: "The copy of your game on this device made\nno sense, so the cloud's copy is loaded.\nThe other is kept in the data folder.",
+            en: "The copy on this device made no sense,\nso the cloud's copy is loaded. The\ndevice's copy is kept in the data folder.",
             scn: '这台设备上的存档无法使用，\n已载入云端的存档。\n原来的存档保留在数据文件夹里。',
         },
     });

@@ -145,6 +145,15 @@ TEST_F(OddSaves, AnOddCloudRecordNeverReplacesAGoodLocalOne) {
     }
 }
 
+TEST_F(OddSaves, ANewAccountWithAnOddCloudRecordCarriesOnFromTheGuest) {
+    store.setString(kGuest, record(20, good));
+    setAccount("ann", record(30, "{}\n"));
+    load();
+    EXPECT_EQ(profile.VELDRIM_getActiveKjhgfdStage(), kStage);
+    EXPECT_THAT(java->take("savaNetData"), ElementsAre(HasSubstr("\"version\":20")));
+    EXPECT_THAT(alerts(), ElementsAre(HasSubstr(kCloudPassedOver)));
+}
+
 TEST_F(OddSaves, AnOddCloudRecordIsToldOfOnceWhileItStays) {
     setAccount("ann", record(30, "{}\n"));
     store.setString("ann", record(20, good));
