@@ -93,9 +93,9 @@ std::optional<std::vector<int>> strictNumbers(const std::string& item, const cha
     for (const std::string& part : parts) {
         int number = 0;
         const char* const end = part.data() + part.size();
-        const bool isSigned = !part.empty() && part.front() == '+';
+        // Takes no '+', blank or fraction, and refuses what doesn't fit.
         const auto [stop, fault] = std::from_chars(part.data(), end, number);
-        if (part.empty() || isSigned || fault != std::errc() || stop != end) return std::nullopt;
+        if (fault != std::errc() || stop != end) return std::nullopt;
         numbers.push_back(number);
     }
     return numbers;
@@ -104,8 +104,8 @@ std::optional<std::vector<int>> strictNumbers(const std::string& item, const cha
 /// Every item, bar empty ones, has `count` numbers that `isItem` accepts, and no two name the same key.
 template <typename IsItem>
 bool hasWholeItems(const Json::Value& saved, const char* key, const char* separator, std::size_t count, IsItem isItem) {
-    const Json::Value& member = json::member(saved, key);
-    if (member.isNull()) return true;
+    if (!saved.isMember(key)) return true;
+    const Json::Value& member = saved[key];
     if (!member.isString()) return false;
     std::set<int> keys;
     for (const std::string& item : Lib_StringTools::VELDRIM_splitKjhgfd(member.asString(), ";")) {
