@@ -79,8 +79,7 @@ void Lib_SavaDataListener::initSavaData() {
 
     VELDRIM_getKjhgfdLocalData();
     // A cloud record that can't be used in full is as good as none: the guest's progress on this device is better.
-    const bool hasCloud = !m_cloud.isBlank() && isUsable(m_cloud);
-    if (!Lib_CommonInfo::isGuest() && !hasCloud && m_local.isBlank()) VELDRIM_setKjhgfdLocalToDefault();
+    if (!Lib_CommonInfo::isGuest() && !isUsable(m_cloud) && m_local.isBlank()) VELDRIM_setKjhgfdLocalToDefault();
 }
 
 void Lib_SavaDataListener::VELDRIM_loadKjhgfdData() {

@@ -87,7 +87,7 @@ private:
     bool m_isRestoredWhole = false;
     /// The user whom the state in memory belongs to. A login changes the current user some frames before the reload.
     std::optional<std::string> m_loadedUserId;
-    /// The stored value could not be read, so it is copied before a save replaces it.
+    /// The stored value could not be read, or not in full, so it is copied before a save replaces it.
     bool m_isLocalUnread = false;
     /// Nobody was logged in at the last load, so it could not look at the cloud's record.
     bool m_isCloudUnseen = false;
