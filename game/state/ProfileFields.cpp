@@ -75,13 +75,23 @@ std::vector<std::deque<int>> splitItems(const Json::Value& saved, const char* ke
     return items;
 }
 
-/// A member of the kind of `T` whose value the field holds exactly: no fraction dropped, nothing cut to fit.
+/// Not every string of bytes comes back from the JSON writer as it went in: it reads a byte that can't begin a
+/// letter with those after it.
+bool survivesWriting(const std::string& text) {
+    Json::Value written;
+    written["text"] = text;
+    Json::Value read;
+    return json::parseObject(json::compact(written), read) && read["text"].asString() == text;
+}
+
+/// A member of the kind of `T` whose value the field holds exactly, and a save gives back: no fraction dropped,
+/// nothing cut to fit.
 template <typename T>
 bool fits(const Json::Value& value) {
     if constexpr (std::is_same_v<T, bool>) return value.isBool();
     if constexpr (std::is_same_v<T, int>) return value.isInt();
     if constexpr (std::is_same_v<T, long long>) return value.isInt64();
-    if constexpr (std::is_same_v<T, std::string>) return value.isString();
+    if constexpr (std::is_same_v<T, std::string>) return value.isString() && survivesWriting(value.asString());
     return false;
 }
 

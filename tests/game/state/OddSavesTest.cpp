@@ -29,6 +29,13 @@ std::string record(int version, const std::string& text) {
     return json::compact(root);
 }
 
+/// As a writer that leaves the bytes of the text as they are would store it.
+std::string rawRecord(int version, const std::string& text) {
+    std::string escaped;
+    for (const char letter : text) escaped += letter == '"' ? std::string("\\\"") : std::string(1, letter);
+    return R"({"Lib_Data":")" + escaped + R"(","version":)" + std::to_string(version) + "}";
+}
+
 /// Saves and reloads a record, as the game does at each start, and notes what the player was told.
 struct OddSaves : PlatformTest {
     OddSaves() {
@@ -90,6 +97,11 @@ TEST_F(OddSaves, AnOddLocalRecordKeepsTheDefaultsMemberByMemberAndIsKeptAsItWas)
         {"a level twice", record(5, changed("m_mapLevelState", "1+4;50+1;1+2")), kCoins, kStage},
         {"a level without state", record(5, changed("m_mapLevelState", "1+4;7;50+1")), kCoins, kStage},
         {"tasks in a list", record(5, changed("ZUVO_TasksInfo", Json::arrayValue)), kCoins, kStage},
+        {"a language that a save would change",
+         rawRecord(5, R"({"m_nActiveStage":50,"m_nCurrentCoin":777,)"
+                      "\"m_sSelectLanagerName\":\"s\xc7"
+                      "cn\"}"),
+         kCoins, kStage},
         {"an empty profile", record(5, "{}\n"), kNewCoins, kNewStage},
         {"a bare empty profile", "{}", kNewCoins, kNewStage},
     };
