@@ -4,7 +4,7 @@ import {
     box, centred, flat, gloss, lifted, line, mirrored, oval, put, sideways, slab, solid, starShape, tone, TONES,
 } from '../art/brush.js';
 import { mote } from '../art/board/effects.js';
-import { AVATAR_PIN, LEVEL_BUTTON } from '../art/map/route.js';
+import { AVATAR_PIN, GIFT, LEVEL_BUTTON } from '../art/map/route.js';
 
 const SHEET = 'UI7';
 const GLYPH = [34, 45];
@@ -42,8 +42,18 @@ const avatarPin = () =>
 const WRAPPING = tone('#a04ce0');
 const ribbon = (y, height) => sideways(box(0, y, 8, height), [TONES.gold.light, TONES.gold.dark]);
 
-// Box and lid share one outline, because the game centres the lid on the box.
-const gift = (markup) => centred(44, 52, lifted(markup), { density: 3 });
+// The game draws the box at one and a half times its size, with its middle where the road leaves it room, and the
+// lid on the middle of the box. Box and lid share one outline, so that the lid sits on the box.
+const GIFT_DRAWN = 1.5;
+/** The present as drawn below, around the origin, and a margin for its shadow. */
+const GIFT_ART = { width: 40, height: 48.5, middle: -1.75, margin: 2 };
+const gift = (markup) => {
+    const [width, height] = [GIFT.width / GIFT_DRAWN, GIFT.height / GIFT_DRAWN];
+    const scale = Math.min((width - GIFT_ART.margin) / GIFT_ART.width, (height - GIFT_ART.margin) / GIFT_ART.height);
+    return picture(width, height, put(width / 2, height / 2 - GIFT_ART.middle * scale, lifted(markup), scale), {
+        density: 3 * GIFT_DRAWN,
+    });
+};
 const giftBox = () =>
     gift(solid(box(0, 10, 34, 25, 3), WRAPPING, ribbon(10, 26) + flat(box(0, -1, 36, 6), WRAPPING.line, 0.6), 1.3));
 const giftLid = () =>

@@ -53,6 +53,10 @@ constexpr StarPlace kStarPlaces[kMostStars][kMostStars] = {
 
 constexpr const char* kLidName = "TOP_SPRITE";
 constexpr Vec2 kGiftOffset{0, 18};
+constexpr float kGiftScale = 1.5f;
+/// Where the box's middle lies from its button's: on the button, over its number. The road leaves room there, and
+/// for the lid's bounce, on each level that can hold the gift.
+constexpr Vec2 kGiftMiddle{0, 46};
 
 int activeStage() {
     return kit::profile().VELDRIM_getActiveKjhgfdStage();
@@ -305,6 +309,10 @@ void GameUI_SetLevel::VELDRIM_setCanKjhgfdTouch(bool canTouch) {
     for (const FarmInfo& farm : m_dequeFarmInfo) {
         for (Button* button : farm.m_dequeLevelButtons) button->setTouchEnabled(canTouch && button->isEnabled());
     }
+    if (auto* box = as<Widget>(m_pCropLayer->childByName(CommonData::m_sNameLotterySprite))) {
+        const Button* button = VELDRIM_getButtonWithKjhgfdLevel(box->userInt());
+        box->setTouchEnabled(button && button->isTouchEnabled());
+    }
     // Leaving the chapter while the gift box opens would lose its lottery.
     for (Button* control : {m_pPrevButton, m_pPrevArrow}) control->setTouchEnabled(canTouch);
     for (Button* control : {m_pNextButton, m_pNextArrow}) control->setTouchEnabled(canTouch && !isLastScene());
@@ -313,17 +321,30 @@ void GameUI_SetLevel::VELDRIM_setCanKjhgfdTouch(bool canTouch) {
 // The gift box
 
 void GameUI_SetLevel::VELDRIM_upGiftKjhgfdButton(int level) {
-    const Node* button = VELDRIM_getButtonWithKjhgfdLevel(level);
+    const Button* button = VELDRIM_getButtonWithKjhgfdLevel(level);
     if (!button) return;
     Node* box = m_pCropLayer->childByName(CommonData::m_sNameLotterySprite);
     if (!box) {
         box = kit::image("gift_box_1.png");
-        box->setScale(1.5f);
+        box->setScale(kGiftScale);
+        // The box is set at the offset from its button; its anchor lifts it clear of the number.
+        const Size size = box->contentSize() * kGiftScale;
+        box->setAnchor(Vec2(0.5f, 0.5f) - Vec2((kGiftMiddle.x - kGiftOffset.x) / size.width,
+                                               (kGiftMiddle.y - kGiftOffset.y) / size.height));
+        // The box stands on its button, mostly above where the button takes touches: a tap on it is one on its level.
+        // It keeps the touch from the top of the button under it, which would start the level twice.
+        as<Widget>(box)->setOnClick([this](Widget* sender) {
+            if (Button* button = VELDRIM_getButtonWithKjhgfdLevel(sender->userInt())) {
+                VELDRIM_VELDRIM_clickKjhgfdButtonKjhgfd(button);
+            }
+        });
         box->addChild(kit::image("gift_box_2.png"), 1, kLidName);
         m_pCropLayer->addChild(box, kZGift, CommonData::m_sNameLotterySprite);
     }
     box->setPosition(button->position() + kGiftOffset);
     box->setVisible(true);
+    box->setUserNumber(level);
+    as<Widget>(box)->setTouchEnabled(button->isTouchEnabled());
     Node* lid = closeLid(*box);
     lid->runAction(
         act::forever(act::sequence(swing(-10, 0.15f), act::jumpTo(0.4f, lid->position(), 30, 1), act::delay(1.5f))));

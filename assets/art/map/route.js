@@ -11,7 +11,7 @@ const END_MARGIN = 360;
 
 // Crests and troughs keep a button, its stars and the avatar between the map screen's two bars on a 16:9 screen. They
 // vary little, for the buttons need all the length that the road's ups and downs give it.
-const CREST = [282, 288];
+const CREST = [278, 284];
 const TROUGH = [588, 594];
 // The first crest lies lower: a chapter opens with its start in view, where the coin bar hangs down from the top bar
 // over the road, and the avatar over the first levels up there would stand behind it.
@@ -43,6 +43,18 @@ const AVATAR_REACH = {
     fromFoot: (50 - 25 - 1) * CANVAS_UNIT - LEVEL_BUTTON.height / 2,
     toHead: (80 + 25 + 1) * CANVAS_UNIT + AVATAR_PIN.height + LEVEL_BUTTON.height / 2,
 };
+
+// The lottery's gift box waits on every eighth level, from the eighth. Drawn this size, it stands on its button with
+// its foot `over` the button's middle, clear of the number, and its lid bounces 30 of the box's units (drawn at one and
+// a half times their size) higher. No other button may lie in that room, or the box would hide some of it.
+const GIFT_EVERY = 8;
+export const GIFT = { width: 52, height: 52, over: 20, bounce: 45 };
+const GIFT_ROOM = {
+    halfWidth: GIFT.width / 2 + LEVEL_BUTTON.width / 2 + CANVAS_UNIT,
+    below: GIFT.over - LEVEL_BUTTON.height / 2,
+    above: GIFT.over + GIFT.height + GIFT.bounce + LEVEL_BUTTON.height / 2 + CANVAS_UNIT,
+};
+const hasGift = (index) => (index + 1) % GIFT_EVERY === 0;
 
 // Buttons are sought along the road at this step, and kept a canvas unit further apart than they need be, for the
 // layout's rounding.
@@ -131,10 +143,26 @@ const isInAvatarsReach = ([x, y], [nextX, nextY]) =>
     y - nextY > AVATAR_REACH.fromFoot &&
     y - nextY < AVATAR_REACH.toHead;
 
+/** Whether a button at `other` would lie in the room of the gift box on a button at (x, y). */
+const isInGiftsRoom = ([x, y], [otherX, otherY]) =>
+    Math.abs(otherX - x) < GIFT_ROOM.halfWidth && y - otherY > GIFT_ROOM.below && y - otherY < GIFT_ROOM.above;
+
+/** Whether a button with the given index, at `point`, would crowd a gift box of those `placed`, or its own. */
+function crowdsAGift(placed, index, point) {
+    for (let at = placed.length - 1; at >= 0; at--) {
+        const other = placed[at];
+        if (point[0] - other[0] >= GIFT_ROOM.halfWidth) return false;
+        const crowds = (hasGift(at) && isInGiftsRoom(other, point)) || (hasGift(index) && isInGiftsRoom(point, other));
+        if (crowds) return true;
+    }
+    return false;
+}
+
 /**
  * `count` buttons along a line of points: each next one lies a step further on, or further still where that would be
- * too close to the last or in the reach of the avatar over it, as up a climb. Steps off level ground are the longest
- * with which all the buttons fit, and steps on level ground then grow until the buttons reach the end of the line.
+ * too close to the last, in the reach of the avatar over it, as up a climb, or in the room of a gift box. Steps off
+ * level ground are the longest with which all the buttons fit, and steps on level ground then grow until the buttons
+ * reach the end of the line.
  */
 function placeButtons(points, count) {
     const travelled = points.slice(1).reduce((sum, point, index) => sum + distance(point, points[index]), 0);
@@ -146,18 +174,22 @@ function placeButtons(points, count) {
     };
     const walk = (step, levelStep = step) => {
         const placed = [0];
+        const spots = [path[0]];
         while (placed.length < count) {
-            const here = path[placed.at(-1)];
+            const here = spots.at(-1);
             let next = placed.at(-1) + Math.ceil((isLevel(placed.at(-1)) ? levelStep : step) / pathStep);
             while (
                 next < path.length &&
-                (distance(here, path[next]) < BUTTON_SPACING || isInAvatarsReach(here, path[next]))
+                (distance(here, path[next]) < BUTTON_SPACING ||
+                    isInAvatarsReach(here, path[next]) ||
+                    crowdsAGift(spots, spots.length, path[next]))
             )
                 next++;
             if (next >= path.length) return undefined;
             placed.push(next);
+            spots.push(path[next]);
         }
-        return placed.map((index) => path[index]);
+        return spots;
     };
     /** The longest step from `shortest` on with which the buttons fit. */
     const longest = (shortest, fitsWith) => {

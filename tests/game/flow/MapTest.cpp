@@ -1,12 +1,15 @@
 #include "engine/core/Notifications.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "game/flow/GameUI_Next.h"
 #include "game/flow/GameUI_SelectLevel.h"
 #include "game/flow/SetLevelManager.h"
 #include "game/state/CommonData.h"
+#include "game/state/ProfileFields.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/uikit/ScreenKit.h"
 #include "tests/support/GameTest.h"
@@ -95,6 +98,22 @@ Vec2 centreOf(const Node& node) {
     return node.parent()->localToWorld(node.position());
 }
 
+/// Where a picture has pixels on the screen, its transparent margins left out.
+Rect drawnBox(const Node& node, const SpriteFrame* frame) {
+    const Size scale{node.contentSize().width / frame->size().width, node.contentSize().height / frame->size().height};
+    const Rect& trim = frame->trim();
+    return node.toWorld().bounds(
+        {{trim.x * scale.width, trim.y * scale.height}, Size(trim.width * scale.width, trim.height * scale.height)});
+}
+
+Rect drawnBox(const ImageView& image) {
+    return drawnBox(image, image.frame());
+}
+
+Rect drawnBox(const Button& button) {
+    return drawnBox(button, button.frame(button.isEnabled() ? ButtonState::Normal : ButtonState::Disabled));
+}
+
 /// Where the game draws the avatar over one whole bob, from the centre of its button. It stands lower over a level
 /// still to win than over a won one.
 std::vector<Rect> Map::avatarReaches() {
@@ -132,6 +151,52 @@ TEST_F(Map, TheAvatarLeavesTheNextLevelInSight) {
             };
             EXPECT_FALSE(std::ranges::any_of(reaches, hidesNext))
                 << "the avatar over level " << level << " hides some of level " << level + 1;
+        }
+    }
+}
+
+TEST_F(Map, TheGiftBoxLeavesItsNumberAndEveryOtherLevelInSight) {
+    openAt(2, 1);
+    // Where the box and its bouncing lid draw over one whole bounce, from the centre of their button.
+    GameUI_SetLevel* chapter = &page();
+    chapter->VELDRIM_upGiftKjhgfdButton(2);
+    const auto& box = *as<ImageView>(map()->find(CommonData::m_sNameLotterySprite));
+    const auto& lid = *as<ImageView>(box.childByName("TOP_SPRITE"));
+    const Vec2 home = centreOf(*map()->find("Button_Level2"));
+    Rect reach = hull(drawnBox(box), drawnBox(lid));
+    constexpr int kFramesPerBounce = 3 * 60;
+    for (int frame = 0; frame < kFramesPerBounce; ++frame) {
+        step();
+        reach = hull(reach, drawnBox(lid));
+    }
+    reach = {reach.origin() - home, reach.size()};
+
+    for (const int scene : {1, 2}) {
+        showChapter(scene);
+        chapter = &page();
+        const int end = chapter->VELDRIM_getEndKjhgfdLevel();
+        std::vector<const Button*> buttons;
+        for (int level = chapter->VELDRIM_getStartKjhgfdLevel(); level < end; ++level) {
+            const Button* button = chapter->VELDRIM_getButtonWithKjhgfdLevel(level);
+            if (button->isVisible()) buttons.push_back(button);
+        }
+        // The gift moves on by the same step from its first level, in every chapter.
+        for (int level = ProfileFields().m_nLotteryLevel; level < end; level += CommonData::m_nAddLotteryLevel) {
+            const Button* here = chapter->VELDRIM_getButtonWithKjhgfdLevel(level);
+            if (!here || !here->isVisible()) continue;
+            const Rect gift{reach.origin() + centreOf(*here), reach.size()};
+            const auto isNumber = [&](Node* node) {
+                return as<AtlasText>(node) && drive::textOf(*node) == std::to_string(level);
+            };
+            const auto& layer = here->parent()->children();
+            const auto number = std::ranges::find_if(layer, isNumber);
+            ASSERT_NE(number, layer.end());
+            EXPECT_FALSE(overlaps(gift, (*number)->worldBox()))
+                << "the gift box on level " << level << " hides its number";
+            for (const Button* other : buttons) {
+                EXPECT_TRUE(other == here || !overlaps(gift, drawnBox(*other)))
+                    << "the gift box on level " << level << " covers some of level " << other->userInt();
+            }
         }
     }
 }
