@@ -18,23 +18,41 @@ const PRODUCE = [
     ['red-apple', 300, 130, 92, 8],
 ];
 
-/** A crate of produce, with the countdown on its front. */
+// The game stands the bottom bar's buttons 20 units over the screen's foot, and the road's lowest levels pass over
+// them when the map scrolls: on a 16:9 screen, what a button draws stays this far over its foot.
+const CLEAR_OF_THE_ROAD = 184;
+
+/** A crate of produce, with the countdown on its front. The produce peeks over the front, below the road. */
+const PRODUCE_SIZE = 0.85;
 const crate = () =>
     layoutPicture(HARVEST.width, HARVEST.height, [
-        group({ y: 28 }, shadow(PRODUCE.map(([name, x, y, size, rotate]) => icon(name, x, y, size, { rotate })))),
+        group(
+            { y: HARVEST.height - CLEAR_OF_THE_ROAD - 8 },
+            shadow(PRODUCE.map(([name, x, y, size, rotate]) => icon(name, x, y, size * PRODUCE_SIZE, { rotate }))),
+        ),
         group({ x: 10, y: 166 }, kit.woodPanel(480, 124, 30)),
         group({ x: 76, y: 190 }, kit.well(368, 64, 26)),
     ]);
 
 /** A picture on a round button, over a tag for its name. */
-const sideButton = (tone, art) =>
-    layoutPicture(SIDE, SIDE, [
-        group({ x: 15 }, kit.roundButton(170, tone)),
-        shadow(art),
+const ROUND = 150;
+const ART_DRAWN_FOR = 170;
+const sideButton = (tone, art) => {
+    const top = SIDE - CLEAR_OF_THE_ROAD;
+    const scale = ROUND / ART_DRAWN_FOR;
+    return layoutPicture(SIDE, SIDE, [
+        group({ x: (SIDE - ROUND) / 2, y: top }, kit.roundButton(ROUND, tone)),
+        group(
+            { x: (SIDE / 2) * (1 - scale), y: top + ROUND / 2 - (ART_DRAWN_FOR / 2) * scale, scale },
+            shadow(art),
+        ),
         group({ x: 8, y: 130 }, kit.badge(SIDE - 16, 70, kit.TONES.orange)),
     ]);
+};
 
 const reminder = (at) => badge('Image_remind', { at, scale: 0.8 }, label('Label_Mark', '!', { on: 'red', at: [0, 4] }));
+/** Over the round of a side button, below the road. */
+const SIDE_REMINDER = [62, 50];
 
 const button = (name, picture, size, options, children) =>
     node('button', name, { picture, size, title: { fit: [size[0] - 34, size[1]] }, ...options }, children);
@@ -66,8 +84,8 @@ const topBar = () =>
 const bottomBar = () =>
     panel('Panel_Bottom', { size: [2048, 280], anchor: [0, 0], position: [0, 0] }, [
         button('Button_Reward', 'map_harvest.png', [HARVEST.width, HARVEST.height], { position: [1770, 158] }),
-        button('Button_Task', 'map_tasks.png', [SIDE, SIDE], { position: [1400, 120] }, reminder([66, 70])),
-        button('Button_Free', 'map_free_coins.png', [SIDE, SIDE], { position: [1180, 120] }, reminder([66, 70])),
+        button('Button_Task', 'map_tasks.png', [SIDE, SIDE], { position: [1400, 120] }, reminder(SIDE_REMINDER)),
+        button('Button_Free', 'map_free_coins.png', [SIDE, SIDE], { position: [1180, 120] }, reminder(SIDE_REMINDER)),
         button('Button_MoreGame', 'map_more_games.png', [MORE.width, MORE.height], { position: [118, 95] }),
         iconButton('Button_Facebook', 'map_ads_test', { position: [326, 95] }),
     ]);

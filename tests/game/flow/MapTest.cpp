@@ -232,6 +232,45 @@ INSTANTIATE_TEST_SUITE_P(Wide, MapOnScreen, testing::Values(Size(1280, 720), Siz
                                     std::to_string(static_cast<int>(shape.param.height));
                          });
 
+class MapOnEveryScreen : public Map, public testing::WithParamInterface<Size> {};
+
+TEST_P(MapOnEveryScreen, ScrollsNoLevelUnderTheSideButtons) {
+    launchOptions.frame = GetParam();
+    constexpr int kEveryBottomButton = 20;
+    openAt(kEveryBottomButton + 1, 1);
+    for (const int scene : {1, 2}) {
+        showChapter(scene);
+        std::vector<std::pair<std::string, Rect>> sides;
+        for (const char* name : {"Button_Reward", "Button_Task", "Button_Free"}) {
+            const auto& side = *as<Button>(map()->find(name));
+            ASSERT_TRUE(side.isVisible()) << name;
+            sides.emplace_back(name, drawnBox(side));
+            if (const auto* dot = as<ImageView>(side.childByName("Image_remind")); dot && dot->isVisible()) {
+                sides.emplace_back(std::string(name) + "'s reminder", drawnBox(*dot));
+            }
+        }
+        ListView& list = *map()->list();
+        const GameUI_SetLevel& chapter = page();
+        for (int level = chapter.VELDRIM_getStartKjhgfdLevel(); level < chapter.VELDRIM_getEndKjhgfdLevel(); ++level) {
+            const Button& button = *chapter.VELDRIM_getButtonWithKjhgfdLevel(level);
+            if (!button.isVisible()) continue;
+            for (const auto& [name, side] : sides) {
+                // As far as the map scrolls towards bringing the level over the middle of the side button.
+                list.jumpToOffset(list.scrollOffset() + centreOf(button).x - side.center().x);
+                const Rect drawn = drawnBox(button);
+                EXPECT_FALSE(overlaps(drawn, side))
+                    << "level " << level << " sits " << side.top() - drawn.y << " units under " << name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MapOnEveryScreen, testing::Values(Size(1024, 768), Size(1280, 720), Size(1560, 720)),
+                         [](const testing::TestParamInfo<Size>& shape) {
+                             return std::to_string(static_cast<int>(shape.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(shape.param.height));
+                         });
+
 TEST_F(Map, AKeptPageComesBackAliveAndUpToDate) {
     openAt(201, 1);
     const Ref<Node> avatar = map()->find("select_sprite");
