@@ -1,5 +1,5 @@
 // The five dialogs round a level: its start, out of moves, quitting, lost and won.
-import { group, layoutPicture, path, place } from '#draw';
+import { group, icon, layoutPicture, path, place, shadow } from '#draw';
 import * as kit from '#kit';
 import { button, dialog, dialogFrame, emblem, image, label, panel, row, column, screen, stage, sunburst, tray, well } from '#layout';
 import { movesSeal } from './screen.js';
@@ -95,13 +95,14 @@ const REWARDS = [
     ['Panel_GetStar', 'stars', 'emblem_star.png'],
     ['Panel_GetStreaks', 'streaks', 'effect_pic_pig.png', [88, 72]],
 ];
+const FLAG = 96;
 
-/** A line for each part of a level's reward, on the given surface. */
-function rewardLines(backing, width, at) {
+/** A line for each part of a level's reward, on the given surface. `pictures` replaces the icons of some lines. */
+function rewardLines(backing, width, at, pictures = {}) {
     const size = [width, 112];
     return column(REWARDS.map(([name, caption, picture, iconSize = 76]) => panel(name, { size }, [
         backing('Image_Line', { size }),
-        image('Image_Icon', picture, { size: iconSize, at: [66 - width / 2, 2] }),
+        image('Image_Icon', pictures[name] ?? picture, { size: iconSize, at: [66 - width / 2, 2] }),
         styled('Label_Name', caption, { align: 'left', fontSize: 48, width: 260, at: [122 - width / 2, 2] }),
         styled('Label_Count', '0', { align: 'right', width: 160, at: [width / 2 - 96, 2] }),
         emblem('Image_Coin', 'coin', { size: 58, at: [width / 2 - 58, 1] }),
@@ -111,7 +112,8 @@ function rewardLines(backing, width, at) {
 const lost = () => dialog({ size: [1260, 840], at: [0, -40], footer: 130 }, [
     levelTitle(370, 'purple'),
     image('Image_Heart', 'play_broken_heart.png', { size: 220, at: [350, 140] }),
-    rewardLines(well, 660, [-196, 22]),
+    // A tick would read as done: the lost level's completion line shows the finish that it missed.
+    rewardLines(well, 660, [-196, 22], { Panel_GetCompletion: 'play_finish_flag.png' }),
     panel('Panel_GetWon', { size: [380, 180], at: [350, -76] }, [
         styled('Label_Name', 'won', { fontSize: 54, width: 340, at: [0, 56] }),
         emblem('Image', 'coin', { size: 90, at: [-70, -34] }),
@@ -151,6 +153,7 @@ export default (out) => {
         'AddStep.png': layoutPicture(SEAL, SEAL, movesSeal(SEAL, kit.TONES.red, 5)),
         'AddStep3.png': layoutPicture(SEAL, SEAL, movesSeal(SEAL, kit.TONES.purple, 3)),
         'play_broken_heart.png': brokenHeart(),
+        'play_finish_flag.png': layoutPicture(FLAG, FLAG, shadow(icon('triangular-flag', FLAG / 2, FLAG / 2, FLAG))),
     });
     out.layout('UIGameReady.csb', levelStart());
     out.layout('UIGameContinued.csb', outOfMoves());
