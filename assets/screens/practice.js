@@ -42,6 +42,10 @@ const TEXTS = {
     ad_title: ['Practice Ad', '练习广告'],
     ad_message: ['On a phone, an ad\nwould show here.', '在手机上，\n这里会显示广告。'],
     ad_note: ['Not a real ad.', '这不是真的广告。'],
+    quit_title: ['Leaving the Farm', '离开农场'],
+    quit_question: ['Do you want to quit the game?', '要退出游戏吗？'],
+    quit: ['Quit', '退出'],
+    stay: ['Keep Playing', '继续玩'],
     no_address: ['No address is set for this link.', '此链接还没有设置地址。'],
     cannot_open: ['This address could not be opened:', '无法打开这个地址：'],
 };

@@ -31,7 +31,8 @@ public:
     void showWaitView();
     void hideWaitView();
 
-    /// Of what is on stage: "purchase", "login", "alert", "video", "interstitial" or "wait". Empty when nothing is.
+    /// Of what is on stage: "purchase", "login", "quit", "alert", "video", "interstitial" or "wait". Empty when
+    /// nothing is.
     std::string currentKind() const;
 
     /// Hears every answer just before whoever asked does.

@@ -5,6 +5,7 @@
 #include "engine/io/MessageBox.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
+#include "host/standin/Texts.h"
 #include "platform/NativeEntries.h"
 
 namespace standin {
@@ -62,7 +63,20 @@ void StandIn::defineStoreAndAccount() {
     defineStatic(kPay, "getNetSavaData", kGetText, [](auto&) { return PracticeAccount::cloudRecord(); });
     defineStatic(kPay, "savaNetData", "(Ljava/lang/String;I)V",
                  [](const Arguments& arguments) { PracticeAccount::upload(text(arguments, 0)); });
-    defineStatic(kPay, "gameExit", kAction, [](auto&) { Director::instance().end(); });
+    defineStatic(kPay, "gameExit", kAction, [this](auto&) { askToQuit(); });
+}
+
+// As a phone's app does: one back press too many, while closing dialogs, should not end the game.
+void StandIn::askToQuit() {
+    if (m_prompts.currentKind() == "quit") return;
+    m_prompts.ask("quit",
+                  {.title = localText("quit_title"),
+                   .message = localText("quit_question"),
+                   .confirm = localText("quit"),
+                   .cancel = localText("stay")},
+                  [](bool confirmed) {
+                      if (confirmed) Director::instance().end();
+                  });
 }
 
 void StandIn::defineAds() {

@@ -30,6 +30,7 @@ private:
     void defineAds();
     void defineViewsAndLinks();
     void defineAnalytics();
+    void askToQuit();
 
     Prompts m_prompts;
     PracticeStore m_store{m_prompts};

@@ -99,7 +99,7 @@ const Command kCommands[] = {
 };
 
 const Check kChecks[] = {
-    {"prompt [KIND]", "purchase, login, alert, video, interstitial or wait", checkPrompt},
+    {"prompt [KIND]", "purchase, login, quit, alert, video, interstitial or wait", checkPrompt},
     {"sound [FILE]", "was played",
      [](GameRunner& game, const Words& words) { return checkListed(game.playedSounds, words, "sound"); }},
     {"opened [ADDRESS]", "was handed to the browser",
