@@ -18,6 +18,8 @@ public:
     void setOpener(Opener opener) { m_opener = std::move(opener); }
 
     void open(const std::string& url);
+    /// The address set for the page, or without one the page of that name that ships with the game's assets.
+    void openPage(const std::string& url, const std::string& ownPage);
     void writeMail(const std::string& recipient, int level, bool isVip);
 
 private:

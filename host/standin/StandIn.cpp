@@ -108,12 +108,18 @@ void StandIn::defineViewsAndLinks() {
                  });
 
     const std::pair<const char*, std::string Settings::*> pages[] = {{"rateApp", &Settings::rateUrl},
-                                                                     {"goPolicyWebsite", &Settings::policyUrl},
-                                                                     {"goTearmsOfService", &Settings::termsUrl},
                                                                      {"showMoreGames", &Settings::moreGamesUrl}};
     for (const auto& page : pages) {
         defineStatic(kAds, page.first, kAction,
                      [this, address = page.second](auto&) { m_links.open(Settings::instance().*address); });
+    }
+    // Until the game has pages of its own on the web, its privacy and terms are the page that ships with it.
+    const std::pair<const char*, std::string Settings::*> ownPages[] = {{"goPolicyWebsite", &Settings::policyUrl},
+                                                                        {"goTearmsOfService", &Settings::termsUrl}};
+    for (const auto& page : ownPages) {
+        defineStatic(kAds, page.first, kAction, [this, address = page.second](auto&) {
+            m_links.openPage(Settings::instance().*address, localText("policy_page"));
+        });
     }
     defineStatic(kAds, "sendMail", "(II)V", [this](const Arguments& arguments) {
         m_links.writeMail(Settings::instance().mailAddress, number(arguments, 0), number(arguments, 1) != 0);

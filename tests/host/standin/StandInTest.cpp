@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "game/state/ZUVOUsersManager.h"
+#include "game/state/ZUVO_GameData.h"
 #include "platform/ADS_api.h"
 #include "platform/Lib_CommonInfo.h"
 #include "platform/Lib_GameAbout.h"
@@ -19,6 +20,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -170,7 +173,7 @@ TEST_F(StandInTest, InterstitialsAndNativeAdsShowOnlyWhenSwitchedOn) {
 }
 
 TEST_F(StandInTest, ALinkOpensItsAddressOrSaysThatThereIsNone) {
-    ZUVO_Advertise::KEMB_showPrivacyWeb();
+    ZUVO_Advertise::KEMB_showMoreGames();
     EXPECT_EQ(prompt(), "alert");
     press(Key::Enter);
 
@@ -181,6 +184,24 @@ TEST_F(StandInTest, ALinkOpensItsAddressOrSaysThatThereIsNone) {
     EXPECT_EQ(prompt(), "");
     EXPECT_THAT(openedAddresses, ElementsAre("https://example.org/policy",
                                              "mailto:farm@example.org?subject=Tressival,%20level%2012,%20VIP"));
+}
+
+TEST_F(StandInTest, PrivacyAndTermsOpenTheShippedPageInTheGamesLanguageUntilAnAddressIsSet) {
+    ZUVO_Advertise::KEMB_showPrivacyWeb();
+    ZUVO_GameData::getInstance()->setLanguageByCode("scn");
+    ZUVO_Advertise::KEMB_showTermsOfService();
+    EXPECT_EQ(prompt(), "");
+    ASSERT_EQ(openedAddresses.size(), 2u);
+    for (const auto& [address, page] :
+         {std::pair{openedAddresses[0], "policy_en.html"}, {openedAddresses[1], "policy_scn.html"}}) {
+        EXPECT_THAT(address, testing::StartsWith("file:///"));
+        EXPECT_THAT(address, testing::EndsWith(std::string("/other/") + page));
+        EXPECT_TRUE(std::filesystem::exists(address.substr(std::strlen("file://"))));
+    }
+
+    Settings::instance().termsUrl = "https://example.org/terms";
+    ZUVO_Advertise::KEMB_showTermsOfService();
+    EXPECT_EQ(openedAddresses.back(), "https://example.org/terms");
 }
 
 TEST_F(StandInTest, TheGameHearsNoInputBehindTheWaitView) {
