@@ -18,6 +18,7 @@
 #include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_GameData.h"
 #include "game/uikit/ScreenKit.h"
+#include "platform/Lib_CommonInfo.h"
 #include "platform/Lib_GameAbout.h"
 #include "platform/ZUVO_Advertise.h"
 
@@ -62,11 +63,24 @@ Ref<Action> runTo(Vec2 place, float scale) {
                          act::hide());
 }
 
+/// A login brings the account's record, which may have been saved in another language than the one that the player
+/// has just been reading. The language is the player's choice on this device, so the account takes it on; a logout
+/// goes back to the guest's record as it stands.
+void keepLanguageOnLogin(const std::string& shownLanguage) {
+    ZUVOUsersManager& profile = kit::profile();
+    const bool isAccount = Lib_CommonInfo::m_sUserId != Lib_CommonInfo::m_sDefaultUserID;
+    if (!isAccount || shownLanguage.empty() || profile.VELDRIM_getSelectKjhgfdLanagerName() == shownLanguage) return;
+    profile.VELDRIM_setSelectKjhgfdLanagerName(shownLanguage);
+    profile.VELDRIM_savaKjhgfdData();
+}
+
 void reloadProfile() {
     // Any cached page shows the last user's stars.
     SetLevelManager::getInstance()->removeAllLevels();
+    const std::string shownLanguage = kit::profile().VELDRIM_getSelectKjhgfdLanagerName();
     kit::profile().VELDRIM_reInitKjhgfd();
     kit::profile().VELDRIM_loadKjhgfdData();
+    keepLanguageOnLogin(shownLanguage);
     Lib_GameAbout::getInstance()->VELDRIM_restoreKjhgfdSubs();
     ZUVO_GameData::getInstance()->setLanguageByCode(kit::profile().VELDRIM_getSelectKjhgfdLanagerName());
 }
