@@ -9,6 +9,9 @@ import {
 const { TONES } = kit;
 const WIDTH = 1320;
 const SWITCH = 180;
+const COMPOSED_WIDTH = 500;
+const COMPOSED_SPACING = 560;
+const LINK_BOX = [COMPOSED_WIDTH, 70];
 
 // The settings
 
@@ -47,18 +50,19 @@ const composedButtons = (y, height) =>
         { size: [WIDTH, height], at: [0, y] },
         row(
             [
-                button('Button_MoreGame', '', { tone: 'blue', size: [500, height] }),
-                button('Button_Contact', '', { size: [500, height] }),
+                button('Button_MoreGame', '', { tone: 'blue', size: [COMPOSED_WIDTH, height] }),
+                button('Button_Contact', '', { size: [COMPOSED_WIDTH, height] }),
             ],
-            560,
+            COMPOSED_SPACING,
         ),
     );
 
-/** The game pushes the two labels to the ends of the panel. */
+/** The game pushes the two labels to the ends of the panel. Each is as wide as the button above it and centres its
+ * text, so that a short text, such as a Chinese one, sits under its button rather than out at the panel's edge. */
 const links = (name, [privacy, terms], y) =>
-    panel(name, { size: [860, 70], at: [0, y] }, [
-        label(privacy, 'Privacy', { fontSize: 42, at: [-280, 0] }),
-        label(terms, 'Service', { fontSize: 42, at: [280, 0] }),
+    panel(name, { size: [COMPOSED_SPACING + COMPOSED_WIDTH, LINK_BOX[1]], at: [0, y] }, [
+        label(privacy, 'Privacy', { fontSize: 42, size: LINK_BOX, at: [-COMPOSED_SPACING / 2, 0] }),
+        label(terms, 'Service', { fontSize: 42, size: LINK_BOX, at: [COMPOSED_SPACING / 2, 0] }),
     ]);
 
 const mapSettings = () =>
