@@ -32,8 +32,9 @@ const TEXTS = {
     restore_false: ['No subscription was found.', '没有找到订阅。'],
     privacy_policy: ['Privacy Policy', '隐私政策'],
     terms_of_service: ['Terms of Service', '服务条款'],
-    line_privacy_policy: ['____________', '_______'],
-    line_terms_of_service: ['______________', '_______'],
+    // A full-width low line under each character, which the game joins into one line.
+    line_privacy_policy: ['____________', '＿＿＿＿'],
+    line_terms_of_service: ['______________', '＿＿＿＿'],
     vip_subscribe_week_promp: ['Choose your plan', '选择你的方案'],
     vip_subscribe_week: ['1 week   %s', '1周   %s'],
     vip_subscribe_mouth: ['1 month   %s', '1个月   %s'],

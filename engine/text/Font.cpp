@@ -65,6 +65,31 @@ Font::Bitmap unite(const Font::Bitmap& a, const Font::Bitmap& b) {
     return united;
 }
 
+/// A row of low lines is how a text draws a line under words, so a low line reaches across its whole advance and the
+/// row joins up: some faces draw the full-width one well short of its advance, and the row would break into dashes.
+bool isLowLine(char32_t character) {
+    return character == U'_' || character == U'\uFF3F';
+}
+
+/// A drawn glyph fades out over its last pixel, so a bar that ended at its advance would leave a faint seam where it
+/// meets the next one. Reaching a pixel further on either side, it joins the next under that one's full coverage.
+constexpr int kLowLineOverlap = 1;
+
+/// The bar's middle column, repeated from the pen to the advance, and as far again as the outline and the overlap
+/// reach.
+Font::Bitmap spanAdvance(const Font::Bitmap& bar, int advancePixels, int outlinePixels) {
+    if (bar.coverage.empty()) return bar;
+    const int reach = outlinePixels + kLowLineOverlap;
+    const int width = advancePixels + 2 * reach;
+    Font::Bitmap spanned{width, bar.height, {static_cast<float>(-reach), bar.offset.y}, {}};
+    spanned.coverage.reserve(static_cast<size_t>(width) * bar.height);
+    for (int y = 0; y < bar.height; ++y) {
+        spanned.coverage.insert(spanned.coverage.end(), width,
+                                bar.coverage[static_cast<size_t>(y) * bar.width + bar.width / 2]);
+    }
+    return spanned;
+}
+
 /// A face that the assets want drawn heavier than it is has a file beside it, named like it with ".weight" added,
 /// that holds how much each stroke grows on either side, as a share of the size.
 float thickeningOf(const std::string& fontPath) {
@@ -134,6 +159,8 @@ const Font::Measure& Font::measure(char32_t character) {
         const auto ems = [](int length) { return static_cast<float>(length) / kMeasuringSize; };
         entry->second = {TTF_GlyphIsProvided32(m_face, character) != 0, ems(advance),
                          Rect(ems(minX), ems(minY), ems(maxX - minX), ems(maxY - minY))};
+        Rect& ink = entry->second.ink;
+        if (isLowLine(character) && ink.width > 0) ink = Rect(0, ink.y, ems(advance), ink.height);
     }
     return entry->second;
 }
@@ -170,7 +197,9 @@ Font::Bitmap Font::rasteriseAsDrawn(char32_t character, int pixelSize, int outli
     if (!surface) return {};
     Bitmap bitmap = crop(*surface, topLeft);
     SDL_FreeSurface(surface);
-    return bitmap;
+    if (!isLowLine(character)) return bitmap;
+    const auto advance = static_cast<int>(std::lround(measure(character).advance * static_cast<float>(pixelSize)));
+    return spanAdvance(bitmap, advance, outlinePixels);
 }
 
 }  // namespace engine

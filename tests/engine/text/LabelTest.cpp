@@ -98,6 +98,28 @@ TEST_F(DrawnTexts, TheInkBoxIsWhereTheLettersAreDrawn) {
     }
 }
 
+TEST_F(DrawnTexts, ARowOfLowLinesIsOneUnbrokenLineAcrossItsAdvance) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"____", ""}, {"＿＿＿", "font/ZCOOLKUAILE-REGULAR.ttf"}, {"＿＿＿", ""}};
+    for (const auto& [text, font] : cases) {
+        Label* label = show(Label::create(text, font, 40));
+        label->setPosition(100, 100);
+        label->setColor(kRed);
+        const Rect drawn = extent(&Color4::r);
+        const Image image = screenshot();
+        const auto middleRow = static_cast<int>(drawn.center().y);
+        // Only the two ends may fade.
+        int gaps = 0;
+        for (auto x = static_cast<int>(drawn.x) + 1; x < static_cast<int>(drawn.right()) - 1; ++x)
+            gaps += image.pixel(x, middleRow).r < 128 ? 1 : 0;
+        EXPECT_EQ(gaps, 0) << text << " in " << font;
+        // Each low line reaches a pixel past its advance, to join the next without a seam.
+        EXPECT_NEAR(drawn.width, label->contentSize().width, 4) << text << " in " << font;
+        EXPECT_NEAR(label->inkBox().width, drawn.width, 2) << text << " in " << font;
+        label->removeFromParent();
+    }
+}
+
 TEST_F(DrawnTexts, AFaceWithAWeightIsDrawnHeavierAndStillSolid) {
     namespace fs = std::filesystem;
     const std::string face = Files::instance().resolve("font/ZCOOLKUAILE-REGULAR.ttf");
