@@ -48,6 +48,7 @@ TaskCard::TaskCard(Widget* panel)
     : m_panel(panel),
       m_title(kit::label(panel, "Label_TaskName", {}, kTitleLook)),
       m_description(kit::label(panel, "Label_TaskContent", {}, kDescriptionLook)),
+      m_descriptionY(m_description->position().y),
       m_countdown(figure(panel, "Label_TaskTime")),
       m_progress(kit::find(panel, "Panel_Progress")),
       m_progressText(figure(m_progress, "Label_Progress")),
@@ -91,7 +92,10 @@ void TaskCard::showDescription(const ZUVO_TasksInfo& task) {
 
 void TaskCard::showTarget(const ZUVO_TasksInfo& task) {
     if (m_target) std::exchange(m_target, nullptr)->removeFromParent();
-    if (!task.VELDRIM_getTaskKjhgfdConfigInfo().isCollectTask()) return;
+    // A task without a picture would leave the room for one empty under its text: the text takes the middle instead.
+    const bool hasPicture = task.VELDRIM_getTaskKjhgfdConfigInfo().isCollectTask();
+    m_description->setPositionY(hasPicture ? m_descriptionY : m_description->parent()->contentSize().height / 2);
+    if (!hasPicture) return;
 
     std::string frame;
     int side = 0;

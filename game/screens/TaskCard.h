@@ -33,6 +33,8 @@ private:
     engine::Widget* m_panel;
     engine::Text* m_title;
     engine::Text* m_description;
+    /// Where the layout puts the description, above the picture of what a task collects.
+    float m_descriptionY;
     engine::Text* m_countdown;
     engine::Widget* m_progress;
     engine::Text* m_progressText;

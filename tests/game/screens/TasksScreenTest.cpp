@@ -71,6 +71,21 @@ TEST_F(TasksScreen, AClaimedTaskIsRenewedAlsoWhileAnotherPanelMoves) {
     EXPECT_EQ(tasks().VELDRIM_getTaskKjhgfdCount(), 1);
 }
 
+TEST_F(TasksScreen, ATaskWithoutAPictureTakesTheMiddleOfTheRoomForOne) {
+    for (const int slot : {0, 1}) {
+        Json::Value saved;
+        saved["m_cTaskConfigInfo"]["m_eTaskType"] = slot == 0 ? TaskConfigInfo::RemoveBombs : TaskConfigInfo::WinLevels;
+        tasks().VELDRIM_creatKjhgfdTask(slot, kStartMillis)->VELDRIM_setTaskKjhgfdInfo(saved);
+    }
+    open();
+    const auto centreY = [](const char* name) { return findInSight(name)->worldBox().center().y; };
+    const Node* picture = findInSight("Panel_Task1/TAG_CLUM_NAME");
+    ASSERT_TRUE(picture);
+    EXPECT_LT(picture->worldBox().top(), findInSight("Panel_Task1/Label_TaskContent")->worldBox().y);
+    EXPECT_FALSE(findInSight("Panel_Task2/TAG_CLUM_NAME"));
+    EXPECT_NEAR(centreY("Panel_Task2/Label_TaskContent"), centreY("Panel_Task2/Panel_Description"), 1);
+}
+
 TEST_F(TasksScreen, TheVipTaskPaysNobodyElse) {
     putTask(1, true);
     const int before = coins();
