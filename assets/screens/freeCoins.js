@@ -7,13 +7,18 @@ const BAR = { width: 760, x: -70, y: 10 };
 const VIDEOS = 5;
 const MOON = 170;
 
-/** A film over each fifth of the bar, which one video fills. */
+const FILM = 96;
+const WATCHED = 52;
+
+/** A film over each fifth of the bar, which one video fills. The game ticks those of the videos already watched. */
 const films = () =>
     times(VIDEOS, (index) =>
-        emblem('Image_Film', 'film', {
-            size: 96,
-            at: [BAR.x + ((index - 2) * (BAR.width - 50)) / VIDEOS - 20, BAR.y + 90],
-        }),
+        emblem(
+            `Image_Film_${index}`,
+            'film',
+            { size: FILM, at: [BAR.x + ((index - 2) * (BAR.width - 50)) / VIDEOS - 20, BAR.y + 90] },
+            [emblem('Image_Watched', 'tick', { size: WATCHED, at: [FILM / 2 - 12, -FILM / 2 + 28], visible: false })],
+        ),
     );
 
 const reward = (kind, index) => emblem(`Image_Reward_${index}`, kind, { size: 150, at: [0, 2], visible: index === 0 });

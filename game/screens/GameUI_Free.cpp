@@ -117,6 +117,8 @@ void GameUI_Free::VELDRIM_upKjhgfdPanelList1BtnInfo() {
     }
     const int videos = rung() % kRungsPerFlight;
     widget<LoadingBar>("ProgressBar")->setPercent(static_cast<float>(videos) * 100 / kVideosPerFlight);
+    for (int film = 0; film < kVideosPerFlight; ++film)
+        kit::find(widget("Image_Film_" + std::to_string(film)), "Image_Watched")->setVisible(film < videos);
     widget("Image_Reward_0")->setVisible(rung() < kRungsPerFlight);
     widget("Image_Reward_1")->setVisible(rung() >= kRungsPerFlight);
     m_claimButton->setVisible(videos == kVideosPerFlight);
