@@ -238,7 +238,7 @@ void Monkey::dragAnywhere() {
 }
 
 void Monkey::pressBack() {
-    // On the bare map it quits the game, which mustn't end most lives.
+    // On the bare map it asks whether to quit, and a yes would end the life, which most lives mustn't do.
     const bool wouldQuit = m_showing.contains("GameUI_SelectLevel") && drive::openDialogs().empty();
     if (wouldQuit && !m_dice.oneIn(kBackPressesPerQuit)) return;
     m_game.press(Key::Back);
