@@ -17,20 +17,33 @@ void alert(const char* titleKey, const char* messageKey) {
     ADS_api::showAlert(text(titleKey), text(messageKey), text(kConfirmKey), "");
 }
 
+/// A full disk and a read-only one are named only when they are the cause, since the player mends each differently.
+const char* failureMessageKey(engine::SaveTrouble trouble) {
+    switch (trouble) {
+        case engine::SaveTrouble::DiskFull: return "save_failed_full";
+        case engine::SaveTrouble::ReadOnly: return "save_failed_read_only";
+        default: return "save_failed";
+    }
+}
+
 }  // namespace
 
 void SaveAlerts::noteLoad(bool wasUnreadable) {
-    const bool isFirst = !std::exchange(m_hasLoaded, true);
-    m_isDamageUntold |= wasUnreadable || (isFirst && Store::instance().wasDamaged());
+    m_hasLoaded = true;
+    m_isDamageUntold |= wasUnreadable;
 }
 
 void SaveAlerts::update() {
+    const Store& store = Store::instance();
+    // A damaged file may turn up at any commit; each is set aside, and the player hears of it.
+    const bool isNewDamage = store.damagedFiles() != m_damagedFilesTold;
     // With nothing new to tell, the frame is spared the look-up of a text.
-    if (!m_hasLoaded || (!m_isDamageUntold && Store::instance().isFailing() == m_isFailureTold)) return;
+    if (!m_hasLoaded || (!m_isDamageUntold && !isNewDamage && store.isFailing() == m_isFailureTold)) return;
     // The loading screen reads the profile some frames before the texts of its language.
     if (GameHooks::instance().languageText(kConfirmKey).empty()) return;
-    if (std::exchange(m_isDamageUntold, false)) alert("save_damaged_title", "save_damaged");
-    const bool isFailing = Store::instance().isFailing();
-    if (isFailing && !m_isFailureTold) alert("save_failed_title", "save_failed");
+    m_damagedFilesTold = store.damagedFiles();
+    if (std::exchange(m_isDamageUntold, false) || isNewDamage) alert("save_damaged_title", "save_damaged");
+    const bool isFailing = store.isFailing();
+    if (isFailing && !m_isFailureTold) alert("save_failed_title", failureMessageKey(store.trouble()));
     m_isFailureTold = isFailing;
 }

@@ -13,4 +13,5 @@ private:
     bool m_hasLoaded = false;
     bool m_isDamageUntold = false;
     bool m_isFailureTold = false;
+    int m_damagedFilesTold = 0;
 };

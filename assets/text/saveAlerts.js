@@ -8,9 +8,17 @@ export default (out) => {
             scn: '无法读取你的存档。\n数据文件夹里保留了一份副本。',
         },
         save_failed_title: { en: "Can't Save", scn: '无法保存' },
+        save_failed_full: {
+            en: 'The disk is full. Free some space\nbefore you quit, or new progress is lost.',
+            scn: '磁盘已满。请在退出前腾出空间，\n否则新的进度会丢失。',
+        },
+        save_failed_read_only: {
+            en: 'The data folder is read-only. Allow writing\nbefore you quit, or new progress is lost.',
+            scn: '数据文件夹只读。请在退出前允许写入，\n否则新的进度会丢失。',
+        },
         save_failed: {
-            en: 'The disk is full or read-only. Free some space\nbefore you quit, or new progress is lost.',
-            scn: '磁盘已满或只读。请在退出前腾出空间，\n否则新的进度会丢失。',
+            en: 'The disk refuses to save the game. Check it\nbefore you quit, or new progress is lost.',
+            scn: '磁盘拒绝保存游戏。请在退出前检查磁盘，\n否则新的进度会丢失。',
         },
     });
 };

@@ -40,9 +40,16 @@ std::optional<std::string> Store::open(const std::string& folder) {
     close();
     std::string error;
     m_file = StoreFile::open(folder, m_values, error);
-    if (m_file) return std::nullopt;
-    m_values.clear();
-    return error;
+    if (!m_file) {
+        m_values.clear();
+        return error;
+    }
+    // What could be saved from a damaged file is in no file now.
+    if (m_file->damagedFiles() > 0) {
+        for (const auto& [key, value] : m_values) m_changedKeys.insert(key);
+        flush();
+    }
+    return std::nullopt;
 }
 
 void Store::close() {
@@ -50,11 +57,11 @@ void Store::close() {
     m_file.reset();
     m_values.clear();
     m_changedKeys.clear();
-    m_isFailing = false;
+    m_trouble = SaveTrouble::None;
 }
 
-bool Store::wasDamaged() const {
-    return m_file && m_file->replacesDamagedFile();
+int Store::damagedFiles() const {
+    return m_file ? m_file->damagedFiles() : 0;
 }
 
 std::string Store::getString(const std::string& key, const std::string& fallback) const {
@@ -104,8 +111,8 @@ void Store::remove(const std::string& key) {
 }
 
 bool Store::flush() {
-    m_isFailing = m_file && !m_changedKeys.empty() && !m_file->commit(m_values, m_changedKeys);
-    if (m_isFailing) {
+    m_trouble = m_file && !m_changedKeys.empty() ? m_file->commit(m_values, m_changedKeys) : SaveTrouble::None;
+    if (isFailing()) {
         m_framesUntilRetry = kRetryFrames;
         return false;
     }

@@ -10,6 +10,10 @@ namespace engine {
 
 class StoreFile;
 
+/// Why changes wait in memory for the disk. Damage is never among them for long: a damaged file is set aside and
+/// replaced at once.
+enum class SaveTrouble { None, DiskFull, ReadOnly, WriteError, Damage };
+
 /// The player's key-value store. One per process; frame thread only.
 ///
 /// Reads come from memory. Changes reach the disk together, at `flush` or at the end of the frame, so a kill or a
@@ -43,10 +47,14 @@ public:
     /// Commits every change now. After a failure, which is logged, the changes are kept and tried again.
     bool flush();
 
-    /// Whether the last `open` found a damaged file, and began empty.
-    bool wasDamaged() const;
+    /// Whether a damaged file was set aside since the last `open`, which counts too.
+    bool wasDamaged() const { return damagedFiles() > 0; }
+    /// How many damaged files were set aside since the last `open`. Each time, what was in memory went to the new file.
+    int damagedFiles() const;
     /// Whether changes are waiting for a disk that refused them.
-    bool isFailing() const { return m_isFailing; }
+    bool isFailing() const { return m_trouble != SaveTrouble::None; }
+    /// What refused the last commit.
+    SaveTrouble trouble() const { return m_trouble; }
 
 private:
     Store();
@@ -58,7 +66,7 @@ private:
     std::set<std::string> m_changedKeys;
     std::unique_ptr<StoreFile> m_file;
     int m_framesUntilRetry = 0;
-    bool m_isFailing = false;
+    SaveTrouble m_trouble = SaveTrouble::None;
 };
 
 }  // namespace engine

@@ -5,9 +5,11 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -16,11 +18,19 @@ namespace {
 
 constexpr const char* kLockName = "store.lock";
 constexpr mode_t kLockMode = 0644;
+constexpr const char* kNewSuffix = ".new";
+constexpr const char* kProbeSuffix = ".probe";
+/// A write of one page tells a full disk from other trouble.
+constexpr std::size_t kProbeBytes = 4096;
+constexpr const char* kCompanions[] = {"-wal", "-shm"};
 
-// A write-ahead log with full syncing costs one sync a commit and survives a power loss.
-constexpr const char* kSetUp =
-    "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-    "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL)";
+// Exclusive locking keeps the log's index in memory, so that no -shm file is made. It comes before anything is read.
+constexpr const char* kLocking = "PRAGMA locking_mode = EXCLUSIVE";
+// A write-ahead log with full syncing costs one sync a commit and survives a power loss. Only a file found sound is
+// switched to it, since the switch writes to the file.
+constexpr const char* kLogging = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL";
+constexpr const char* kTable =
+    "CREATE TABLE entries (key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL, digest INTEGER NOT NULL)";
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -39,9 +49,51 @@ std::string columnBytes(const Statement& statement, int column) {
     return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), column))) : "";
 }
 
-/// Any other trouble, such as a full disk or a missing right, says nothing about the progress in the file.
+/// 64-bit FNV-1a over the key's length, the key and the value: any flipped bit or moved boundary changes it.
+sqlite3_int64 digestOf(const std::string& key, const std::string& value) {
+    constexpr std::uint64_t kOffset = 14695981039346656037ULL;
+    constexpr std::uint64_t kPrime = 1099511628211ULL;
+    constexpr int kByteBits = 8;
+    std::uint64_t digest = kOffset;
+    const auto add = [&digest](unsigned char byte) { digest = (digest ^ byte) * kPrime; };
+    for (std::size_t length = key.size(), byte = 0; byte < sizeof length; ++byte) {
+        add(static_cast<unsigned char>(length >> (byte * kByteBits)));
+    }
+    for (const char byte : key) add(static_cast<unsigned char>(byte));
+    for (const char byte : value) add(static_cast<unsigned char>(byte));
+    return static_cast<sqlite3_int64>(digest);
+}
+
+/// What SQLite says when the file doesn't hold what it wrote. Anything else, such as a full disk or a missing right,
+/// says nothing about the progress in the file.
 bool isDamage(int result) {
-    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    const int primary = result & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR ||
+           result == SQLITE_IOERR_SHORT_READ;
+}
+
+SaveTrouble troubleOfReason(int reason) {
+    switch (reason) {
+        case ENOSPC:
+        case EFBIG:
+        case EDQUOT: return SaveTrouble::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM: return SaveTrouble::ReadOnly;
+        default: return SaveTrouble::WriteError;
+    }
+}
+
+bool exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+/// Makes a rename survive a power loss.
+void syncFolderOf(const std::string& path) {
+    const int folder = ::open(path.substr(0, path.rfind('/') + 1).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
 }
 
 }  // namespace
@@ -58,9 +110,20 @@ std::unique_ptr<StoreFile> StoreFile::open(const std::string& folder, Values& va
         error = "Another game is already running on the data folder " + folder;
         return nullptr;
     }
+    if (!exists(file->m_path) && !file->create()) {
+        error = "Can't write to the data folder " + folder + ": " + std::strerror(errno);
+        return nullptr;
+    }
 
-    int result = file->load(values);
-    if (isDamage(result) && file->setAside()) result = file->load(values);
+    bool isWhole = false;
+    int result = file->load(values, isWhole);
+    if (isDamage(result) && file->replace()) {
+        // The entries depend on one another, so a file that lost any of them gives none.
+        Values kept;
+        if (isWhole) kept.swap(values);
+        result = file->load(values, isWhole);
+        values.swap(kept);
+    }
     if (result != SQLITE_OK) {
         error = "Can't open " + file->m_path + ": " + sqlite3_errstr(result);
         return nullptr;
@@ -73,34 +136,121 @@ StoreFile::~StoreFile() {
     close(m_lock);
 }
 
-int StoreFile::load(Values& values) {
+int StoreFile::load(Values& values, bool& isWhole) {
     values.clear();
-    const int opened = sqlite3_open(m_path.c_str(), &m_database);
+    isWhole = false;
+    sqlite3_close(m_database);
+    m_database = nullptr;
+    // Nothing makes an empty file here: a new store is made whole under another name first.
+    struct stat status {};
+    if (stat(m_path.c_str(), &status) == 0 && status.st_size == 0) return SQLITE_NOTADB;
+    const int opened = sqlite3_open_v2(m_path.c_str(), &m_database, SQLITE_OPEN_READWRITE, nullptr);
     if (opened != SQLITE_OK) return opened;
-    if (!execute(kSetUp)) return sqlite3_errcode(m_database);
+    sqlite3_extended_result_codes(m_database, 1);
+    if (!execute(kLocking)) return sqlite3_extended_errcode(m_database);
 
-    const Statement select = prepare(m_database, "SELECT key, value FROM entries");
-    if (!select) return sqlite3_errcode(m_database);
+    const Statement columns =
+        prepare(m_database, "SELECT count(*), count(name = 'digest' OR NULL) FROM pragma_table_info('entries')");
+    if (!columns || sqlite3_step(columns.get()) != SQLITE_ROW) return sqlite3_extended_errcode(m_database);
+    // A store always has its table, so a file without one has lost it.
+    if (sqlite3_column_int(columns.get(), 0) == 0) return SQLITE_CORRUPT;
+    const bool hasDigests = sqlite3_column_int(columns.get(), 1) > 0;
+
+    if (const int read = readEntries(values, hasDigests, isWhole); read != SQLITE_OK) return read;
+    if (const int checked = checkWhole(); checked != SQLITE_OK) return checked;
+    if (!execute(kLogging)) return sqlite3_extended_errcode(m_database);
+    return hasDigests ? SQLITE_OK : addDigests(values);
+}
+
+int StoreFile::readEntries(Values& values, bool hasDigests, bool& isWhole) {
+    const Statement select =
+        prepare(m_database, hasDigests ? "SELECT key, value, digest FROM entries" : "SELECT key, value FROM entries");
+    if (!select) return sqlite3_extended_errcode(m_database);
+    bool isSound = true;
     int result = SQLITE_OK;
-    while ((result = sqlite3_step(select.get())) == SQLITE_ROW) values[columnBytes(select, 0)] = columnBytes(select, 1);
-    return result == SQLITE_DONE ? SQLITE_OK : result;
+    while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key = columnBytes(select, 0);
+        std::string value = columnBytes(select, 1);
+        isSound = isSound && (!hasDigests || (sqlite3_column_type(select.get(), 2) == SQLITE_INTEGER &&
+                                              sqlite3_column_int64(select.get(), 2) == digestOf(key, value)));
+        values[std::move(key)] = std::move(value);
+    }
+    if (result != SQLITE_DONE) return result;
+    isWhole = isSound;
+    return isSound ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+int StoreFile::checkWhole() {
+    // The store is small, so the full check costs little, and it also sees an index that no longer matches its table.
+    const Statement check = prepare(m_database, "PRAGMA integrity_check(1)");
+    if (!check) return sqlite3_extended_errcode(m_database);
+    const int result = sqlite3_step(check.get());
+    if (result != SQLITE_ROW) return result;
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    return verdict && std::strcmp(verdict, "ok") == 0 ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+int StoreFile::addDigests(const Values& values) {
+    // A store from before digests is trusted as it reads, once.
+    bool added = execute("BEGIN IMMEDIATE") && execute("ALTER TABLE entries ADD COLUMN digest INTEGER");
+    const Statement update = prepare(m_database, "UPDATE entries SET digest = ?2 WHERE key = ?1");
+    for (auto entry = values.begin(); added && entry != values.end(); ++entry) {
+        added = update && bindBytes(update, 1, entry->first) &&
+                sqlite3_bind_int64(update.get(), 2, digestOf(entry->first, entry->second)) == SQLITE_OK &&
+                sqlite3_step(update.get()) == SQLITE_DONE && sqlite3_reset(update.get()) == SQLITE_OK;
+    }
+    if (added && execute("COMMIT")) return SQLITE_OK;
+    const int result = sqlite3_extended_errcode(m_database);
+    execute("ROLLBACK");
+    return result;
+}
+
+bool StoreFile::create() {
+    const std::string fresh = m_path + kNewSuffix;
+    std::remove(fresh.c_str());
+    for (const char* companion : kCompanions) std::remove((fresh + companion).c_str());
+    sqlite3* database = nullptr;
+    bool created =
+        sqlite3_open_v2(fresh.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    created = created && sqlite3_exec(database, kTable, nullptr, nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_exec(database, kLogging, nullptr, nullptr, nullptr) == SQLITE_OK;
+    int reason = database ? sqlite3_system_errno(database) : errno;
+    if (!created) log::error("Can't make a store at %s: %s", fresh.c_str(), sqlite3_errmsg(database));
+    // Closing folds the log into the file, which is then whole on its own.
+    created = sqlite3_close(database) == SQLITE_OK && created;
+    if (created && std::rename(fresh.c_str(), m_path.c_str()) != 0) {
+        created = false;
+        reason = errno;
+    }
+    if (created) syncFolderOf(m_path);
+    // The caller names the trouble from it.
+    errno = reason;
+    return created;
 }
 
 bool StoreFile::setAside() {
     // Closing would otherwise fold the log into the damaged file and delete it.
-    if (m_database) sqlite3_db_config(m_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (m_database) {
+        execute("ROLLBACK");
+        sqlite3_db_config(m_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
     sqlite3_close(m_database);
     m_database = nullptr;
 
     std::string aside;
-    for (int number = 1; aside.empty() || access(aside.c_str(), F_OK) == 0; ++number) {
+    for (int number = 1; aside.empty() || exists(aside); ++number)
         aside = m_path + ".damaged-" + std::to_string(number);
-    }
     if (std::rename(m_path.c_str(), aside.c_str()) != 0) return false;
-    std::rename((m_path + "-wal").c_str(), (aside + "-wal").c_str());
-    log::error("%s can't be read; it was set aside as %s", m_path.c_str(), aside.c_str());
-    m_replacesDamagedFile = true;
+    for (const char* companion : kCompanions) std::rename((m_path + companion).c_str(), (aside + companion).c_str());
+    syncFolderOf(m_path);
+    log::error("%s is damaged; it was set aside as %s", m_path.c_str(), aside.c_str());
+    ++m_damagedFiles;
+    m_isWholeWriteDue = true;
     return true;
+}
+
+bool StoreFile::replace() {
+    return setAside() && create();
 }
 
 bool StoreFile::execute(const char* sql) {
@@ -108,23 +258,70 @@ bool StoreFile::execute(const char* sql) {
 }
 
 bool StoreFile::writeKey(const std::string& key, const std::string* value) {
-    const Statement statement = prepare(
-        m_database, value ? "INSERT OR REPLACE INTO entries VALUES (?1, ?2)" : "DELETE FROM entries WHERE key = ?1");
-    return statement && bindBytes(statement, 1, key) && (!value || bindBytes(statement, 2, *value)) &&
+    const Statement statement = prepare(m_database, value ? "INSERT OR REPLACE INTO entries VALUES (?1, ?2, ?3)"
+                                                          : "DELETE FROM entries WHERE key = ?1");
+    return statement && bindBytes(statement, 1, key) &&
+           (!value || (bindBytes(statement, 2, *value) &&
+                       sqlite3_bind_int64(statement.get(), 3, digestOf(key, *value)) == SQLITE_OK)) &&
            sqlite3_step(statement.get()) == SQLITE_DONE;
 }
 
-bool StoreFile::commit(const Values& values, const std::set<std::string>& keys) {
+SaveTrouble StoreFile::troubleOf(int result) const {
+    const int primary = result & 0xff;
+    if (isDamage(result)) return SaveTrouble::Damage;
+    if (primary == SQLITE_FULL) return SaveTrouble::DiskFull;
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM) return SaveTrouble::ReadOnly;
+    // SQLite names a failed write only as such, and has mostly forgotten the system's reason by the time it reports.
+    const int reason = m_database ? sqlite3_system_errno(m_database) : errno;
+    return reason != 0 ? troubleOfReason(reason) : probeFolder();
+}
+
+SaveTrouble StoreFile::probeFolder() const {
+    const std::string probe = m_path + kProbeSuffix;
+    const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kLockMode);
+    if (file < 0) return troubleOfReason(errno);
+    const std::string page(kProbeBytes, '\0');
+    const bool isWritten = ::write(file, page.data(), page.size()) == static_cast<ssize_t>(page.size());
+    const int reason = isWritten ? 0 : errno;
+    close(file);
+    unlink(probe.c_str());
+    return troubleOfReason(reason);
+}
+
+SaveTrouble StoreFile::write(const Values& values, const std::set<std::string>& keys) {
+    // After a replacement that failed, the next commit tries again.
+    if (!m_database) {
+        if (!exists(m_path) && !create()) return troubleOf(SQLITE_CANTOPEN);
+        bool isWhole = false;
+        Values unused;
+        if (const int result = load(unused, isWhole); result != SQLITE_OK) return troubleOf(result);
+    }
+    std::set<std::string> all;
+    if (m_isWholeWriteDue) {
+        all = keys;
+        for (const auto& [key, value] : values) all.insert(key);
+    }
     bool written = execute("BEGIN IMMEDIATE");
-    for (const std::string& key : keys) {
+    for (const std::string& key : m_isWholeWriteDue ? all : keys) {
         const auto found = values.find(key);
         written = written && writeKey(key, found == values.end() ? nullptr : &found->second);
     }
-    if (written && execute("COMMIT")) return true;
-
+    if (written && execute("COMMIT")) {
+        m_isWholeWriteDue = false;
+        return SaveTrouble::None;
+    }
+    const SaveTrouble trouble = troubleOf(sqlite3_extended_errcode(m_database));
     log::error("Can't save to %s: %s", m_path.c_str(), sqlite3_errmsg(m_database));
     execute("ROLLBACK");
-    return false;
+    return trouble;
+}
+
+SaveTrouble StoreFile::commit(const Values& values, const std::set<std::string>& keys) {
+    const SaveTrouble trouble = write(values, keys);
+    if (trouble != SaveTrouble::Damage) return trouble;
+    if (!replace()) return troubleOf(SQLITE_IOERR);
+    const SaveTrouble again = write(values, keys);
+    return again == SaveTrouble::Damage ? SaveTrouble::WriteError : again;
 }
 
 }  // namespace engine
