@@ -13,8 +13,8 @@ export default (out) => {
             scn: '磁盘已满。请在退出前腾出空间，\n否则新的进度会丢失。',
         },
         save_failed_read_only: {
-            en: 'The data folder is read-only. Allow writing\nbefore you quit, or new progress is lost.',
-            scn: '数据文件夹只读。请在退出前允许写入，\n否则新的进度会丢失。',
+            en: 'The saved game is read-only. Allow writing\nbefore you quit, or new progress is lost.',
+            scn: '存档为只读。请在退出前允许写入，\n否则新的进度会丢失。',
         },
         save_failed: {
             en: 'The disk refuses to save the game. Check it\nbefore you quit, or new progress is lost.',

@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -125,7 +124,9 @@ std::unique_ptr<StoreFile> StoreFile::open(const std::string& folder, Values& va
         values.swap(kept);
     }
     if (result != SQLITE_OK) {
-        error = "Can't open " + file->m_path + ": " + sqlite3_errstr(result);
+        // SQLite can't lock a file that it may only read, and says no more than that the disk failed.
+        const bool isReadOnly = access(file->m_path.c_str(), W_OK) != 0 || access(prefix.c_str(), W_OK) != 0;
+        error = "Can't open " + file->m_path + ": " + (isReadOnly ? "it is read-only" : sqlite3_errstr(result));
         return nullptr;
     }
     return file;
@@ -141,9 +142,6 @@ int StoreFile::load(Values& values, bool& isWhole) {
     isWhole = false;
     sqlite3_close(m_database);
     m_database = nullptr;
-    // Nothing makes an empty file here: a new store is made whole under another name first.
-    struct stat status {};
-    if (stat(m_path.c_str(), &status) == 0 && status.st_size == 0) return SQLITE_NOTADB;
     const int opened = sqlite3_open_v2(m_path.c_str(), &m_database, SQLITE_OPEN_READWRITE, nullptr);
     if (opened != SQLITE_OK) return opened;
     sqlite3_extended_result_codes(m_database, 1);
@@ -152,7 +150,8 @@ int StoreFile::load(Values& values, bool& isWhole) {
     const Statement columns =
         prepare(m_database, "SELECT count(*), count(name = 'digest' OR NULL) FROM pragma_table_info('entries')");
     if (!columns || sqlite3_step(columns.get()) != SQLITE_ROW) return sqlite3_extended_errcode(m_database);
-    // A store always has its table, so a file without one has lost it.
+    // A store is made whole under another name before it takes its place, so a file without the table, an empty one
+    // too, has lost it.
     if (sqlite3_column_int(columns.get(), 0) == 0) return SQLITE_CORRUPT;
     const bool hasDigests = sqlite3_column_int(columns.get(), 1) > 0;
 

@@ -18,7 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using drive::GameRunner;
 using engine::Store;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kSavedCoins = 777;
 constexpr int kNewPlayersCoins = 5000;
@@ -76,7 +78,7 @@ TEST_F(BadDiskTest, AFullDiskIsReportedOnceAndCostsNoEarlierSave) {
     play([](GameRunner& game) {
         setDiskFull(true);
         saveCoins(1);
-        EXPECT_THAT(dismissAlert(game), HasSubstr("disk is full"));
+        EXPECT_THAT(dismissAlert(game), AllOf(HasSubstr("disk is full"), Not(HasSubstr("read-only"))));
         saveCoins(2);
         game.advance(10);
         EXPECT_EQ(dismissAlert(game), "");
@@ -98,23 +100,32 @@ TEST_F(BadDiskTest, ProgressReachesTheDiskOnceThereIsRoomAgain) {
 TEST_F(BadDiskTest, AStartOnADiskThatCantBeWrittenSaysSoAndKeepsTheSave) {
     constexpr fs::perms kAll = fs::perms::all;
     constexpr fs::perms kReadOnly{0555};
-    const std::tuple<fs::perms, fs::perms, bool> disks[] = {
-        {kAll, kAll, true}, {kReadOnly, kReadOnly, false}, {kAll, kReadOnly, false}, {kAll, fs::perms::none, false}};
-    for (const auto& [ofFolder, ofStore, isFull] : disks) {
+    using engine::SaveTrouble;
+    const std::tuple<fs::perms, fs::perms, bool, SaveTrouble> disks[] = {
+        {kAll, kAll, true, SaveTrouble::DiskFull},
+        {kReadOnly, kReadOnly, false, SaveTrouble::ReadOnly},
+        {kAll, kReadOnly, false, SaveTrouble::ReadOnly},
+        {kAll, fs::perms::none, false, SaveTrouble::ReadOnly}};
+    for (const auto& [ofFolder, ofStore, isFull, trouble] : disks) {
         setRights(ofFolder, ofStore);
-        const auto life = [&, isFull = isFull](GameRunner&) {
+        const auto life = [&, isFull = isFull, trouble = trouble](GameRunner&) {
             becomeAnOrdinaryUser();
             setDiskFull(isFull);
             // Either the start is refused with a reason, or the save is there and the first write is seen to fail.
             Store& store = Store::instance();
             if (const auto error = store.open(folder.path())) {
                 EXPECT_THAT(*error, HasSubstr(folder.path()));
+                if (trouble == SaveTrouble::ReadOnly) {
+                    EXPECT_THAT(*error, HasSubstr("read-only"));
+                }
+                EXPECT_FALSE(fs::exists(storePath + ".damaged-1"));
                 return;
             }
             EXPECT_THAT(store.getString(Brelith::Lib_CommonInfo::m_sDefaultUserID), HasSubstr("777"));
             store.setInt("any", 1);
             store.flush();
-            EXPECT_TRUE(store.isFailing());
+            EXPECT_EQ(store.trouble(), trouble);
+            EXPECT_FALSE(store.wasDamaged());
         };
         EXPECT_EQ(await(spawn(life)), 0);
         setRights(kAll, kAll);

@@ -51,6 +51,16 @@ protected:
         return point;
     }
 
+    /// Reads the alert and taps it away. Empty when there is none.
+    static std::string dismissAlert(drive::GameRunner& game) {
+        game.advance(1);
+        const engine::Node* message = drive::findInSight("PromptView/Label_Message");
+        if (!message) return {};
+        const std::string text = drive::textOf(*message).value();
+        game.tap(drive::findInSight(standin::PromptView::kConfirmButton));
+        return text;
+    }
+
     /// The status, as `waitpid` gives it.
     static int await(pid_t child) {
         int status = -1;
