@@ -24,7 +24,9 @@ constexpr std::size_t kProbeBytes = 4096;
 constexpr const char* kCompanions[] = {"-wal", "-shm"};
 
 // Exclusive locking keeps the log's index in memory, so that no -shm file is made. It comes before anything is read.
-constexpr const char* kLocking = "PRAGMA locking_mode = EXCLUSIVE";
+// The store's reads come from memory, so SQLite's cache serves only commits; a small one spares the memory and reads
+// pages again from the disk, where a commit sees damage that came after the opening.
+constexpr const char* kLocking = "PRAGMA locking_mode = EXCLUSIVE; PRAGMA cache_size = 16";
 // A write-ahead log with full syncing costs one sync a commit and survives a power loss. Only a file found sound is
 // switched to it, since the switch writes to the file.
 constexpr const char* kLogging = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL";

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <random>
 
 namespace engine {
@@ -114,6 +115,30 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
     store.setInt("fresh", 1);
     reopen();
     EXPECT_EQ(store.getInt("fresh"), 1);
+}
+
+TEST_F(StoreTest, DamageFoundByACommitSetsTheFileAsideAndKeepsEveryValue) {
+    constexpr int kEntries = 300;
+    constexpr std::size_t kPageBytes = 4096;
+    const auto valueOf = [](int entry) { return std::string(1000, static_cast<char>('a' + entry % 26)); };
+    for (int entry = 0; entry < kEntries; ++entry) store.setString(std::to_string(entry), valueOf(entry));
+    reopen();
+    const std::string path = folder.path() + StoreFile::kFileName;
+    std::string damaged = Files::instance().read(path).value();
+    // Every page but the first, which holds the table's description.
+    std::fill(damaged.begin() + kPageBytes, damaged.end(), '\xff');
+    std::fstream(path, std::ios::in | std::ios::out | std::ios::binary) << damaged;
+
+    // An entry in the middle, whose page the cache no longer holds.
+    store.setInt(std::to_string(kEntries / 2), 1);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(store.damagedFiles(), 1);
+    EXPECT_TRUE(Files::instance().read(path + ".damaged-1") == damaged);
+    reopen();
+    EXPECT_FALSE(store.wasDamaged());
+    for (int entry = 0; entry < kEntries; ++entry) {
+        ASSERT_EQ(store.getString(std::to_string(entry)), entry == kEntries / 2 ? "1" : valueOf(entry));
+    }
 }
 
 TEST_F(StoreTest, ASecondGameOnTheFolderIsRefused) {
