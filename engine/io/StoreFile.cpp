@@ -7,10 +7,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -127,8 +130,7 @@ std::unique_ptr<StoreFile> StoreFile::open(const std::string& folder, Values& va
     }
     if (result != SQLITE_OK) {
         // SQLite can't lock a file that it may only read, and says no more than that the disk failed.
-        const bool isReadOnly = access(file->m_path.c_str(), W_OK) != 0 || access(prefix.c_str(), W_OK) != 0;
-        error = "Can't open " + file->m_path + ": " + (isReadOnly ? "it is read-only" : sqlite3_errstr(result));
+        error = "Can't open " + file->m_path + ": " + (file->isWritable() ? sqlite3_errstr(result) : "it is read-only");
         return nullptr;
     }
     return file;
@@ -144,6 +146,7 @@ int StoreFile::load(Values& values, bool& isWhole) {
     isWhole = false;
     sqlite3_close(m_database);
     m_database = nullptr;
+    if (!hasSoundVersions()) return SQLITE_CORRUPT;
     const int opened = sqlite3_open_v2(m_path.c_str(), &m_database, SQLITE_OPEN_READWRITE, nullptr);
     if (opened != SQLITE_OK) return opened;
     sqlite3_extended_result_codes(m_database, 1);
@@ -161,6 +164,18 @@ int StoreFile::load(Values& values, bool& isWhole) {
     if (const int checked = checkWhole(); checked != SQLITE_OK) return checked;
     if (!execute(kLogging)) return sqlite3_extended_errcode(m_database);
     return hasDigests ? SQLITE_OK : addDigests(values);
+}
+
+bool StoreFile::hasSoundVersions() const {
+    // SQLite takes a file whose header asks for a newer writer as one that may only be read, and says no more.
+    constexpr std::size_t kVersionsAt = 18;
+    constexpr unsigned char kLegacy = 1;
+    constexpr unsigned char kLogged = 2;
+    std::array<unsigned char, 2> versions{};
+    std::ifstream file(m_path, std::ios::binary);
+    if (!file.seekg(kVersionsAt) || !file.read(reinterpret_cast<char*>(versions.data()), versions.size())) return true;
+    return std::ranges::all_of(versions,
+                               [](unsigned char version) { return version == kLegacy || version == kLogged; });
 }
 
 int StoreFile::readEntries(Values& values, bool hasDigests, bool& isWhole) {
@@ -271,10 +286,16 @@ SaveTrouble StoreFile::troubleOf(int result) const {
     const int primary = result & 0xff;
     if (isDamage(result)) return SaveTrouble::Damage;
     if (primary == SQLITE_FULL) return SaveTrouble::DiskFull;
-    if (primary == SQLITE_READONLY || primary == SQLITE_PERM) return SaveTrouble::ReadOnly;
+    // A file that SQLite takes for read-only where the system lets it be written says so of itself, wrongly.
+    if (primary == SQLITE_READONLY) return isWritable() ? SaveTrouble::Damage : SaveTrouble::ReadOnly;
+    if (primary == SQLITE_PERM) return SaveTrouble::ReadOnly;
     // SQLite names a failed write only as such, and has mostly forgotten the system's reason by the time it reports.
     const int reason = m_database ? sqlite3_system_errno(m_database) : errno;
     return reason != 0 ? troubleOfReason(reason) : probeFolder();
+}
+
+bool StoreFile::isWritable() const {
+    return access(m_path.c_str(), W_OK) == 0 && access(m_path.substr(0, m_path.rfind('/') + 1).c_str(), W_OK) == 0;
 }
 
 SaveTrouble StoreFile::probeFolder() const {

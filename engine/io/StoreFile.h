@@ -41,6 +41,8 @@ private:
     /// Answers an SQLite result code, `SQLITE_CORRUPT` also where only this file's own checks fail. `isWhole` tells
     /// whether every entry was read and matched its digest.
     int load(Values& values, bool& isWhole);
+    /// Whether the header names file formats that this store writes. A file too short for a header passes.
+    bool hasSoundVersions() const;
     int readEntries(Values& values, bool hasDigests, bool& isWhole);
     int checkWhole();
     int addDigests(const Values& values);
@@ -53,6 +55,7 @@ private:
     SaveTrouble troubleOf(int result) const;
     /// Tries a write beside the store, to learn why one failed.
     SaveTrouble probeFolder() const;
+    bool isWritable() const;
     bool execute(const char* sql);
     bool writeKey(const std::string& key, const std::string* value);
 

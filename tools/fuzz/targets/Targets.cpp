@@ -31,6 +31,7 @@
 #include "tools/drive/runner/Inspect.h"
 #include "tools/fuzz/targets/ProfileOracle.h"
 #include "tools/fuzz/targets/Session.h"
+#include "tools/fuzz/targets/StoreFileTarget.h"
 #include "tools/harness/TempFolder.h"
 
 #include <stdexcept>
@@ -285,6 +286,7 @@ constexpr Target kTargets[] = {
     {"date-header", feedDateHeader, 2000},
     {"settings", feedSettings, 2000},
     {"head-picture", feedHeadPicture, 300},
+    {"store-file", feedStoreFile, 300},
 };
 
 }  // namespace
