@@ -33,6 +33,7 @@ constexpr const char* kLocking = "PRAGMA locking_mode = EXCLUSIVE; PRAGMA cache_
 // A write-ahead log with full syncing costs one sync a commit and survives a power loss. Only a file found sound is
 // switched to it, since the switch writes to the file.
 constexpr const char* kLogging = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL";
+constexpr int kColumnsWithDigest = 3;
 constexpr const char* kTable =
     "CREATE TABLE entries (key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL, digest INTEGER NOT NULL)";
 
@@ -114,6 +115,7 @@ std::unique_ptr<StoreFile> StoreFile::open(const std::string& folder, Values& va
         error = "Another game is already running on the data folder " + folder;
         return nullptr;
     }
+    if (!exists(file->m_path)) file->setAsideOrphans();
     if (!exists(file->m_path) && !file->create()) {
         error = "Can't write to the data folder " + folder + ": " + std::strerror(errno);
         return nullptr;
@@ -156,9 +158,11 @@ int StoreFile::load(Values& values, bool& isWhole) {
         prepare(m_database, "SELECT count(*), count(name = 'digest' OR NULL) FROM pragma_table_info('entries')");
     if (!columns || sqlite3_step(columns.get()) != SQLITE_ROW) return sqlite3_extended_errcode(m_database);
     // A store is made whole under another name before it takes its place, so a file without the table, an empty one
-    // too, has lost it.
-    if (sqlite3_column_int(columns.get(), 0) == 0) return SQLITE_CORRUPT;
+    // too, has lost it. A table of three columns without the digest has a damaged description, and reading it as one
+    // from before digests would believe every entry.
+    const int columnCount = sqlite3_column_int(columns.get(), 0);
     const bool hasDigests = sqlite3_column_int(columns.get(), 1) > 0;
+    if (columnCount != (hasDigests ? kColumnsWithDigest : kColumnsWithDigest - 1)) return SQLITE_CORRUPT;
 
     if (const int read = readEntries(values, hasDigests, isWhole); read != SQLITE_OK) return read;
     if (const int checked = checkWhole(); checked != SQLITE_OK) return checked;
@@ -253,9 +257,7 @@ bool StoreFile::setAside() {
     sqlite3_close(m_database);
     m_database = nullptr;
 
-    std::string aside;
-    for (int number = 1; aside.empty() || exists(aside); ++number)
-        aside = m_path + ".damaged-" + std::to_string(number);
+    const std::string aside = asideName(freeAsideNumber());
     if (std::rename(m_path.c_str(), aside.c_str()) != 0) return false;
     for (const char* companion : kCompanions) std::rename((m_path + companion).c_str(), (aside + companion).c_str());
     syncFolderOf(m_path);
@@ -263,6 +265,38 @@ bool StoreFile::setAside() {
     ++m_damagedFiles;
     m_isWholeWriteDue = true;
     return true;
+}
+
+std::string StoreFile::asideName(int number) const {
+    return m_path + ".damaged-" + std::to_string(number);
+}
+
+int StoreFile::freeAsideNumber() const {
+    const auto isTaken = [this](int number) {
+        const std::string aside = asideName(number);
+        return exists(aside) ||
+               std::ranges::any_of(kCompanions, [&](const char* companion) { return exists(aside + companion); });
+    };
+    int number = 1;
+    while (isTaken(number)) ++number;
+    return number;
+}
+
+void StoreFile::setAsideOrphans() {
+    // A kill while a damaged file was being set aside can leave its log behind, which must never meet a new store.
+    const int number = freeAsideNumber();
+    const int last = number - 1;
+    bool isOrphaned = false;
+    for (const char* companion : kCompanions) {
+        const std::string orphan = m_path + companion;
+        if (!exists(orphan)) continue;
+        // It belongs with the last file set aside, unless that one has its own.
+        const bool joinsLast = last > 0 && exists(asideName(last)) && !exists(asideName(last) + companion);
+        isOrphaned |= std::rename(orphan.c_str(), (asideName(joinsLast ? last : number) + companion).c_str()) == 0;
+    }
+    if (!isOrphaned) return;
+    log::error("%s had lost its file; its log was set aside", m_path.c_str());
+    ++m_damagedFiles;
 }
 
 bool StoreFile::replace() {

@@ -49,6 +49,11 @@ private:
     /// Makes an empty store in its place, under another name first, so that a kill never leaves half of one.
     bool create();
     bool setAside();
+    std::string asideName(int number) const;
+    /// The first number under which nothing has been set aside.
+    int freeAsideNumber() const;
+    /// Sets aside the companions of a store file that is missing.
+    void setAsideOrphans();
     /// Sets a damaged file aside and opens a new one in its place.
     bool replace();
     SaveTrouble write(const Values& values, const std::set<std::string>& keys);

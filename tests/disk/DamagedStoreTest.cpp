@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <vector>
 
@@ -60,14 +61,18 @@ protected:
         };
         const int status = await(spawn(buyAndDie));
         ASSERT_TRUE(WIFSIGNALED(status)) << "the purchase ended by itself";
-        // Opening and closing folds the log into the file, so that one file holds all of it.
+        foldLog();
+        pristine = engine::Files::instance().read(storePath).value();
+        ASSERT_EQ(pristine.size() % kPageBytes, 0u);
+    }
+
+    /// Opening and closing folds the log into the file, so that one file holds all of it.
+    void foldLog() const {
         const auto fold = [this](GameRunner&) {
             ASSERT_EQ(Store::instance().open(folder.path()), std::nullopt);
             Store::instance().close();
         };
         ASSERT_EQ(await(spawn(fold)), 0);
-        pristine = engine::Files::instance().read(storePath).value();
-        ASSERT_EQ(pristine.size() % kPageBytes, 0u);
     }
 
     /// Puts `bytes` in place of the store and forgets what earlier lives set aside.
@@ -188,6 +193,34 @@ TEST_F(DamagedStoreTest, AStoreOfZeroBytesIsDamageWhereANewFolderIsANewPlayer) {
     play([](GameRunner& game) {
         EXPECT_EQ(dismissAlert(game), "");
         EXPECT_EQ(coins(), kNewPlayersCoins);
+    });
+}
+
+TEST_F(DamagedStoreTest, DamageThatTurnsUpDuringAGameIsToldOnceAndCostsNothing) {
+    // Enough entries that SQLite reads most pages from the disk again when it saves.
+    constexpr int kFillers = 300;
+    const std::string filler(1000, 'f');
+    play([&](GameRunner& game) {
+        for (int entry = 0; entry < kFillers; ++entry) Store::instance().setString(std::to_string(entry), filler);
+        game.advance(1);
+    });
+    foldLog();
+    play([&](GameRunner& game) {
+        EXPECT_EQ(dismissAlert(game), "");
+        std::string bytes = engine::Files::instance().read(storePath).value();
+        std::fill(bytes.begin() + kPageBytes, bytes.end(), '\xff');
+        std::fstream(storePath, std::ios::in | std::ios::out | std::ios::binary) << bytes;
+        saveCoins(1);
+        EXPECT_THAT(dismissAlert(game), HasSubstr(kDamageWords));
+        saveCoins(2);
+        EXPECT_EQ(dismissAlert(game), "");
+    });
+    play([&](GameRunner& game) {
+        EXPECT_EQ(dismissAlert(game), "");
+        EXPECT_EQ(coins(), 2);
+        for (int entry = 0; entry < kFillers; ++entry) {
+            ASSERT_EQ(Store::instance().getString(std::to_string(entry)), filler);
+        }
     });
 }
 

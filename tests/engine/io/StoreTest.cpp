@@ -11,11 +11,14 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 class StoreTest : public testing::Test {
 protected:
@@ -139,6 +142,29 @@ TEST_F(StoreTest, DamageFoundByACommitSetsTheFileAsideAndKeepsEveryValue) {
     for (int entry = 0; entry < kEntries; ++entry) {
         ASSERT_EQ(store.getString(std::to_string(entry)), entry == kEntries / 2 ? "1" : valueOf(entry));
     }
+}
+
+TEST_F(StoreTest, ALogLeftWithoutItsFileJoinsTheFileSetAsideAndNeverTheNewStore) {
+    store.setInt("kept", 1);
+    store.close();
+    const std::string path = folder.path() + StoreFile::kFileName;
+    const std::string log(5000, 'w');
+    // As a kill leaves it between the moves of a damaged file and its log, and where the file went missing alone.
+    for (const bool wasFileMoved : {true, false}) {
+        if (wasFileMoved) fs::rename(path, path + ".damaged-1");
+        if (!wasFileMoved) fs::remove(path);
+        folder.write(std::string(StoreFile::kFileName) + "-wal", log);
+        reopen();
+        EXPECT_TRUE(store.wasDamaged());
+        EXPECT_FALSE(store.contains("kept"));
+        store.close();
+    }
+    EXPECT_EQ(Files::instance().read(path + ".damaged-1-wal"), log);
+    EXPECT_EQ(Files::instance().read(path + ".damaged-2-wal"), log);
+    EXPECT_TRUE(fs::exists(path + ".damaged-1"));
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+    reopen();
+    EXPECT_FALSE(store.wasDamaged());
 }
 
 TEST_F(StoreTest, ASecondGameOnTheFolderIsRefused) {
