@@ -64,6 +64,11 @@ protected:
         foldLog();
         pristine = engine::Files::instance().read(storePath).value();
         ASSERT_EQ(pristine.size() % kPageBytes, 0u);
+        play([this](GameRunner& game) {
+            dismissAlert(game);
+            wholeProfile.write(kProfileName, profile().VELDRIM_getKjhgfdJsonData());
+        });
+        replaceStore(pristine);
     }
 
     /// Opening and closing folds the log into the file, so that one file holds all of it.
@@ -89,8 +94,10 @@ protected:
         const auto life = [this](GameRunner& game) {
             launch(game);
             const std::string alert = dismissAlert(game);
+            // Every member of the profile, and the pack, which the coins include.
             const bool isRestored =
-                coins() == kRestoredCoins && profile().VELDRIM_getActiveKjhgfdStage() == kFarLevel + 1;
+                coins() == kRestoredCoins && profile().VELDRIM_getKjhgfdJsonData() ==
+                                                 engine::Files::instance().read(wholeProfile.path() + kProfileName);
             const bool isTold = alert.find(kDamageWords) != std::string::npos;
             saveCoins(coins() + 1);
             if (Store::instance().isFailing()) _exit(CantSaveAfter);
@@ -137,6 +144,9 @@ protected:
 
     const std::string storePath = folder.path() + engine::StoreFile::kFileName;
     std::string pristine;
+    /// The profile, as the game holds it after a start on the pristine store.
+    harness::TempFolder wholeProfile;
+    static constexpr const char* kProfileName = "profile.json";
 };
 
 TEST_F(DamagedStoreTest, AnIndexThatNoLongerMatchesItsTableIsSetAsideAndCostsNeitherProgressNorALaterPurchase) {

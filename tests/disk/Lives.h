@@ -56,7 +56,7 @@ protected:
         game.advance(1);
         const engine::Node* message = drive::findInSight("PromptView/Label_Message");
         if (!message) return {};
-        const std::string text = drive::textOf(*message).value();
+        std::string text = drive::textOf(*message).value();
         game.tap(drive::findInSight(standin::PromptView::kConfirmButton));
         return text;
     }
