@@ -36,7 +36,7 @@ void SaveAlerts::noteLoad(bool wasUnreadable) {
 void SaveAlerts::update() {
     const Store& store = Store::instance();
     // A damaged file may turn up at any commit; each is set aside, and the player hears of it.
-    const bool isNewDamage = store.damagedFiles() != m_damagedFilesTold;
+    const bool isNewDamage = store.damagedFiles() > m_damagedFilesTold;
     // With nothing new to tell, the frame is spared the look-up of a text.
     if (!m_hasLoaded || (!m_isDamageUntold && !isNewDamage && store.isFailing() == m_isFailureTold)) return;
     // The loading screen reads the profile some frames before the texts of its language.

@@ -54,14 +54,19 @@ std::optional<std::string> Store::open(const std::string& folder) {
 
 void Store::close() {
     flush();
+    m_earlierDamagedFiles = damagedFiles();
     m_file.reset();
     m_values.clear();
     m_changedKeys.clear();
     m_trouble = SaveTrouble::None;
 }
 
+bool Store::wasDamaged() const {
+    return m_file && m_file->damagedFiles() > 0;
+}
+
 int Store::damagedFiles() const {
-    return m_file ? m_file->damagedFiles() : 0;
+    return m_earlierDamagedFiles + (m_file ? m_file->damagedFiles() : 0);
 }
 
 std::string Store::getString(const std::string& key, const std::string& fallback) const {

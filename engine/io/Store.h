@@ -48,8 +48,8 @@ public:
     bool flush();
 
     /// Whether a damaged file was set aside since the last `open`, which counts too.
-    bool wasDamaged() const { return damagedFiles() > 0; }
-    /// How many damaged files were set aside since the last `open`. Each time, what was in memory went to the new file.
+    bool wasDamaged() const;
+    /// How many damaged files this process has set aside. Each time, what was in memory went to the new file.
     int damagedFiles() const;
     /// Whether changes are waiting for a disk that refused them.
     bool isFailing() const { return m_trouble != SaveTrouble::None; }
@@ -67,6 +67,8 @@ private:
     std::unique_ptr<StoreFile> m_file;
     int m_framesUntilRetry = 0;
     SaveTrouble m_trouble = SaveTrouble::None;
+    /// Those of the files that were closed.
+    int m_earlierDamagedFiles = 0;
 };
 
 }  // namespace engine

@@ -133,9 +133,10 @@ TEST_F(StoreTest, DamageFoundByACommitSetsTheFileAsideAndKeepsEveryValue) {
     std::fstream(path, std::ios::in | std::ios::out | std::ios::binary) << damaged;
 
     // An entry in the middle, whose page the cache no longer holds.
+    const int damagedBefore = store.damagedFiles();
     store.setInt(std::to_string(kEntries / 2), 1);
     EXPECT_TRUE(store.flush());
-    EXPECT_EQ(store.damagedFiles(), 1);
+    EXPECT_EQ(store.damagedFiles(), damagedBefore + 1);
     EXPECT_TRUE(Files::instance().read(path + ".damaged-1") == damaged);
     reopen();
     EXPECT_FALSE(store.wasDamaged());
