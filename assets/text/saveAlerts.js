@@ -9,16 +9,16 @@ export default (out) => {
         },
         save_failed_title: { en: "Can't Save", scn: '无法保存' },
         save_failed_full: {
-            en: 'The disk is full. Free some space\nbefore you quit, or new progress is lost.',
-            scn: '磁盘已满。请在退出前腾出空间，\n否则新的进度会丢失。',
+            en: 'The disk is full.\nFree some space before you quit,\nor new progress is lost.',
+            scn: '磁盘已满。\n请在退出前腾出空间，\n否则新的进度会丢失。',
         },
         save_failed_read_only: {
-            en: 'The saved game is read-only. Allow writing\nbefore you quit, or new progress is lost.',
-            scn: '存档为只读。请在退出前允许写入，\n否则新的进度会丢失。',
+            en: 'The saved game is read-only.\nAllow writing before you quit,\nor new progress is lost.',
+            scn: '存档为只读。\n请在退出前允许写入，\n否则新的进度会丢失。',
         },
         save_failed: {
-            en: 'The disk refuses to save the game. Check it\nbefore you quit, or new progress is lost.',
-            scn: '磁盘拒绝保存游戏。请在退出前检查磁盘，\n否则新的进度会丢失。',
+            en: 'The disk refuses to save the game.\nCheck it before you quit,\nor new progress is lost.',
+            scn: '磁盘拒绝保存游戏。\n请在退出前检查磁盘，\n否则新的进度会丢失。',
         },
     });
 };
