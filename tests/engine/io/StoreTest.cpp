@@ -168,6 +168,35 @@ TEST_F(StoreTest, ALogLeftWithoutItsFileJoinsTheFileSetAsideAndNeverTheNewStore)
     EXPECT_FALSE(store.wasDamaged());
 }
 
+TEST_F(StoreTest, AStoreFromBeforeDigestsKeepsItsValuesAndIsCheckedFromThenOn) {
+    const std::string path = folder.path() + StoreFile::kFileName;
+    const std::string record = "{\"Lib_Data\":\"{\\\"m_nCurrentCoin\\\":777}\\n\",\"version\":3}\n";
+    const std::string bytes("\0\xff'\n", 4);
+    store.close();
+    fs::copy_file(fs::path(TRESSIVAL_SOURCE_DIR) / "tests/engine/io/stores/before-digests.sqlite", path,
+                  fs::copy_options::overwrite_existing);
+    reopen();
+    EXPECT_FALSE(store.wasDamaged());
+    EXPECT_EQ(store.getString("ZUVOUsersManager"), record);
+    EXPECT_EQ(store.getString("bytes"), bytes);
+
+    store.setInt("new", 1);
+    reopen();
+    EXPECT_FALSE(store.wasDamaged());
+    EXPECT_EQ(store.getInt("new"), 1);
+    EXPECT_EQ(store.getString("bytes"), bytes);
+
+    // Its entries have digests now, so a changed byte is seen.
+    store.close();
+    std::string damaged = Files::instance().read(path).value();
+    const std::size_t coins = damaged.find("777");
+    ASSERT_NE(coins, std::string::npos);
+    damaged[coins] = '8';
+    folder.write(StoreFile::kFileName, damaged);
+    reopen();
+    EXPECT_TRUE(store.wasDamaged());
+}
+
 TEST_F(StoreTest, ASecondGameOnTheFolderIsRefused) {
     StoreFile::Values values;
     std::string error;
