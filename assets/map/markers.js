@@ -22,22 +22,33 @@ function levelButton(paint, rim) {
     );
 }
 
-/** The game lays a head of 52 units over the window. */
-const avatarPin = () =>
-    picture(
-        AVATAR_PIN.width,
-        AVATAR_PIN.height,
+/**
+ * The game lays a head of 52 units over the window. The pin is slim and short, for where it stands over a level it
+ * must leave the levels round it in sight.
+ */
+function avatarPin() {
+    const { width, height, head, frame, tip } = AVATAR_PIN;
+    // A rounded square round the head, whose lower edge narrows into the pointer.
+    const [half, straight, toTip] = [frame / 2, frame / 2 - 12, head[1] - tip];
+    const pointer = straight - 6;
+    const outline = [
+        `M${-straight} ${-half}H${straight}Q${half} ${-half} ${half} ${-straight}`,
+        `V${straight}Q${half} ${half} ${pointer} ${half}L0 ${toTip}L${-pointer} ${half}`,
+        `Q${-half} ${half} ${-half} ${straight}V${-straight}Q${-half} ${-half} ${-straight} ${-half}Z`,
+    ].join('');
+    return picture(
+        width,
+        height,
         put(
-            35,
-            35,
+            head[0],
+            height - head[1],
             lifted(
-                slab(
-                    'M-14 -33H14Q33 -33 33 -14V14Q33 33 13 33L0 53L-13 33Q-33 33 -33 14V-14Q-33 -33 -14 -33Z',
-                    TONES.gold,
-                ) + solid(box(0, 0, 56, 56, 14), { ...TONES.ice, line: TONES.gold.line }, '', 1.4),
+                slab(outline, TONES.gold) +
+                    solid(box(0, 0, frame - 4, frame - 4, 12), { ...TONES.ice, line: TONES.gold.line }, '', 1.4),
             ),
         ),
     );
+}
 
 const WRAPPING = tone('#a04ce0');
 const ribbon = (y, height) => sideways(box(0, y, 8, height), [TONES.gold.light, TONES.gold.dark]);

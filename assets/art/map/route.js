@@ -20,28 +20,46 @@ const FIRST_CREST = CREST.map((y) => y + 80);
 // How far a scene's centre lies from the bend that wraps it.
 const SCENE_DEPTH = { underCrest: 158, overTrough: -160 };
 
-// The road runs level over and under the scenes and straight up and down between them, round corners of this radius.
-// Level and downhill it holds a button at every step; uphill the avatar over one button would hide the next, so the
-// buttons there lie far apart, and the road is made as long as the scenes let it be.
+// The road runs level over and under the scenes and winds up and down between them, round corners of this radius.
+// Level it holds a button at every step; up and down, where the avatar over one button could hide another, the
+// buttons lie further apart, and the road is made as long as the scenes let it be.
 const CORNER_RADIUS = 60;
+// Up and down, the road winds from side to side, a bend every so far and this far out, so that each button there
+// stands beside the one before and the avatar over either leaves the other in sight.
+const SWITCHBACK_LENGTH = 100;
+const SWITCHBACK_SWAY = 60;
 const STEPS_PER_CORNER = 12;
 const STEPS_PER_STRAIGHT = 12;
+
+// A farm's plot with its fence, around its centre, and how far a button keeps from it.
+const PLOT = { halfWidth: 96, top: 82, bottom: 74, margin: 4, widening: 2 };
 
 // Closer than this, a button would touch the stars of the one below.
 const LEAST_BUTTON_DISTANCE = 80;
 
-/** What the game draws: a level button, and the avatar's pin with its foot on the middle of its lower edge. */
+/**
+ * What the game draws: a level button, and the avatar's pin with its foot on the middle of its lower edge. The game
+ * lays the player's head on the pin `head` units from its lower left corner, so the pin keeps that width, but only a
+ * frame of `frame` units round the head and a pointer down to `tip` over the foot have pixels, with their edge and
+ * shadow `rim` further out, and only those can cover another level.
+ */
 export const LEVEL_BUTTON = { width: 76, height: 72 };
-export const AVATAR_PIN = { width: 70, height: 92 };
+export const AVATAR_PIN = { width: 70, height: 90, head: [35, 57], frame: 56, tip: 4, rim: 3.5 };
 
 // The game stands the pin 50 or 80 canvas units over the current level's button, by whether the level is won, and
 // bobs it 25 up and down. Those are authored at 2048 across, for a page 1136 across, and the layout puts buttons on
 // whole canvas units, which moves each by up to half of one.
 const CANVAS_UNIT = PAGE.width / 2048;
 const AVATAR_REACH = {
-    halfWidth: (AVATAR_PIN.width + LEVEL_BUTTON.width) / 2 + CANVAS_UNIT,
-    fromFoot: (50 - 25 - 1) * CANVAS_UNIT - LEVEL_BUTTON.height / 2,
-    toHead: (80 + 25 + 1) * CANVAS_UNIT + AVATAR_PIN.height + LEVEL_BUTTON.height / 2,
+    halfWidth: AVATAR_PIN.frame / 2 + AVATAR_PIN.rim + LEVEL_BUTTON.width / 2 + CANVAS_UNIT,
+    // The edge of the pointer's sharp tip reaches further than the rim.
+    fromFoot: (50 - 25 - 1) * CANVAS_UNIT + AVATAR_PIN.tip - 2 * AVATAR_PIN.rim - LEVEL_BUTTON.height / 2,
+    toHead:
+        (80 + 25 + 1) * CANVAS_UNIT +
+        AVATAR_PIN.head[1] +
+        AVATAR_PIN.frame / 2 +
+        AVATAR_PIN.rim +
+        LEVEL_BUTTON.height / 2,
 };
 
 // The lottery's gift box waits on every eighth level, from the eighth. Drawn this size, it stands on its button with
@@ -91,7 +109,7 @@ function squareCourse(knots) {
 }
 
 /** Points along straight runs between corners, each corner rounded. */
-function rounded(corners) {
+function rounded(corners, swayAt) {
     const towards = (from, to, length) => {
         const share = length / distance(from, to);
         return from.map((value, axis) => lerp(value, to[axis], share));
@@ -100,8 +118,14 @@ function rounded(corners) {
     const runTo = (end) => {
         const start = points.at(-1);
         const length = distance(start, end);
+        const isSteep = Math.abs(end[1] - start[1]) > Math.abs(end[0] - start[0]);
+        const waves = isSteep ? Math.max(1, Math.round(length / SWITCHBACK_LENGTH)) : 0;
+        const steps = STEPS_PER_STRAIGHT * Math.max(1, waves * 2);
         points.push(
-            ...times(STEPS_PER_STRAIGHT, (step) => towards(start, end, ((step + 1) * length) / STEPS_PER_STRAIGHT)),
+            ...times(steps, (step) => {
+                const [x, y] = towards(start, end, ((step + 1) * length) / steps);
+                return [x + swayAt([x, y], SWITCHBACK_SWAY * Math.sin((Math.PI * waves * (step + 1)) / steps)), y];
+            }),
         );
     };
     corners.slice(1, -1).forEach((corner, index) => {
@@ -122,6 +146,24 @@ function rounded(corners) {
     return points;
 }
 
+/**
+ * How far the road at `point` may sway from it towards `wanted`, so that a button on it stays off the farms' `plots`.
+ * The room grows steadily away from a plot's top and bottom, so the road never jumps.
+ */
+function clearOfPlots(plots, [x, y], wanted) {
+    return plots.reduce((sway, [plotX, plotY]) => {
+        const outside = Math.max(
+            plotY - PLOT.top - LEVEL_BUTTON.height / 2 - PLOT.margin - y,
+            y - plotY - PLOT.bottom - LEVEL_BUTTON.height / 2 - PLOT.margin,
+            0,
+        );
+        const room =
+            Math.max(0, Math.abs(plotX - x) - PLOT.halfWidth - LEVEL_BUTTON.width / 2 - PLOT.margin) +
+            outside * PLOT.widening;
+        return plotX > x ? Math.min(sway, room) : Math.max(sway, -room);
+    }, wanted);
+}
+
 /** `count` points at equal distances along a line of points, from its start to its end. */
 export function spaceEvenly(points, count) {
     const travelled = [0];
@@ -137,11 +179,25 @@ export function spaceEvenly(points, count) {
     });
 }
 
-/** Whether the avatar, standing over a button at (x, y), would hide some of another at `next`. */
-const isInAvatarsReach = ([x, y], [nextX, nextY]) =>
-    Math.abs(nextX - x) < AVATAR_REACH.halfWidth &&
-    y - nextY > AVATAR_REACH.fromFoot &&
-    y - nextY < AVATAR_REACH.toHead;
+/** Whether the avatar, standing over a button at (x, y), would hide some of another at `other`. */
+const isInAvatarsReach = ([x, y], [otherX, otherY]) =>
+    Math.abs(otherX - x) < AVATAR_REACH.halfWidth &&
+    y - otherY > AVATAR_REACH.fromFoot &&
+    y - otherY < AVATAR_REACH.toHead;
+
+/**
+ * Whether the avatar over a button at `point` would hide one of those `placed`, or the avatar over one of them would
+ * hide it. The road never turns back further than its switchbacks sway, so the search ends at the first button that
+ * lies far enough to the left.
+ */
+function crowdsTheAvatar(placed, point) {
+    for (let at = placed.length - 1; at >= 0; at--) {
+        const other = placed[at];
+        if (point[0] - other[0] >= AVATAR_REACH.halfWidth + 2 * SWITCHBACK_SWAY) return false;
+        if (isInAvatarsReach(other, point) || isInAvatarsReach(point, other)) return true;
+    }
+    return false;
+}
 
 /** Whether a button at `other` would lie in the room of the gift box on a button at (x, y). */
 const isInGiftsRoom = ([x, y], [otherX, otherY]) =>
@@ -172,6 +228,7 @@ function placeButtons(points, count) {
         const [[fromX, fromY], [toX, toY]] = [path[index], path[Math.min(index + 4, path.length - 1)]];
         return Math.abs(toY - fromY) < Math.abs(toX - fromX);
     };
+    let fitted = 0;
     const walk = (step, levelStep = step) => {
         const placed = [0];
         const spots = [path[0]];
@@ -181,11 +238,14 @@ function placeButtons(points, count) {
             while (
                 next < path.length &&
                 (distance(here, path[next]) < BUTTON_SPACING ||
-                    isInAvatarsReach(here, path[next]) ||
+                    crowdsTheAvatar(spots, path[next]) ||
                     crowdsAGift(spots, spots.length, path[next]))
             )
                 next++;
-            if (next >= path.length) return undefined;
+            if (next >= path.length) {
+                fitted = Math.max(fitted, placed.length);
+                return undefined;
+            }
             placed.push(next);
             spots.push(path[next]);
         }
@@ -202,7 +262,7 @@ function placeButtons(points, count) {
         return fits;
     };
     if (!walk(BUTTON_SPACING)) {
-        throw new Error(`a chapter's road is too short for its ${count} levels; it needs more bends`);
+        throw new Error(`a chapter's road holds ${fitted} of its ${count} levels; it needs more bends`);
     }
     const step = longest(BUTTON_SPACING, (tried) => walk(tried));
     return walk(step, longest(step, (tried) => walk(step, tried)));
@@ -231,14 +291,14 @@ export function planRoute({ lands, farms }, seed) {
         [width - 170, TROUGH[1]],
         [width + 40, TROUGH[1]],
     ];
-    const road = rounded(squareCourse(knots));
+    const plots = bends.filter(({ scene }) => scene.isFarm).map(({ centre }) => centre);
+    const road = rounded(squareCourse(knots), (point, wanted) => clearOfPlots(plots, point, wanted));
     const levels = Object.values(farms).reduce((sum, count) => sum + count);
     const buttons = placeButtons(
         road.filter(([x]) => x > FIRST_BEND_X - 10 && x < width - END_MARGIN + 60),
         levels,
     );
     checkApart(buttons);
-    const plots = bends.filter(({ scene }) => scene.isFarm).map(({ centre }) => centre);
     if (plots.length !== Object.keys(farms).length)
         throw new Error(`a chapter has ${plots.length} plots for ${Object.keys(farms).length} farms`);
     return { width, bends, road, buttons, plots };

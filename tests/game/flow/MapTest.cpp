@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/core/Notifications.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
@@ -75,7 +77,10 @@ protected:
         ASSERT_TRUE(runUntil([] { return map() && map()->isWaiting(); }));
     }
 
-    std::vector<Rect> avatarReaches();
+    /// The whole frame that the game gives the avatar, or only where it has pixels.
+    enum class Extent { Frame, Pixels };
+    std::vector<Rect> avatarReaches(Extent extent = Extent::Frame);
+    Rect giftReach();
 
     static GameUI_SelectLevel* map() { return as<GameUI_SelectLevel>(drive::currentScreen()); }
     static GameUI_SetLevel& page() {
@@ -116,19 +121,20 @@ Rect drawnBox(const Button& button) {
 
 /// Where the game draws the avatar over one whole bob, from the centre of its button. It stands lower over a level
 /// still to win than over a won one.
-std::vector<Rect> Map::avatarReaches() {
+std::vector<Rect> Map::avatarReaches(Extent extent) {
     openAt(2, 1);
     std::vector<Rect> reaches;
     for (const LevelState state : {LevelOpen, LevelThreeStars}) {
         kit::profile().VELDRIM_setKjhgfdLevelState(2, state);
         showChapter(1);
-        const Node& avatar = *map()->find("select_sprite");
+        const auto& avatar = *as<ImageView>(map()->find("select_sprite"));
         const Node& button = *map()->find("Button_Level2");
         Rect reach;
         constexpr int kFramesPerBob = 4 * 60;
         for (int frame = 0; frame < kFramesPerBob; ++frame) {
             step();
-            const Rect drawn{avatar.worldBox().origin() - centreOf(button), avatar.worldBox().size()};
+            const Rect box = extent == Extent::Frame ? avatar.worldBox() : drawnBox(avatar);
+            const Rect drawn{box.origin() - centreOf(button), box.size()};
             reach = frame == 0 ? drawn : hull(reach, drawn);
         }
         reaches.push_back(reach);
@@ -136,30 +142,10 @@ std::vector<Rect> Map::avatarReaches() {
     return reaches;
 }
 
-TEST_F(Map, TheAvatarLeavesTheNextLevelInSight) {
-    const std::vector<Rect> reaches = avatarReaches();
-    for (const int scene : {1, 2}) {
-        showChapter(scene);
-        const GameUI_SetLevel& chapter = page();
-        const int end = chapter.VELDRIM_getEndKjhgfdLevel();
-        for (int level = chapter.VELDRIM_getStartKjhgfdLevel(); level + 1 < end; ++level) {
-            const Node& here = *chapter.VELDRIM_getButtonWithKjhgfdLevel(level);
-            const Node& next = *chapter.VELDRIM_getButtonWithKjhgfdLevel(level + 1);
-            if (!here.isVisible() || !next.isVisible()) continue;
-            const auto hidesNext = [&](const Rect& reach) {
-                return overlaps({reach.origin() + centreOf(here), reach.size()}, next.worldBox());
-            };
-            EXPECT_FALSE(std::ranges::any_of(reaches, hidesNext))
-                << "the avatar over level " << level << " hides some of level " << level + 1;
-        }
-    }
-}
-
-TEST_F(Map, TheGiftBoxLeavesItsNumberAndEveryOtherLevelInSight) {
-    openAt(2, 1);
-    // Where the box and its bouncing lid draw over one whole bounce, from the centre of their button.
-    GameUI_SetLevel* chapter = &page();
-    chapter->VELDRIM_upGiftKjhgfdButton(2);
+/// Where the gift box and its bouncing lid draw over one whole bounce, from the centre of their button, on a map open
+/// in chapter 1.
+Rect Map::giftReach() {
+    page().VELDRIM_upGiftKjhgfdButton(2);
     const auto& box = *as<ImageView>(map()->find(CommonData::m_sNameLotterySprite));
     const auto& lid = *as<ImageView>(box.childByName("TOP_SPRITE"));
     const Vec2 home = centreOf(*map()->find("Button_Level2"));
@@ -169,11 +155,57 @@ TEST_F(Map, TheGiftBoxLeavesItsNumberAndEveryOtherLevelInSight) {
         step();
         reach = hull(reach, drawnBox(lid));
     }
-    reach = {reach.origin() - home, reach.size()};
+    return {reach.origin() - home, reach.size()};
+}
 
+/// The levels on a chapter's page that the game shows, each with its number.
+std::map<int, std::pair<const Button*, const Node*>> shownLevels(const GameUI_SetLevel& chapter) {
+    std::map<int, std::pair<const Button*, const Node*>> levels;
+    const int end = chapter.VELDRIM_getEndKjhgfdLevel();
+    for (int level = chapter.VELDRIM_getStartKjhgfdLevel(); level < end; ++level) {
+        const Button* button = chapter.VELDRIM_getButtonWithKjhgfdLevel(level);
+        if (button->isVisible()) levels[level] = {button, nullptr};
+    }
+    if (levels.empty()) return levels;
+    for (const Ref<Node>& node : levels.begin()->second.first->parent()->children()) {
+        if (!as<AtlasText>(node.get())) continue;
+        const auto level = levels.find(std::stoi(drive::textOf(*node).value_or("0")));
+        if (level != levels.end()) level->second.second = node.get();
+    }
+    return levels;
+}
+
+TEST_F(Map, TheAvatarLeavesEveryOtherLevelAndTheGiftBoxInSight) {
+    const std::vector<Rect> reaches = avatarReaches(Extent::Pixels);
+    const Rect gift = giftReach();
     for (const int scene : {1, 2}) {
         showChapter(scene);
-        chapter = &page();
+        const auto levels = shownLevels(page());
+        for (const auto& [level, here] : levels) {
+            const Vec2 centre = centreOf(*here.first);
+            for (const Rect& reach : reaches) {
+                const Rect avatar{reach.origin() + centre, reach.size()};
+                for (const auto& [other, there] : levels) {
+                    if (other == level) continue;
+                    ASSERT_NE(there.second, nullptr) << "level " << other << " has no number";
+                    EXPECT_FALSE(overlaps(avatar, drawnBox(*there.first)) || overlaps(avatar, there.second->worldBox()))
+                        << "the avatar over level " << level << " hides some of level " << other;
+                    const bool hasGift =
+                        (other - ProfileFields().m_nLotteryLevel) % CommonData::m_nAddLotteryLevel == 0;
+                    EXPECT_FALSE(hasGift && overlaps(avatar, {gift.origin() + centreOf(*there.first), gift.size()}))
+                        << "the avatar over level " << level << " hides some of the gift box on level " << other;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Map, TheGiftBoxLeavesItsNumberAndEveryOtherLevelInSight) {
+    openAt(2, 1);
+    const Rect reach = giftReach();
+    for (const int scene : {1, 2}) {
+        showChapter(scene);
+        GameUI_SetLevel* chapter = &page();
         const int end = chapter->VELDRIM_getEndKjhgfdLevel();
         std::vector<const Button*> buttons;
         for (int level = chapter->VELDRIM_getStartKjhgfdLevel(); level < end; ++level) {
