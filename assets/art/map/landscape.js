@@ -7,7 +7,7 @@ import {
     box, clamp, closed, each, easeOut, flat, lerp, line, oval, pick, polyline, put, slab, tone, TONES, twinkle,
 } from '../brush.js';
 import { fence, scarecrow } from './buildings.js';
-import { distance, PAGE, spaceEvenly } from './route.js';
+import { distance, LEVEL_BUTTON, PAGE, spaceEvenly } from './route.js';
 import { ripple, water } from './scenes.js';
 import { cloud } from './skylines.js';
 
@@ -21,6 +21,9 @@ const BLEND = 190;
 
 // The game puts the chapter controls here, measured from either end of the strip, and nothing grows behind them.
 const CONTROLS = { reach: 290, top: 330, bottom: 560 };
+
+// The room that a scene's figure, tree or building takes over its foot, and how far it may step aside for the road.
+const PROP = { radius: 34, height: 70, step: 4, furthest: 64 };
 
 // What stands at either end of the road, above the controls.
 const GATEWAY = { inset: 130, y: 250 };
@@ -321,9 +324,43 @@ class Landscape {
         });
     }
 
+    /** Whether a prop standing at (x, y) would stand on the road or under a level button. */
+    isOnTheRoad(x, y) {
+        const body = [
+            [x, y],
+            [x, y - PROP.height / 2],
+        ];
+        const [buttonX, buttonY] = [LEVEL_BUTTON.width / 2 + PROP.radius, LEVEL_BUTTON.height / 2 + PROP.height / 2];
+        return (
+            this.route.road.some(
+                (point) =>
+                    Math.abs(point[0] - x) < 100 &&
+                    body.some((part) => distance(point, part) < ROAD_WIDTH / 2 + PROP.radius),
+            ) ||
+            this.route.buttons.some(
+                ([atX, atY]) => Math.abs(atX - x) < buttonX && Math.abs(atY - (y - PROP.height / 2)) < buttonY,
+            )
+        );
+    }
+
+    /**
+     * Where a scene's prop stands: where its scene puts it, or, where the road winds into the scene, as little nearer
+     * the scene's middle as leaves the road and its buttons in sight.
+     */
+    propPlace(scene, [x, y], [dx, dy]) {
+        if (scene.isFarm || !this.isOnTheRoad(x + dx, y + dy)) return [x + dx, y + dy];
+        const towards = dx > 0 ? -1 : 1;
+        for (let shift = PROP.step; shift <= PROP.furthest; shift += PROP.step) {
+            for (const side of dx === 0 ? [1, -1] : [towards]) {
+                if (!this.isOnTheRoad(x + dx + side * shift, y + dy)) return [x + dx + side * shift, y + dy];
+            }
+        }
+        return [x + dx, y + dy];
+    }
+
     strokes() {
-        const props = this.scenes.flatMap(({ scene, centre: [x, y] }) =>
-            scene.props.map(([dx, dy, markup]) => standing(x + dx, y + dy, markup)),
+        const props = this.scenes.flatMap(({ scene, centre }) =>
+            scene.props.map(([dx, dy, markup]) => standing(...this.propPlace(scene, centre, [dx, dy]), markup)),
         );
         return [
             ...this.sky(),
