@@ -25,6 +25,10 @@ const CONTROLS = { reach: 290, top: 330, bottom: 560 };
 // The room that a scene's figure, tree or building takes over its foot, and how far it may step aside for the road.
 const PROP = { radius: 34, height: 70, step: 4, furthest: 64 };
 
+// A pond keeps this far off the road, and is drawn no narrower than this share of itself to do so.
+const WATER_GAP = 6;
+const LEAST_SQUEEZE = 0.6;
+
 // What stands at either end of the road, above the controls.
 const GATEWAY = { inset: 130, y: 250 };
 
@@ -358,6 +362,18 @@ class Landscape {
         return [x + dx, y + dy];
     }
 
+    /** How much narrower than drawn a scene's water must be to keep off the road where it winds past. */
+    waterSqueeze({ water }, [x, y]) {
+        if (!water) return 1;
+        const squeeze = this.route.road.reduce((least, [atX, atY]) => {
+            const across = (atY - y - water.y) / (water.halfHeight + ROAD_WIDTH / 2);
+            if (Math.abs(across) >= 1) return least;
+            const room = Math.abs(atX - x) - ROAD_WIDTH / 2 - WATER_GAP;
+            return Math.min(least, room / (water.halfWidth * Math.sqrt(1 - across * across)));
+        }, 1);
+        return clamp(squeeze, LEAST_SQUEEZE, 1);
+    }
+
     strokes() {
         const props = this.scenes.flatMap(({ scene, centre }) =>
             scene.props.map(([dx, dy, markup]) => standing(...this.propPlace(scene, centre, [dx, dy]), markup)),
@@ -369,7 +385,9 @@ class Landscape {
             ...this.tufts(),
             ...this.fronts(),
             ...this.rivers.map((bend) => this.river(bend)),
-            ...this.scenes.map(({ scene, centre }) => standing(...centre, scene.ground ?? '')),
+            ...this.scenes.map(({ scene, centre }) =>
+                standing(...centre, put(0, 0, scene.ground ?? '', `${this.waterSqueeze(scene, centre)} 1`)),
+            ),
             ...this.road(),
             ...[...props, ...this.vegetation()].sort((a, b) => a.y - b.y),
         ];

@@ -110,6 +110,8 @@ export function pond(swimmer, { frozen = false, shore = reeds() } = {}) {
         ? line('M-60 20L-24 -16M-36 30L4 -10M40 34L66 8', '#ffffff', 4, 0.6)
         : ripple(-34, -20) + ripple(30, 32) + pad(-44, 18) + pad(46, -12);
     return {
+        // How far the water and its bank reach from the centre, at most.
+        water: { halfWidth: 116, halfHeight: 90, y: 10 },
         ground:
             put(0, 10, water(pondShape(swimmer), frozen ? '#ffffff' : '#ecd9a0', frozen ? TONES.ice : WATER)) +
             put(0, 10, surface),
