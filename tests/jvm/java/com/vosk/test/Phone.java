@@ -90,8 +90,11 @@ public final class Phone {
         reachedMethods.add(caller.getClassName() + "." + caller.getMethodName() + caller.getDescriptor());
     }
 
-    /** Fails unless the game has called every public method of these classes, but their native ones. */
-    static void checkEveryMethodReached(Class<?>... types) {
+    /**
+     * Fails unless the game calls every public method of these classes, but their native ones. Some are called from
+     * the UI thread, one after another, so each is waited for.
+     */
+    static void checkEveryMethodReached(Class<?>... types) throws InterruptedException {
         for (Class<?> type : types) {
             for (Method method : type.getDeclaredMethods()) {
                 int modifiers = method.getModifiers();
@@ -99,7 +102,7 @@ public final class Phone {
                 String descriptor = MethodType.methodType(method.getReturnType(), method.getParameterTypes())
                         .toMethodDescriptorString();
                 String name = type.getName() + "." + method.getName() + descriptor;
-                check(reachedMethods.contains(name), "the game never called " + name);
+                runUntil(() -> reachedMethods.contains(name), "a call of " + name);
             }
         }
     }
