@@ -138,7 +138,12 @@ bool PracticeStore::sell(int goodId) {
 }
 
 void PracticeStore::refuseUnrecordedSale(int goodId) {
-    m_prompts.alert(localText("store_title"), localText("sale_unrecorded"));
+    // A full or read-only disk is named only when the store found it to be one.
+    const engine::SaveTrouble trouble = engine::Store::instance().trouble();
+    const char* reason = trouble == engine::SaveTrouble::DiskFull   ? "sale_unrecorded_full"
+                         : trouble == engine::SaveTrouble::ReadOnly ? "sale_unrecorded_read_only"
+                                                                    : "sale_unrecorded";
+    m_prompts.alert(localText("store_title"), localText(reason));
     nativePayResult(goodId, false);
 }
 

@@ -78,7 +78,9 @@ TEST_F(FullDiskSaleTest, ASaleThatCantBeRecordedIsRefusedWithItsReason) {
         play([good](GameRunner& game) {
             setDiskFull(true);
             buy(game, good);
-            EXPECT_THAT(storeMessages(game), testing::Contains(testing::HasSubstr("nothing was sold"))) << good;
+            EXPECT_THAT(storeMessages(game),
+                        testing::Contains(testing::HasSubstr("The disk is full, so the sale could not be recorded")))
+                << good;
             setDiskFull(false);
             game.advance(10);
             EXPECT_EQ(coins(), kSavedCoins);
