@@ -29,6 +29,7 @@ void RenderTarget::bind() {
     Device& device = Renderer::instance().device();
     if (m_framebuffer == 0) m_framebuffer = device.createFramebuffer(m_texture->uninitialisedDeviceName());
     device.bindFramebuffer(m_framebuffer);
+    m_texture->dropLastingCopy();
 }
 
 void RenderTarget::requireDepthAndStencil() {

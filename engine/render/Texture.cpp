@@ -108,8 +108,10 @@ struct Texture::Kept {
     /// Empty while the picture is still transparent.
     std::vector<std::uint8_t> bytes;
     bool isCoverage = false;
-    /// Read back from a device that went, for the next one only: the device holds them once they are there.
+    /// Read back from a device, in its format: for the next device only, which holds them once they are there...
     bool isReadBack = false;
+    /// ...unless they are the one copy of a picture that nothing could draw again.
+    bool lasts = false;
 };
 
 namespace {
@@ -251,6 +253,16 @@ void Texture::sendBlock(int x, int y, int width, int height, const std::uint8_t*
     if (sendsBlock) device().updateTexture(name, {x, y, width, height}, PixelFormat::Rgba8888, premultipliedRgba);
 }
 
+void Texture::keepPixels() {
+    if (m_source || !isResident()) return;
+    readBack();
+    m_kept->lasts = true;
+}
+
+void Texture::dropLastingCopy() const {
+    if (m_kept && m_kept->lasts && isResident()) m_kept.reset();
+}
+
 std::size_t Texture::keptBytes() const {
     return m_kept ? m_kept->bytes.size() : 0;
 }
@@ -302,17 +314,19 @@ void Texture::restore() const {
     } else {
         upload(m_kept->bytes.data());
     }
-    if (m_kept->isReadBack && isResident()) m_kept.reset();
+    if (m_kept->isReadBack && !m_kept->lasts && isResident()) m_kept.reset();
 }
 
 void Texture::readBack() const {
     Renderer::instance().flush();
     Device& graphics = device();
+    // A capture may be read back inside a pass that draws into a texture of its own.
+    const unsigned outerFramebuffer = graphics.boundFramebuffer();
     const unsigned framebuffer = graphics.createFramebuffer(m_name);
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(m_pixelWidth) * m_pixelHeight * kRgbaBytes);
     // Rows from the bottom, as the texture's own rows are laid out.
     graphics.readPixels(m_pixelWidth, m_pixelHeight, rgba.data());
-    graphics.bindFramebuffer(0);
+    graphics.bindFramebuffer(outerFramebuffer);
     graphics.deleteFramebuffer(framebuffer, 0);
     m_kept = std::make_unique<Kept>();
     m_kept->isReadBack = true;

@@ -28,8 +28,9 @@ enum class Opacity : std::uint8_t { Translucent, Opaque };
 ///
 /// A device may go at any time, and its textures with it: a phone takes the context away on most pauses. So a texture
 /// made from pixels in memory keeps a copy of them, updates included, and one that is drawn into has its pixels read
-/// back while the device that it is on is still there (TextureMemory::keepDrawnPixels). On a new device each comes
-/// back from its file or that copy when it is next drawn.
+/// back while the device that it is on is still there (TextureMemory::keepDrawnPixels). A picture that nothing could
+/// draw again, such as a capture, keeps its copy from the start (keepPixels), so that it survives a device that went
+/// without warning. On a new device each comes back from its file or that copy when it is next drawn.
 ///
 /// Every quad asks its texture for the device's name: starting on a cache line, all that this reads is in one.
 class alignas(64) Texture : public Object {
@@ -66,6 +67,10 @@ public:
     void updatePixels(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba);
     /// The same for one made by whiteCoverage, with a byte a pixel.
     void updateCoverage(int x, int y, int width, int height, const std::uint8_t* coverage);
+    /// Reads back what was drawn into it and keeps that for as long as it lives, at 16 bits where the device holds it
+    /// so, for a picture whose nodes are let go: it then comes back even on a device that followed one that went
+    /// without warning. Drawing into it again lets the copy go. Nothing happens while there is no device.
+    void keepPixels();
     /// The bytes of main memory that it holds so as to come back on a new device.
     std::size_t keptBytes() const;
 
@@ -84,6 +89,7 @@ public:
     bool isPending() const { return m_source && !isResident(); }
 
 private:
+    friend class RenderTarget;
     friend class TextureMemory;
     struct Source;
     struct Kept;
@@ -100,6 +106,9 @@ private:
     void restore() const;
     /// Copies the pixels from the device while it is still there, for a texture that was drawn into.
     void readBack() const;
+    /// What is about to be drawn into it makes a copy kept by keepPixels stale: once that copy is on the device, it
+    /// goes.
+    void dropLastingCopy() const;
     /// Sends a block that has just changed in the kept copy, or in `premultipliedRgba` where nothing is kept.
     void sendBlock(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba);
     void applySampling() const;

@@ -15,7 +15,10 @@ Ref<Texture> captureNode(Node& node, Opacity opacity) {
     renderer.pushTarget(*target, {{}, size});
     node.visit(renderer, node.toParent().inverse());
     renderer.popTarget();
-    return target->texture();
+    // The nodes may go as soon as this returns, and with them all that could draw the picture again.
+    const Ref<Texture> picture(target->texture());
+    picture->keepPixels();
+    return picture;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // A phone takes the graphics context away on most pauses. What the game holds must look the same on the next one.
 
 #include "engine/render/Program.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureMemory.h"
 #include "engine/scene/Capture.h"
@@ -131,6 +132,38 @@ TEST_F(NewContext, DrawsARedrawableTextureAgainWhenItsPixelsAreLost) {
     EXPECT_TRUE(isSamePicture(screenshot(), before));
 }
 
+TEST_F(NewContext, ShowsACaptureWhoseNodesAreGoneHoweverTheContextWent) {
+    struct Capture {
+        Size size;
+        Opacity opacity;
+    };
+    // A big opaque one, kept at 16 bits like the picture of a screen, and a small one with clear pixels around a
+    // picture from memory that goes with its nodes.
+    const Capture captures[] = {{kBigPicture, Opacity::Opaque}, {{40, 40}, Opacity::Translucent}};
+    for (const ContextLoss loss : {ContextLoss::Unannounced, ContextLoss::Announced}) {
+        scene().removeAllChildren();
+        float x = 25;
+        for (const auto& [size, opacity] : captures) {
+            Ref<Node> source = opacity == Opacity::Opaque ? Ref<Node>(box({{}, size}, {90, 160, 230})) : Node::create();
+            source->setContentSize(size);
+            const Ref<Sprite> inside = quarters(static_cast<int>(size.width / 2));
+            inside->setPosition(size.width / 4, size.height / 4);
+            source->addChild(inside);
+            Sprite* captured = show(Sprite::createWithTexture(captureNode(*source)));
+            captured->setScale(40 / size.width);
+            captured->setPosition(x, 50);
+            x += 50;
+        }
+        const Image before = screenshot();
+        ASSERT_NE(before.pixel(25, 50), before.pixel(75, 50));
+        for (int change = 0; change < kChanges; ++change) {
+            changeContext(loss);
+            EXPECT_TRUE(isSamePicture(screenshot(), before))
+                << (loss == ContextLoss::Unannounced ? "unannounced" : "announced") << ", after change " << change + 1;
+        }
+    }
+}
+
 TEST_F(NewContext, DrawsIntoATextureOverWhatItHeld) {
     showAll();
     changeContext();
@@ -142,14 +175,31 @@ TEST_F(NewContext, DrawsIntoATextureOverWhatItHeld) {
 }
 
 TEST_F(NewContext, LetsGoOfWhatItReadBackOnceItIsDrawn) {
+    const std::size_t keptBefore = TextureMemory::instance().keptBytes();
     showAll();
     screenshot();
-    const std::size_t keptFromMemory = TextureMemory::instance().keptBytes();
-    changeContext();
-    // Four bytes a pixel for the canvas, at twice the screen's density, and two for the opaque capture.
-    constexpr std::size_t kCanvasBytes = 80 * 80 * 4;
+    // Two bytes a pixel for the opaque capture, kept from the start.
     constexpr auto kCaptureBytes = static_cast<std::size_t>(kBigPicture.width * kBigPicture.height * 2);
-    EXPECT_EQ(TextureMemory::instance().keptBytes(), keptFromMemory + kCanvasBytes + kCaptureBytes);
+    const std::size_t keptFromMemory = TextureMemory::instance().keptBytes();
+    EXPECT_GE(keptFromMemory, keptBefore + kCaptureBytes);
+    changeContext();
+    // Four bytes a pixel for the canvas, at twice the screen's density.
+    constexpr std::size_t kCanvasBytes = 80 * 80 * 4;
+    EXPECT_EQ(TextureMemory::instance().keptBytes(), keptFromMemory + kCanvasBytes);
     screenshot();
     EXPECT_EQ(TextureMemory::instance().keptBytes(), keptFromMemory);
+}
+
+TEST_F(NewContext, ShowsWhatWasDrawnIntoACaptureAfterIt) {
+    const Ref<Texture> captured = captureNode(*box({{}, kBigPicture}, kYellow), Opacity::Opaque);
+    Sprite* shown = show(Sprite::createWithTexture(captured));
+    shown->setScale(kSide / kBigPicture.width);
+    shown->setPosition(kSide / 2, kSide / 2);
+    const auto target = make<RenderTarget>(captured, RenderTarget::Orientation::Upright);
+    Renderer::instance().pushTarget(*target, {{}, kBigPicture}, std::nullopt);
+    box({{}, kBigPicture}, kBlue)->visit(Renderer::instance(), {});
+    Renderer::instance().popTarget();
+    ASSERT_EQ(cells(), "bb bb");
+    changeContext();
+    EXPECT_EQ(cells(), "bb bb") << "not the yellow that was captured";
 }
