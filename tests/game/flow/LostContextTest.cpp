@@ -1,6 +1,7 @@
 // A phone takes the graphics context away on most pauses; the game must show the same frame on the next one.
 
 #include "engine/render/Image.h"
+#include "game/flow/GameUI_Next.h"
 #include "game/flow/GameUI_SelectLevel.h"
 #include "game/play/ZUVOGUISCENEPlay.h"
 #include "tests/support/GameTest.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr int kChanges = 3;
 /// Long enough for a dialog to have slid in.
 constexpr double kDialogSeconds = 1;
+/// About half the wipe's time: the cover, a picture of a help page, has come half across the picture of the map.
+constexpr double kHalfWipeSeconds = 0.35;
 
 class LostContext : public GameTest {
 protected:
@@ -68,4 +71,21 @@ TEST_F(LostContext, DrawsTheBoardsFrameAgainWhenTheContextWentUnannounced) {
     launchOptions.takesScreenshots = true;
     openLevel(1);
     expectSameFrames("the level", ContextLoss::Unannounced);
+}
+
+TEST_F(LostContext, KeepsTheWipeToALevelWhenTheContextWentUnannounced) {
+    launchOptions.takesScreenshots = true;
+    launchOptions.frame = {1920, 1080};
+    start();
+    ASSERT_TRUE(runUntil([] {
+        const auto* map = as<GameUI_SelectLevel>(drive::currentScreen());
+        return map && map->isWaiting() && drive::openDialogs().empty();
+    }));
+    tapInSight("Button_Level1");
+    advance(kDialogSeconds);
+    tapInSight("GameUI_GameReady/Button_Retry");
+    ASSERT_TRUE(runUntil([] { return as<GameUI_Next>(drive::currentScreen()) != nullptr; }));
+    advance(kHalfWipeSeconds);
+    ASSERT_TRUE(drive::findInSight("Cover"));
+    expectSameFrames("the wipe", ContextLoss::Unannounced);
 }
