@@ -1,5 +1,7 @@
 #include "framework/ui/Lib_RemindShader.h"
 
+#include <algorithm>
+
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
@@ -50,6 +52,13 @@ bool Lib_RemindShader::init() {
 
 void Lib_RemindShader::CreateFrameBuffer() {
     runUnclipped([this] { clearSlots(); });
+}
+
+void Lib_RemindShader::forgetGraphicsObjects() {
+    std::ranges::fill(m_slotTextures, 0);
+    m_ringIndex = 0;
+    m_frameCounter = kCaptureInterval - 1;
+    Lib_RenderShader::forgetGraphicsObjects();
 }
 
 void Lib_RemindShader::clearSlots() {

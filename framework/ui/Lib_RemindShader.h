@@ -22,6 +22,9 @@ public:
     void Render() override;
     void CreateFrameBuffer() override;
 
+protected:
+    void forgetGraphicsObjects() override;
+
 private:
     void clearSlots();
 

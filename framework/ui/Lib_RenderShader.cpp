@@ -53,7 +53,21 @@ void Lib_RenderShader::push2Draw(Node* node) {
 
 void Lib_RenderShader::visit(Renderer& renderer, const Affine& parentToWorld) {
     std::erase_if(m_pushedNodes, [](const Node* node) { return node->useCount() == 1; });
+    makeGraphicsObjectsIfNew(renderer);
     Node::visit(renderer, parentToWorld);
+}
+
+void Lib_RenderShader::makeGraphicsObjectsIfNew(Renderer& renderer) {
+    if (!renderer.isDrawing() || m_deviceGeneration == renderer.deviceGeneration()) return;
+    // Once a device, so that one that refuses them is not asked every frame.
+    m_deviceGeneration = renderer.deviceGeneration();
+    forgetGraphicsObjects();
+    renderer.runCustom([this] { CreateFrameBuffer(); });
+}
+
+void Lib_RenderShader::forgetGraphicsObjects() {
+    m_framebuffer = 0;
+    m_texture = 0;
 }
 
 void Lib_RenderShader::draw(Renderer& renderer, const Affine& toWorld) {

@@ -9,7 +9,8 @@
 namespace Brelith {
 
 /// Draws the nodes pushed to it into a texture of the frame's size, and that over the screen through a program of its
-/// own: greyscale unless another is loaded. It makes no graphics objects on the null back end.
+/// own: greyscale unless another is loaded. It makes no graphics objects on the null back end, and makes them again on
+/// each new device, where the names that the last one gave out mean nothing.
 class Lib_RenderShader : public engine::Node {
 public:
     static engine::Ref<Lib_RenderShader> create() { return engine::makeNode<Lib_RenderShader>(); }
@@ -50,6 +51,8 @@ protected:
     static void clearToTransparent();
     /// With the current program.
     static void drawOverScreen(unsigned texture);
+    /// Clears the names of the objects that a device gone made, which are not to be deleted or bound on the next.
+    virtual void forgetGraphicsObjects();
 
     unsigned m_framebuffer = 0;
     engine::Ref<engine::Program> m_effectProgram;
@@ -57,11 +60,14 @@ protected:
 private:
     /// False once the context that made them is gone.
     bool ownsGraphicsObjects() const;
+    /// On a device that it has not made its objects on yet, first forgets the old names.
+    void makeGraphicsObjectsIfNew(engine::Renderer& renderer);
 
     unsigned m_texture = 0;
     int m_previousFramebuffer = 0;
     std::vector<engine::Ref<engine::Node>> m_pushedNodes;
     engine::Size m_textureSize;
+    /// The device that the objects were made on, or tried on.
     unsigned m_deviceGeneration = 0;
 };
 

@@ -99,6 +99,44 @@ TEST_F(RenderEffects, AfterimagesFadeWithAgeTheSameEveryFrame) {
     EXPECT_EQ(cells(5, 1), "?....") << "old images are gone, and the first frame captures";
 }
 
+TEST_F(RenderEffects, AreDrawnTheSameOnEveryNewContext) {
+    using ContextLoss = harness::Rig::ContextLoss;
+    show(box({0, 0, 100, 100}, kBlue));
+    Ref<Lib_RenderShader> greying = Lib_RenderShader::create();
+    const Ref<Node> pushed = box({0, 50, 50, 50}, kGreen);
+    greying->push2Draw(pushed);
+    show(greying);
+    Lib_RemindShader* afterimages = show(Lib_RemindShader::create());
+    const Ref<Node> mover = box({50, 0, 50, 50}, kWhite);
+    afterimages->push2Draw(mover);
+    // Every slot holds the mover: whichever was written last, the frame looks the same.
+    const int fillsEverySlot = 3 * static_cast<int>(Lib_RemindShader::kDefaultSlotCount);
+    step(fillsEverySlot);
+    const Image before = screenshot();
+    ASSERT_TRUE(isNear(before.pixel(25, 25).rgb(), grey(150)));
+    ASSERT_NE(before.pixel(75, 75).rgb(), before.pixel(25, 75).rgb()) << "afterimages over the blue";
+
+    for (const ContextLoss loss : {ContextLoss::Announced, ContextLoss::Unannounced}) {
+        changeContext(loss);
+        // The afterimages start again from none, as they do when the pushed nodes come back.
+        step(fillsEverySlot);
+        const Image after = screenshot();
+        for (const auto& [x, y] : {std::pair{25, 25}, {75, 75}, {25, 75}, {75, 25}}) {
+            EXPECT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << ", " << y;
+        }
+    }
+
+    // Made while there is no context, they have their objects made on the next one.
+    scene().removeAllChildren();
+    Renderer::instance().useNull();
+    show(box({0, 0, 100, 100}, kBlue));
+    greying = Lib_RenderShader::create();
+    greying->push2Draw(pushed);
+    show(greying);
+    changeContext(ContextLoss::Unannounced);
+    EXPECT_TRUE(isNear(colorAt(25, 75), grey(150)));
+}
+
 TEST_F(RenderEffects, DebugShapesAreScaledFilledAndCounted) {
     Lib_GLESDebugDraw debug(10);
     const b2Color white(1, 1, 1);
