@@ -82,7 +82,7 @@ public:
     /// After it: whatever the command changed, the device sets up again before it counts on it.
     virtual void finishCustomDrawing() = 0;
     /// Rows from the bottom.
-    virtual void readPixels(int width, int height, std::uint8_t* rgba) = 0;
+    virtual void readPixels(const PixelRect& block, std::uint8_t* rgba) = 0;
 };
 
 }  // namespace engine

@@ -290,8 +290,8 @@ void GlesDevice::finishCustomDrawing() {
     forgetState();
 }
 
-void GlesDevice::readPixels(int width, int height, std::uint8_t* rgba) {
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+void GlesDevice::readPixels(const PixelRect& block, std::uint8_t* rgba) {
+    glReadPixels(block.x, block.y, block.width, block.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
 void GlesDevice::bindTexture(unsigned texture) {

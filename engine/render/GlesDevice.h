@@ -40,7 +40,7 @@ public:
     void draw(const Vertex* vertices, std::span<const std::uint16_t> indices, unsigned texture, bool blended) override;
     void prepareForCustomDrawing() override;
     void finishCustomDrawing() override;
-    void readPixels(int width, int height, std::uint8_t* rgba) override;
+    void readPixels(const PixelRect& block, std::uint8_t* rgba) override;
 
 private:
     void bindTexture(unsigned texture);

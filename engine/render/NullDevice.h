@@ -35,7 +35,7 @@ public:
     void draw(const Vertex*, std::span<const std::uint16_t>, unsigned, bool) override {}
     void prepareForCustomDrawing() override {}
     void finishCustomDrawing() override {}
-    void readPixels(int, int, std::uint8_t*) override {}
+    void readPixels(const PixelRect&, std::uint8_t*) override {}
 };
 
 }  // namespace engine

@@ -157,6 +157,7 @@ void Renderer::beginFrame(const Rect& viewportPixels, Size designSize) {
 void Renderer::endFrame() {
     if (m_skipsFrames) {
         m_drawing = m_batch != nullptr;
+        if (m_drawing) TextureMemory::instance().finishCopies();
         return;
     }
     if (!m_drawing) return;
@@ -172,7 +173,7 @@ void Renderer::setPreloading(bool preloading) {
 Image Renderer::readPixels(int width, int height) {
     flush();
     Image image(width, height);
-    m_device->readPixels(width, height, image.data());
+    m_device->readPixels({0, 0, width, height}, image.data());
     if (!m_passes.back().mirrored) image.flipVertically();
     return image;
 }

@@ -112,6 +112,8 @@ struct Texture::Kept {
     bool isReadBack = false;
     /// ...unless they are the one copy of a picture that nothing could draw again.
     bool lasts = false;
+    /// Of a copy that is being read from the device, from the bottom up.
+    int rowsToRead = 0;
 };
 
 namespace {
@@ -255,12 +257,17 @@ void Texture::sendBlock(int x, int y, int width, int height, const std::uint8_t*
 
 void Texture::keepPixels() {
     if (m_source || !isResident()) return;
-    readBack();
+    m_kept = std::make_unique<Kept>();
+    m_kept->isReadBack = true;
     m_kept->lasts = true;
+    m_kept->rowsToRead = m_pixelHeight;
+    TextureMemory::instance().queueCopy(this);
 }
 
 void Texture::dropLastingCopy() const {
-    if (m_kept && m_kept->lasts && isResident()) m_kept.reset();
+    if (!m_kept || !m_kept->lasts || !isResident()) return;
+    m_kept.reset();
+    TextureMemory::instance().unqueueCopy(this);
 }
 
 std::size_t Texture::keptBytes() const {
@@ -318,19 +325,47 @@ void Texture::restore() const {
 }
 
 void Texture::readBack() const {
-    Renderer::instance().flush();
-    Device& graphics = device();
-    // A capture may be read back inside a pass that draws into a texture of its own.
-    const unsigned outerFramebuffer = graphics.boundFramebuffer();
-    const unsigned framebuffer = graphics.createFramebuffer(m_name);
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(m_pixelWidth) * m_pixelHeight * kRgbaBytes);
-    // Rows from the bottom, as the texture's own rows are laid out.
-    graphics.readPixels(m_pixelWidth, m_pixelHeight, rgba.data());
-    graphics.bindFramebuffer(outerFramebuffer);
-    graphics.deleteFramebuffer(framebuffer, 0);
     m_kept = std::make_unique<Kept>();
     m_kept->isReadBack = true;
-    m_kept->bytes = isPacked(*this) ? packRgb565(rgba) : std::move(rgba);
+    m_kept->rowsToRead = m_pixelHeight;
+    copySome(std::numeric_limits<std::size_t>::max());
+}
+
+bool Texture::isCopying() const {
+    return m_kept && m_kept->rowsToRead > 0;
+}
+
+std::size_t Texture::bytesLeftToCopy() const {
+    return isCopying() ? static_cast<std::size_t>(m_pixelWidth) * m_kept->rowsToRead * kRgbaBytes : 0;
+}
+
+void Texture::dropUnfinishedCopy() const {
+    if (isCopying()) m_kept.reset();
+}
+
+bool Texture::copySome(std::size_t bytes) const {
+    if (!isCopying() || !isResident()) return false;
+    const std::size_t rowBytes = static_cast<std::size_t>(m_pixelWidth) * kRgbaBytes;
+    const int rows = static_cast<int>(std::clamp<std::size_t>(bytes / rowBytes, 1, m_kept->rowsToRead));
+    const int firstRow = m_pixelHeight - m_kept->rowsToRead;
+    Renderer::instance().flush();
+    Device& graphics = device();
+    // A capture may be read inside a pass that draws into a texture of its own.
+    const unsigned outerFramebuffer = graphics.boundFramebuffer();
+    const unsigned framebuffer = graphics.createFramebuffer(m_name);
+    std::vector<std::uint8_t> rgba(rowBytes * rows);
+    // Rows from the bottom, as the texture's own rows are laid out.
+    graphics.readPixels({0, firstRow, m_pixelWidth, rows}, rgba.data());
+    graphics.bindFramebuffer(outerFramebuffer);
+    graphics.deleteFramebuffer(framebuffer, 0);
+    const bool packed = isPacked(*this);
+    const std::size_t pixelBytes = packed ? 2 : kRgbaBytes;
+    std::vector<std::uint8_t>& kept = m_kept->bytes;
+    if (kept.empty()) kept.resize(static_cast<std::size_t>(m_pixelWidth) * m_pixelHeight * pixelBytes);
+    const std::vector<std::uint8_t> band = packed ? packRgb565(rgba) : std::move(rgba);
+    std::ranges::copy(band, kept.begin() + static_cast<std::ptrdiff_t>(firstRow * m_pixelWidth * pixelBytes));
+    m_kept->rowsToRead -= rows;
+    return isCopying();
 }
 
 void Texture::startSending() const {

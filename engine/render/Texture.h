@@ -69,7 +69,10 @@ public:
     void updateCoverage(int x, int y, int width, int height, const std::uint8_t* coverage);
     /// Reads back what was drawn into it and keeps that for as long as it lives, at 16 bits where the device holds it
     /// so, for a picture whose nodes are let go: it then comes back even on a device that followed one that went
-    /// without warning. Drawing into it again lets the copy go. Nothing happens while there is no device.
+    /// without warning. The rows are read a band a frame from the next frame on, so that reading does not wait for
+    /// the device to finish drawing the picture, nor hold up a frame (TextureMemory::copySome); a device that goes
+    /// unannounced before the last takes the picture with it. Drawing into it again lets the copy go. Nothing happens
+    /// while there is no device.
     void keepPixels();
     /// The bytes of main memory that it holds so as to come back on a new device.
     std::size_t keptBytes() const;
@@ -106,6 +109,13 @@ private:
     void restore() const;
     /// Copies the pixels from the device while it is still there, for a texture that was drawn into.
     void readBack() const;
+    /// Copies about that many bytes of the rows of that copy that are still to be read; false once there are none.
+    bool copySome(std::size_t bytes) const;
+    bool isCopying() const;
+    /// At four bytes a pixel, as they are read.
+    std::size_t bytesLeftToCopy() const;
+    /// Half a copy is no picture: for a device that went before it was read.
+    void dropUnfinishedCopy() const;
     /// What is about to be drawn into it makes a copy kept by keepPixels stale: once that copy is on the device, it
     /// goes.
     void dropLastingCopy() const;

@@ -1,6 +1,7 @@
 #include "engine/render/TextureMemory.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -18,6 +19,8 @@ namespace {
 constexpr std::size_t kMebibyte = 1 << 20;
 constexpr std::size_t kBudget = 72 * kMebibyte;
 constexpr std::size_t kUploadBytesPerFrame = 2 * kMebibyte;
+/// Rows read back from the device, at four bytes a pixel: the picture of a screen takes a few frames.
+constexpr std::size_t kCopyBytesPerFrame = 2 * kMebibyte;
 /// A third of a second: a backdrop that the map has just scrolled out keeps its pixels while the drag turns back.
 constexpr double kBackdropIdleSeconds = 1.0 / 3;
 /// Half a minute, as long as the player may linger on the map before the next level, which wants its sheets again.
@@ -43,6 +46,7 @@ TextureMemory::TextureMemory() : m_budget(kBudget) {
 void TextureMemory::remove(const Texture* texture) {
     std::erase(m_textures, texture);
     std::erase_if(m_redraws, [texture](const auto& redraw) { return redraw.first == texture; });
+    unqueueCopy(texture);
     unqueueDecoding(texture);
     decodingTaken(texture);
 }
@@ -78,8 +82,31 @@ void TextureMemory::endFrame() {
         if (!m_decoding->isSending()) m_decoding->startSending();
         m_decoding->sendSome(kUploadBytesPerFrame);
     }
+    copySome(kCopyBytesPerFrame);
+    ++m_frames;
     evictIdle();
     startNextDecoding();
+}
+
+void TextureMemory::unqueueCopy(const Texture* texture) {
+    std::erase_if(m_copies, [texture](const Copy& copy) { return copy.texture == texture; });
+}
+
+void TextureMemory::copySome(std::size_t bytes) {
+    constexpr std::size_t kRgbaBytes = 4;
+    while (!m_copies.empty() && m_copies.front().frame < m_frames && bytes > 0) {
+        const Texture& texture = *m_copies.front().texture;
+        const std::size_t rowBytes = static_cast<std::size_t>(texture.pixelWidth()) * kRgbaBytes;
+        // A row at least, so that a picture wider than the budget is read too.
+        const std::size_t band = std::max(std::min(bytes, texture.bytesLeftToCopy()), rowBytes);
+        if (!texture.copySome(band)) m_copies.pop_front();
+        bytes -= std::min(bytes, band);
+    }
+}
+
+void TextureMemory::finishCopies() {
+    for (const Copy& copy : m_copies) copy.texture->copySome(std::numeric_limits<std::size_t>::max());
+    m_copies.clear();
 }
 
 void TextureMemory::evictIdle() {
@@ -120,6 +147,7 @@ void TextureMemory::keepDrawnPixels() {
         // A file can be read again, and pixels from memory are kept from the start.
         if (!texture->m_source && !texture->m_kept && texture->isResident()) texture->readBack();
     }
+    finishCopies();
 }
 
 void TextureMemory::setRedraw(Texture* texture, Redraw redraw) {
@@ -152,8 +180,10 @@ void TextureMemory::forgetAll() {
     for (const Texture* texture : m_textures) {
         // Its pixels are gone with the device: it is decoded anew when next drawn.
         if (texture->isSending()) texture->stopSending();
+        texture->dropUnfinishedCopy();
         texture->m_name = 0;
     }
+    m_copies.clear();
 }
 
 std::size_t TextureMemory::residentBytes() const {

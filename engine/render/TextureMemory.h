@@ -54,6 +54,11 @@ public:
     unsigned takeSpare(int width, int height);
     /// Before the device goes: reads back the pixels of what was drawn into textures, which nothing else holds.
     void keepDrawnPixels();
+    /// A copy of what was drawn into a texture, to be read from the next frame's end on (Texture::keepPixels).
+    void queueCopy(const Texture* texture) { m_copies.push_back({texture, m_frames}); }
+    void unqueueCopy(const Texture* texture);
+    /// Reads the queued copies at once, when frames go by undrawn and cost nothing.
+    void finishCopies();
     /// How to draw a texture again on a new device that has not got its pixels: when the last one went unannounced,
     /// or when there was none as it was first drawn into. The call may hold what it draws, but not the texture.
     using Redraw = std::function<void(Texture&)>;
@@ -71,6 +76,12 @@ public:
     std::size_t budget() const { return m_budget; }
 
 private:
+    struct Copy {
+        const Texture* texture = nullptr;
+        /// The frame that asked for it, which may still be drawing the picture.
+        std::uint64_t frame = 0;
+    };
+
     struct Spare {
         unsigned name = 0;
         int width = 0;
@@ -79,11 +90,16 @@ private:
 
     TextureMemory();
     void evictIdle();
+    /// Reads about that many bytes of the copies queued before this frame.
+    void copySome(std::size_t bytes);
 
     std::vector<const Texture*> m_textures;
     /// In the order set, as everything that the game does.
     std::vector<std::pair<Texture*, Redraw>> m_redraws;
     std::deque<const Texture*> m_decodingQueue;
+    std::deque<Copy> m_copies;
+    /// Frames ended since the start.
+    std::uint64_t m_frames = 0;
     const Texture* m_decoding = nullptr;
     Spare m_spare;
     std::size_t m_budget;

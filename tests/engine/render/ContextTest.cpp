@@ -18,6 +18,8 @@ using ContextLoss = harness::Rig::ContextLoss;
 /// Opaque and large enough to be kept at 16 bits, as the picture of a screen under a dialog is on a phone.
 constexpr Size kBigPicture{1100, 1000};
 constexpr int kChanges = 3;
+/// Enough for a capture of the big picture to be copied to main memory, a band of rows a frame.
+constexpr int kCopyFrames = 8;
 
 testing::AssertionResult isSamePicture(const Image& actual, const Image& expected) {
     int differing = 0;
@@ -154,6 +156,10 @@ TEST_F(NewContext, ShowsACaptureWhoseNodesAreGoneHoweverTheContextWent) {
             captured->setPosition(x, 50);
             x += 50;
         }
+        // And one let go before it is copied.
+        captureNode(*box({{}, kBigPicture}, kRed), Opacity::Opaque);
+        // One that is announced has what is still to be copied read at once.
+        if (loss == ContextLoss::Unannounced) step(kCopyFrames);
         const Image before = screenshot();
         ASSERT_NE(before.pixel(25, 50), before.pixel(75, 50));
         for (int change = 0; change < kChanges; ++change) {
@@ -177,8 +183,9 @@ TEST_F(NewContext, DrawsIntoATextureOverWhatItHeld) {
 TEST_F(NewContext, LetsGoOfWhatItReadBackOnceItIsDrawn) {
     const std::size_t keptBefore = TextureMemory::instance().keptBytes();
     showAll();
+    step(kCopyFrames);
     screenshot();
-    // Two bytes a pixel for the opaque capture, kept from the start.
+    // Two bytes a pixel for the opaque capture, kept from its first frames on.
     constexpr auto kCaptureBytes = static_cast<std::size_t>(kBigPicture.width * kBigPicture.height * 2);
     const std::size_t keptFromMemory = TextureMemory::instance().keptBytes();
     EXPECT_GE(keptFromMemory, keptBefore + kCaptureBytes);

@@ -4,16 +4,19 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureMemory.h"
+#include "framework/ui/Lib_UIManager.h"
 #include "tools/bench/support/TimedGame.h"
 
 namespace bench {
 namespace {
 
 constexpr double kBytesPerMib = 1 << 20;
+/// Long enough for the captured pictures under and over the wipe to be copied, a band of rows a frame.
+constexpr double kIntoWipeSeconds = 0.25;
 
-/// What is kept at all times (glyph pages and pictures made in memory), what a context that goes has read back, and
-/// what is still kept once the first frame on the next one has drawn it all again; and how long reading back and that
-/// first frame take, which decodes again every picture that it shows.
+/// What is kept at all times (glyph pages, pictures made in memory and captures), what a context that goes has read
+/// back, and what is still kept once the first frame on the next one has drawn it all again; and how long reading back
+/// and that first frame take, which decodes again every picture that it shows.
 Figures keptForContext() {
     TimedGame game(TimedGame::Metering::Off);
     const engine::TextureMemory& memory = engine::TextureMemory::instance();
@@ -40,7 +43,15 @@ Figures keptForContext() {
         figures.push_back({where + "_first_frame_ms", firstFrameMillis});
     };
     measure("map");
-    game.enterLevel(TimedGame::kStage);
+    // What the picture of the screen under a wipe takes to make, its copy included.
+    const auto capturing = std::chrono::steady_clock::now();
+    Brelith::Lib_UIManager::getInstance()->VELDRIM_getKjhgfdNowSceneTextureSprite();
+    figures.push_back({"map_capture_ms", millisSince(capturing)});
+    // The pictures of the map and of the help page that covers it, which nothing could draw again.
+    game.startEnteringLevel(TimedGame::kStage);
+    game.advance(kIntoWipeSeconds);
+    measure("wipe");
+    game.waitForLevel();
     measure("level");
     return figures;
 }

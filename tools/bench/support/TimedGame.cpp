@@ -10,6 +10,7 @@
 #include "engine/ui/ListView.h"
 #include "framework/ui/Lib_UIDialog.h"
 #include "framework/ui/Lib_UIManager.h"
+#include "game/flow/GameUI_Next.h"
 #include "game/flow/GameUI_SelectLevel.h"
 #include "game/play/LevelExits.h"
 #include "game/play/ZUVOGUISCENEPlay.h"
@@ -75,9 +76,19 @@ bool TimedGame::holds(const std::function<bool()>& condition) {
 }
 
 void TimedGame::enterLevel(int level) {
+    startEnteringLevel(level);
+    waitForLevel();
+}
+
+void TimedGame::waitForLevel() {
+    require(runUntil([this] { return playScreen() != nullptr; }) && runUntilBoardRests(), "the level did not open");
+}
+
+void TimedGame::startEnteringLevel(int level) {
     ZUVODataManagers::getInstance()->setCurrentLevel(static_cast<unsigned>(level));
     exits::toPlayScreen();
-    require(runUntil([this] { return playScreen() != nullptr; }) && runUntilBoardRests(), "the level did not open");
+    require(runUntil([] { return dynamic_cast<GameUI_Next*>(drive::currentScreen()) != nullptr; }),
+            "the wipe did not begin");
 }
 
 void TimedGame::returnToMap() {

@@ -22,6 +22,10 @@ public:
 
     /// Through the transition, until the board takes input.
     void enterLevel(int level);
+    /// Only until the wipe to it has begun; then waitForLevel.
+    void startEnteringLevel(int level);
+    /// Until the board takes input.
+    void waitForLevel();
     /// Through the transition, until the map is at rest.
     void returnToMap();
     /// Makes that many legal moves, or as many as the level allows, each as soon as the board takes it.
