@@ -16,7 +16,7 @@ Ref<Texture> captureNode(Node& node, Opacity opacity) {
     node.visit(renderer, node.toParent().inverse());
     renderer.popTarget();
     // The nodes may go as soon as this returns, and with them all that could draw the picture again.
-    const Ref<Texture> picture(target->texture());
+    Ref<Texture> picture(target->texture());
     picture->keepPixels();
     return picture;
 }

@@ -201,7 +201,7 @@ TEST_F(NewContext, ShowsWhatWasDrawnIntoACaptureAfterIt) {
     const Ref<Texture> captured = captureNode(*box({{}, kBigPicture}, kYellow), Opacity::Opaque);
     Sprite* shown = show(Sprite::createWithTexture(captured));
     shown->setScale(kSide / kBigPicture.width);
-    shown->setPosition(kSide / 2, kSide / 2);
+    shown->setPosition(kSide / 2.0f, kSide / 2.0f);
     const auto target = make<RenderTarget>(captured, RenderTarget::Orientation::Upright);
     Renderer::instance().pushTarget(*target, {{}, kBigPicture}, std::nullopt);
     box({{}, kBigPicture}, kBlue)->visit(Renderer::instance(), {});
