@@ -59,7 +59,8 @@ public final class NativeHost {
     /**
      * Call it while the old context is still current, on the thread that draws, before the surface goes: what the game
      * drew into textures is read back then, and shown again on the next context. A context lost without this call is
-     * also survived, but what was drawn into textures is then drawn again, where it can be.
+     * also survived, but what was drawn into textures is then drawn again, where it can be: captured pictures keep a
+     * copy of their own, taken in the few frames after they are made.
      */
     public static native void surfaceDestroyed();
 

@@ -13,6 +13,8 @@ public final class ContextTest {
     private static final int CHANGES = 3;
     /** Long enough for a dialog to slide in. */
     private static final long DIALOG_MILLIS = 1500;
+    /** Enough for the pictures under and over the wipe to be copied, a band of rows a frame, yet short of its end. */
+    private static final int COPY_FRAMES = 12;
 
     public static void main(String[] args) throws Exception {
         Phone.run(args, false, data -> {
@@ -26,15 +28,21 @@ public final class ContextTest {
             expectSameFrames("the level's dialog");
 
             tap("GameUI_GameReady/Button_Retry");
+            runUntil(() -> ContextProbe.isIn("Cover"), "the wipe");
+            for (int frame = 0; frame < COPY_FRAMES; ++frame) NativeHost.frame();
+            expectSameFrameUnannounced("the wipe");
             runUntil(() -> ContextProbe.isIn("level"), "the level");
             expectSameFrames("the level");
-
-            // An app that misses the end of its surface tells only of the next.
-            ContextProbe.keepFrame();
-            newContext();
-            int differing = ContextProbe.differingPixels();
-            check(differing == 0, differing + " pixels differ on the level after a change unannounced");
+            expectSameFrameUnannounced("the level");
         });
+    }
+
+    /** An app that misses the end of its surface tells only of the next. */
+    private static void expectSameFrameUnannounced(String where) {
+        ContextProbe.keepFrame();
+        newContext();
+        int differing = ContextProbe.differingPixels();
+        check(differing == 0, differing + " pixels differ on " + where + " after a change unannounced");
     }
 
     /** As an app's surface: the game hears of it once the context is current. */
