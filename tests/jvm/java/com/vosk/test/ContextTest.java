@@ -14,7 +14,7 @@ public final class ContextTest {
     /** Long enough for a dialog to slide in. */
     private static final long DIALOG_MILLIS = 1500;
     /** Enough for the pictures under and over the wipe to be copied, a band of rows a frame, yet short of its end. */
-    private static final int COPY_FRAMES = 12;
+    private static final int COPY_FRAMES = 20;
 
     public static void main(String[] args) throws Exception {
         Phone.run(args, false, data -> {
