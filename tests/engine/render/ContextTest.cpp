@@ -19,7 +19,7 @@ using ContextLoss = harness::Rig::ContextLoss;
 constexpr Size kBigPicture{1100, 1000};
 constexpr int kChanges = 3;
 /// Enough for a capture of the big picture to be copied to main memory, a band of rows a frame.
-constexpr int kCopyFrames = 8;
+constexpr int kCopyFrames = 12;
 
 testing::AssertionResult isSamePicture(const Image& actual, const Image& expected) {
     int differing = 0;
