@@ -30,12 +30,14 @@ void setState(Ledger::Progress& progress, int level, int state) {
     progress.states[level - 1] = state;
 }
 
-/// What a task has done so far runs on after a save in the same frame: its countdown, the count of what the board
-/// does after the save of a booster, and the status that follows from them.
-Json::Value withoutTaskProgress(Json::Value profile) {
+/// What runs on after a save in the same frame. A task's countdown, the count of what the board does after the save of
+/// a booster, and the status that follows from them. And the chapter that the map shows: walking on into the next one
+/// sets it and saves nothing, since every start works it out again from the active stage.
+Json::Value withoutRunningValues(Json::Value profile) {
     for (Json::Value& task : profile["ZUVO_TasksInfo"]["ZUVO_TasksInfo"]) {
         for (const char* key : {"m_fNowPlayTime", "m_nNowCompleteCount", "m_eTaskStaus"}) task.removeMember(key);
     }
+    profile.removeMember("m_nNowSelectScene");
     return profile;
 }
 
@@ -169,8 +171,8 @@ void Ledger::readBackSave() {
     const Progress savedProgress = progressInStore(m_user);
     require(savedProgress == m_progress,
             "a save holds another progress than the game: " + changeOf(m_progress, savedProgress));
-    const Json::Value stored = withoutTaskProgress(drive::savedProfile(m_user));
-    const Json::Value held = withoutTaskProgress(drive::currentProfile());
+    const Json::Value stored = withoutRunningValues(drive::savedProfile(m_user));
+    const Json::Value held = withoutRunningValues(drive::currentProfile());
     for (const std::string& key : held.getMemberNames()) {
         require(stored[key] == held[key], "a save holds " + inOneLine(stored[key]) + " as " + key +
                                               ", where the game holds " + inOneLine(held[key]));
