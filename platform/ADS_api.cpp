@@ -46,12 +46,22 @@ void ADS_api::showRewardVedioComplete(bool rewarded) {
         g_pTimerNode = timer->get();
         Scheduler::instance().schedule(g_pTimerNode, "g_TimerNode", 0, &ADS_api::upAdReward);
     }
-    m_vecVedioResults.push_back(rewarded);
+    if (m_bIsHavaVedioOver) return m_vecVedioResults.push_back(rewarded);
+    m_bIsHavaReward = rewarded;
+    m_bIsHavaVedioOver = true;
 }
 
 void ADS_api::upAdReward(float /*dt*/) {
-    for (const bool rewarded : std::exchange(m_vecVedioResults, {}))
+    while (std::exchange(m_bIsHavaVedioOver, false)) {
+        const bool rewarded = m_bIsHavaReward;
+        // The next outcome moves up first, so that one noted while this is handed on queues behind it.
+        if (!m_vecVedioResults.empty()) {
+            m_bIsHavaReward = m_vecVedioResults.front();
+            m_vecVedioResults.erase(m_vecVedioResults.begin());
+            m_bIsHavaVedioOver = true;
+        }
         ZUVO_Advertise::KEMB_showRewardVideoComplete(rewarded);
+    }
 }
 
 void ADS_api::showAlert(const std::string& title, const std::string& message, const std::string& confirm,

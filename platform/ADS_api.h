@@ -69,7 +69,10 @@ public:
 private:
     static inline std::mutex g_callbackMutex;
     static inline std::map<int, UICallback> g_mapOnMainUICallbacks;
-    /// Whether each video that ended since the last `upAdReward` was rewarded.
+    /// A video's outcome waits to be handed on, and whether it was rewarded.
+    static inline bool m_bIsHavaVedioOver = false;
+    static inline bool m_bIsHavaReward = false;
+    /// Whether each video that ended after that one, within the same frame, was rewarded.
     static inline std::vector<bool> m_vecVedioResults;
     static inline engine::Node* g_pTimerNode = nullptr;
 };
