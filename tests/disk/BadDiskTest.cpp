@@ -9,7 +9,6 @@
 #include "tools/drive/runner/Inspect.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 
@@ -29,15 +28,6 @@ class BadDiskTest : public Lives {
 protected:
     void SetUp() override {
         play([](GameRunner&) { saveCoins(kSavedCoins); });
-    }
-
-    /// No file of this process can grow or be overwritten, as on a disk that has no block left.
-    static void setDiskFull(bool isFull) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = isFull ? 0 : limit.rlim_max;
-        setrlimit(RLIMIT_FSIZE, &limit);
     }
 
     /// Rights mean nothing to root.

@@ -8,7 +8,6 @@
 #include "tools/drive/runner/Inspect.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -28,15 +27,6 @@ protected:
             profile().VELDRIM_setActiveKjhgfdStage(kFarLevel);
             saveCoins(kSavedCoins);
         });
-    }
-
-    /// No file of this process can grow or be overwritten, as on a disk that has no block left.
-    static void setDiskFull(bool isFull) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = isFull ? 0 : limit.rlim_max;
-        setrlimit(RLIMIT_FSIZE, &limit);
     }
 
     /// Opens the shop, asks for the good and says yes to the store.

@@ -7,6 +7,7 @@
 #include "tools/harness/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,15 @@ protected:
     static void saveCoins(int coins) {
         profile().VELDRIM_setCurrentKjhgfdCoin(coins);
         profile().VELDRIM_savaKjhgfdData();
+    }
+
+    /// No file of this process can grow or be overwritten, as on a disk that has no block left.
+    static void setDiskFull(bool isFull) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = isFull ? 0 : limit.rlim_max;
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
 
     /// `life` gets a game that has not yet opened its folder.
