@@ -6,6 +6,14 @@
 #include "game/play/ZUVOGUISCENEPlay.h"
 #include "tests/support/GameTest.h"
 #include "tools/drive/runner/Inspect.h"
+#include "tools/harness/TempFolder.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 using namespace engine;
 
@@ -42,7 +50,79 @@ protected:
     }
 };
 
+/// The map, the level's dialog and the level, reached by touches. At each, `stop` is called once the screen is still.
+void playToALevel(drive::GameRunner& game, const std::function<void(const std::string&)>& stop) {
+    game.start();
+    const auto mapWaits = [] {
+        const auto* map = as<GameUI_SelectLevel>(drive::currentScreen());
+        return map && map->isWaiting() && drive::openDialogs().empty();
+    };
+    if (!game.runUntil(mapWaits)) throw std::runtime_error("the map never waited");
+    stop("map");
+    game.tap(drive::findInSight("Button_Level1"));
+    game.advance(kDialogSeconds);
+    stop("dialog");
+    game.tap(drive::findInSight("GameUI_GameReady/Button_Retry"));
+    if (!game.runUntil([&game] { return game.playScreen() != nullptr; }) || !game.runUntilBoardRests()) {
+        throw std::runtime_error("the level never came to rest");
+    }
+    stop("level");
+}
+
+/// Plays the same seeded session in a process of its own, into `folder`, and keeps each stop's frame there, as
+/// NAME-STOP. A session that `changes` loses its context three times at each stop before its frame is taken.
+int playInItsOwnProcess(const harness::TempFolder& folder, const std::string& name, bool changes) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        int status = EXIT_SUCCESS;
+        try {
+            drive::GameRunner game;
+            game.launchOptions.takesScreenshots = true;
+            game.launchOptions.frame = {1920, 1080};
+            game.useDataFolder(folder.path() + name);
+            playToALevel(game, [&](const std::string& stop) {
+                game.screenshot();
+                for (int change = 1; changes && change <= kChanges; ++change) game.changeContext();
+                const Image frame = game.screenshot();
+                const auto* bytes = reinterpret_cast<const char*>(frame.data());
+                folder.write(name + '-' + stop, {bytes, std::size_t(frame.width()) * frame.height() * 4});
+            });
+        } catch (const std::exception& fault) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), fault.what());
+            status = EXIT_FAILURE;
+        }
+        _exit(status);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+std::string contentOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 }  // namespace
+
+// The same session twice, from the same seed on the virtual clock: what the one that lost its context shows at each
+// stop is what the one that kept it shows there, so nothing that a change lost is drawn wrong later on.
+TEST(LostContextAcrossSessions, ShowsWhatTheSameSessionShowsThatKeptItsContext) {
+    const harness::TempFolder folder;
+    ASSERT_EQ(playInItsOwnProcess(folder, "kept", false), 0);
+    ASSERT_EQ(playInItsOwnProcess(folder, "changed", true), 0);
+    for (const char* stop : {"map", "dialog", "level"}) {
+        const std::string kept = contentOf(folder.path() + "kept-" + stop);
+        const std::string changed = contentOf(folder.path() + "changed-" + stop);
+        ASSERT_FALSE(kept.empty()) << stop;
+        ASSERT_EQ(kept.size(), changed.size()) << stop;
+        int differing = 0;
+        for (std::size_t byte = 0; byte < kept.size(); byte += 4)
+            differing += kept.compare(byte, 4, changed, byte, 4) != 0;
+        EXPECT_EQ(differing, 0) << "pixels differ on the " << stop;
+    }
+}
 
 TEST_F(LostContext, LeavesTheMapItsDialogAndALevelAsTheyWere) {
     launchOptions.takesScreenshots = true;
