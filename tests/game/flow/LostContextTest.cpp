@@ -109,6 +109,8 @@ std::string contentOf(const std::string& path) {
 // The same session twice, from the same seed on the virtual clock: what the one that lost its context shows at each
 // stop is what the one that kept it shows there, so nothing that a change lost is drawn wrong later on.
 TEST(LostContextAcrossSessions, ShowsWhatTheSameSessionShowsThatKeptItsContext) {
+    // Where nothing is drawn, the sessions would end where they start to draw, and this test with them.
+    if (harness::Rig::beforeDrawing) harness::Rig::beforeDrawing();
     const harness::TempFolder folder;
     ASSERT_EQ(playInItsOwnProcess(folder, "kept", false), 0);
     ASSERT_EQ(playInItsOwnProcess(folder, "changed", true), 0);
