@@ -25,7 +25,8 @@ std::unique_ptr<Brelith::Lib_MyClass> PayAndroid::createMyClass() {
 }
 
 void PayAndroid::pay(int goodId) {
-    java::callStatic(kBridge, "pay", "(I)V", {goodId});
+    // A sale that never reached the store is refused at once, so that the shop that asked waits no longer.
+    if (!java::tryCall({java::Receiver::Class, kBridge, "pay", "(I)V"}, {goodId})) payResult(goodId, false);
 }
 
 void PayAndroid::VELDRIM_savaKjhgfdNetData(const std::string& record, int version) {

@@ -42,14 +42,18 @@ void setBackend(std::shared_ptr<Backend> backend) {
     slot().backend.swap(backend);
 }
 
-Value call(const Method& method, const Arguments& arguments) {
+std::optional<Value> tryCall(const Method& method, const Arguments& arguments) {
     if (!fits(method.signature, arguments)) {
         log::error("The arguments don't fit %s.%s%s", method.className.c_str(), method.name.c_str(),
                    method.signature.c_str());
-        return {};
+        return std::nullopt;
     }
     const std::shared_ptr<Backend> backend = currentBackend();
-    return backend ? backend->call(method, arguments) : Value{};
+    return backend ? backend->call(method, arguments) : std::nullopt;
+}
+
+Value call(const Method& method, const Arguments& arguments) {
+    return tryCall(method, arguments).value_or(Value{});
 }
 
 }  // namespace engine::java

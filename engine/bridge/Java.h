@@ -2,13 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 /// Calls into the app's Java side, from any thread. The host decides what answers: a JVM or a table of functions.
 ///
-/// A method that can't be found, doesn't fit its arguments or throws gives the neutral result: false, 0 or "".
+/// A method that can't be found, doesn't fit its arguments or throws gives the neutral result: false, 0 or "". Who
+/// must know whether it ran asks `tryCall`.
 ///
 ///     java::callStatic("com/example/Shop", "pay", "(I)V", {goodId});
 ///     const auto info = java::callStatic<std::string>("com/example/Shop", "getInfo", "()Ljava/lang/String;");
@@ -38,14 +40,19 @@ struct Method {
 class Backend {
 public:
     virtual ~Backend() = default;
-    /// The arguments fit the signature. Answers nothing when the method can't be called.
-    virtual Value call(const Method& method, const Arguments& arguments) = 0;
+    /// The arguments fit the signature. Nothing when the method can't be called, or when it threw; a method without
+    /// result that ran gives an empty `Value`.
+    virtual std::optional<Value> call(const Method& method, const Arguments& arguments) = 0;
 };
 
 /// Without a back end every call gives the neutral result.
 void setBackend(std::shared_ptr<Backend> backend);
 
 Value call(const Method& method, const Arguments& arguments);
+
+/// The method's result, or nothing when it didn't run to its end: it is missing, doesn't fit its arguments or threw,
+/// or there is no back end.
+std::optional<Value> tryCall(const Method& method, const Arguments& arguments);
 
 /// The neutral result unless `value` holds a `Result`.
 template <typename Result>

@@ -35,9 +35,10 @@ public:
         define({Receiver::SharedInstance, className, name, signature}, std::move(function));
     }
 
-    Value call(const Method& method, const Arguments& arguments) override {
+    std::optional<Value> call(const Method& method, const Arguments& arguments) override {
         const auto found = m_functions.find(method);
-        return found == m_functions.end() ? Value{} : found->second(arguments);
+        if (found == m_functions.end()) return std::nullopt;
+        return found->second(arguments);
     }
 
 private:

@@ -84,24 +84,26 @@ Value invokeForResult(const Callee& callee, const jvalue* arguments, const std::
 }
 
 /// May leave an exception pending. Sets `lack` to what could not be found.
-Value findAndInvoke(JNIEnv* env, const Method& method, const Arguments& arguments, std::optional<std::string>& lack) {
+std::optional<Value> findAndInvoke(JNIEnv* env, const Method& method, const Arguments& arguments,
+                                   std::optional<std::string>& lack) {
     Callee callee{};
     lack = find(env, method, callee);
-    if (lack || !callee.method) return {};
+    if (lack || !callee.method) return std::nullopt;
 
     std::vector<jvalue> values;
     for (const Value& argument : arguments) {
         values.push_back(std::visit(ToJava{env}, argument));
-        if (env->ExceptionCheck()) return {};
+        if (env->ExceptionCheck()) return std::nullopt;
     }
     Value result = invokeForResult(callee, values.data(), method.signature.substr(method.signature.find(')') + 1));
     if (!env->ExceptionCheck()) return result;
     engine::log::warning("%s.%s threw an exception", method.className.c_str(), method.name.c_str());
-    return {};
+    return std::nullopt;
 }
 
-Value callOn(JNIEnv* env, const Method& method, const Arguments& arguments, std::optional<std::string>& lack) {
-    Value result;
+std::optional<Value> callOn(JNIEnv* env, const Method& method, const Arguments& arguments,
+                            std::optional<std::string>& lack) {
+    std::optional<Value> result;
     if (env->PushLocalFrame(kLocalReferences + static_cast<jint>(arguments.size())) == JNI_OK) {
         result = findAndInvoke(env, method, arguments, lack);
         env->PopLocalFrame(nullptr);
@@ -112,9 +114,9 @@ Value callOn(JNIEnv* env, const Method& method, const Arguments& arguments, std:
 
 }  // namespace
 
-Value JniBackend::call(const Method& method, const Arguments& arguments) {
+std::optional<Value> JniBackend::call(const Method& method, const Arguments& arguments) {
     std::optional<std::string> lack;
-    Value result;
+    std::optional<Value> result;
     void* env = nullptr;
     if (m_machine->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK) {
         result = callOn(static_cast<JNIEnv*>(env), method, arguments, lack);

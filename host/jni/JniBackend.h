@@ -19,7 +19,8 @@ class JniBackend : public engine::java::Backend {
 public:
     explicit JniBackend(JavaVM* machine) : m_machine(machine) {}
 
-    engine::java::Value call(const engine::java::Method& method, const engine::java::Arguments& arguments) override;
+    std::optional<engine::java::Value> call(const engine::java::Method& method,
+                                            const engine::java::Arguments& arguments) override;
 
     /// Each method not found since the last take, as "class.name(signature)", in order of their names.
     std::set<std::string> takeMissingMethods();

@@ -103,6 +103,24 @@ TEST_F(PurchasesBeforeStartUp, AreRefusedOnceTheServicesRunAndMayBeMadeAgain) {
     EXPECT_THAT(java->take("pay"), ElementsAre("pay(5)"));
 }
 
+/// An app whose store bridge lacks the method, or whose method threw, never started the sale.
+TEST_F(Purchases, ASaleThatNeverReachedTheStoreIsRefusedAndMayBeMadeAgain) {
+    collectUnclaimedGoods();
+    Screen shop;
+    java->missing.insert("pay");
+    shop.pay(5);
+    step(2);
+    EXPECT_THAT(shop.answers, ElementsAre(Pair(5, false)));
+
+    java->missing.clear();
+    shop.pay(5);
+    EXPECT_THAT(java->take("pay"), ElementsAre("pay(5)", "pay(5)"));
+    nativePayResult(5, true);
+    step(2);
+    EXPECT_THAT(shop.answers, ElementsAre(Pair(5, false), Pair(5, true)));
+    EXPECT_THAT(unclaimed, IsEmpty());
+}
+
 TEST_F(Purchases, AnAnswerWithoutARequestReachesEveryScreen) {
     Screen first;
     Screen second;

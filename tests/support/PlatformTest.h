@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@
 /// A Java side that notes every call as a line such as "pay(5)", and gives the answers that a test has put in.
 class RecordingJava : public engine::java::Backend {
 public:
-    engine::java::Value call(const engine::java::Method& method, const engine::java::Arguments& arguments) override {
+    std::optional<engine::java::Value> call(const engine::java::Method& method,
+                                            const engine::java::Arguments& arguments) override {
         std::ostringstream line;
         line << std::boolalpha << method.name << '(';
         for (const engine::java::Value& argument : arguments) {
@@ -24,6 +26,7 @@ public:
             std::visit([&line](const auto& value) { print(line, value); }, argument);
         }
         m_calls.push_back(line.str() + ')');
+        if (missing.contains(method.name)) return std::nullopt;
         return answers[method.name];
     }
 
@@ -35,6 +38,8 @@ public:
 
     /// By method name.
     std::map<std::string, engine::java::Value> answers;
+    /// Methods that the app lacks, by name. Calls to them are noted all the same.
+    std::set<std::string> missing;
 
 private:
     static void print(std::ostream&, std::monostate) {}

@@ -25,7 +25,7 @@ SlowServices::SlowServices(standin::StandIn& standIn, Dice& dice, Ledger& ledger
     standIn.prompts().onAnswer = [this](const std::string& kind, bool confirmed) { onAnswer(kind, confirmed); };
 }
 
-Value SlowServices::call(const Method& method, const Arguments& arguments) {
+std::optional<Value> SlowServices::call(const Method& method, const Arguments& arguments) {
     if (method.name == "pay") {
         nowOrLater(kLongestStoreDelay, [=, this] { sell(method, std::get<int>(arguments[0])); });
     } else if (method.name == "runOnUIMainThread") {
@@ -34,7 +34,7 @@ Value SlowServices::call(const Method& method, const Arguments& arguments) {
     } else {
         return m_standIn.call(method, arguments);
     }
-    return {};
+    return Value{};
 }
 
 void SlowServices::sell(const Method& method, int goodId) {

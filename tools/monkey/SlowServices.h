@@ -22,7 +22,8 @@ class SlowServices : public engine::java::Backend {
 public:
     SlowServices(standin::StandIn& standIn, Dice& dice, Ledger& ledger);
 
-    engine::java::Value call(const engine::java::Method& method, const engine::java::Arguments& arguments) override;
+    std::optional<engine::java::Value> call(const engine::java::Method& method,
+                                            const engine::java::Arguments& arguments) override;
     /// After every frame.
     void update(float dt);
 

@@ -23,5 +23,20 @@ TEST(JavaBridge, OnlyACallThatMatchesInEveryRespectGetsThrough) {
     EXPECT_FALSE(callStatic<bool>("a/B", "other", "()Z"));
 }
 
+TEST(JavaBridge, TellsACallThatRanFromOneThatCouldNot) {
+    const Method done{Receiver::Class, "a/B", "done", "(I)V"};
+    EXPECT_FALSE(tryCall(done, {1}));
+
+    int calls = 0;
+    const auto table = std::make_shared<Table>();
+    table->define(done, [&calls](const Arguments&) { ++calls; });
+    setBackend(table);
+    EXPECT_EQ(tryCall(done, {1}), Value{});
+    EXPECT_FALSE(tryCall(done, {1.0}));
+    EXPECT_FALSE(tryCall({Receiver::Class, "a/B", "gone", "(I)V"}, {1}));
+    EXPECT_EQ(calls, 1);
+    setBackend(nullptr);
+}
+
 }  // namespace
 }  // namespace engine::java

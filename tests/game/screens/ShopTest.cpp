@@ -1,5 +1,6 @@
 #include "game/screens/GameUI_Shop.h"
 
+#include "engine/bridge/Java.h"
 #include "engine/scene/Director.h"
 #include "game/screens/GameUI_BuyVip.h"
 #include "game/state/ZUVOUsersManager.h"
@@ -9,6 +10,9 @@
 #include "tools/drive/runner/Inspect.h"
 
 #include <json/value.h>
+
+#include <memory>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -57,6 +61,51 @@ TEST_F(ShopTest, AShopWhosePurchaseWasNotSentTakesPressesAgain) {
     tap(drive::findInSight(standin::PromptView::kConfirmButton));
     advance(5);
     EXPECT_EQ(kit::profile().VELDRIM_getCurrentKjhgfdCoin(), 2 * 5 * 3500);
+}
+
+/// The stand-in, but for the app's store method while `payMissing` holds.
+class WithoutPay : public engine::java::Backend {
+public:
+    explicit WithoutPay(standin::StandIn& standIn) : m_standIn(standIn) {}
+
+    std::optional<engine::java::Value> call(const engine::java::Method& method,
+                                            const engine::java::Arguments& arguments) override {
+        if (payMissing && method.name == "pay") return std::nullopt;
+        return m_standIn.call(method, arguments);
+    }
+
+    bool payMissing = true;
+
+private:
+    standin::StandIn& m_standIn;
+};
+
+TEST_F(ShopTest, AShopWhoseSaleNeverReachedTheStoreTakesPressesAgain) {
+    storeProfile(R"({"m_nCurrentCoin": 0, "m_nActiveStage": 450})");
+    boot();
+    const auto java = std::make_shared<WithoutPay>(standIn());
+    engine::java::setBackend(java);
+    const auto shop = GameUI_Shop::create();
+    kit::showDialogAtOnce(shop);
+    advance(1);
+    engine::Node* buy = nullptr;
+    for (engine::Node* button : drive::findAllInSight("Button_Buy")) {
+        if (button->userInt() == 3) buy = button;
+    }
+    ASSERT_NE(buy, nullptr);
+    tap(buy);
+    advance(5);
+    EXPECT_EQ(standIn().prompts().currentKind(), "");
+    EXPECT_EQ(kit::profile().VELDRIM_getCurrentKjhgfdCoin(), 0);
+
+    java->payMissing = false;
+    tap(buy);
+    advance(1);
+    EXPECT_EQ(standIn().prompts().currentKind(), "purchase");
+    tap(drive::findInSight(standin::PromptView::kConfirmButton));
+    advance(5);
+    EXPECT_EQ(kit::profile().VELDRIM_getCurrentKjhgfdCoin(), 5 * 3500);
+    engine::java::setBackend(nullptr);
 }
 
 TEST_F(ShopTest, NeitherScreenTakesTheOthersAnswerForItsOwn) {

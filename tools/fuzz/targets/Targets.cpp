@@ -54,12 +54,12 @@ public:
 
     explicit Account(std::string cloudRecord) : m_cloudRecord(std::move(cloudRecord)) {}
 
-    java::Value call(const java::Method& method, const java::Arguments& arguments) override {
+    std::optional<java::Value> call(const java::Method& method, const java::Arguments& arguments) override {
         const std::string_view name = method.name;
         if (name == "getCommonInfo") return std::string(R"({"userid":")") + kUser + R"("})";
         if (name == "getNetSavaData") return m_cloudRecord;
         if (name == "savaNetData") m_cloudRecord = std::get<std::string>(arguments.front());
-        return {};
+        return java::Value{};
     }
 
 private:

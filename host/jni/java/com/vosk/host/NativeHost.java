@@ -10,13 +10,16 @@ package com.vosk.host;
  * they came. A head picture's address that comes while a login is under way is taken as the picture of that login's
  * user, whichever of the two comes first.
  *
- * <p>Two things the game does on purpose, which the bridge's Java side must know:
+ * <p>Three things the game does on purpose, which the bridge's Java side must know:
  *
  * <ul>
  *   <li>Every successful {@code nativePayResult} grants the good, also one that no purchase of this run asked for. A
  *       store hands over again what it sold to a game that was killed before it could grant it, and the player must
  *       get it. So never repeat a success: report each sale once, and let the store's own hand-over of unfinished
  *       sales be the only second report.
+ *   <li>A {@code pay} that the game can't find, or that throws, counts as a sale that never started: the shop is told
+ *       at once that it failed and takes presses again. Should the store still sell it, its success grants the good
+ *       as above.
  *   <li>The game keeps saving under the user whose saves it loaded, until it loads again. {@code
  *       nativeSetCommonInfoUserId} and a login change the current user at once, but the saves follow only when the
  *       game reloads after a login or logout, so that a change of account never writes one user's progress into
