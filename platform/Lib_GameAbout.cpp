@@ -236,6 +236,11 @@ void Lib_GameAbout::VELDRIM_toKjhgfdGoodInfoIsSubs() {
 void Lib_GameAbout::VELDRIM_setKjhgfdGoodInfoSubsResult(bool subscribed) {
     m_bIsGoodInfoSubs = subscribed;
     m_bIsHaveSubsResult = true;
+    m_hasSubsAnswer = true;
+}
+
+void Lib_GameAbout::planFlagsChanged() {
+    if (m_hasSubsAnswer) m_bIsHaveSubsResult = true;
 }
 
 void Lib_GameAbout::VELDRIM_restoreKjhgfdSubs() {

@@ -76,6 +76,9 @@ public:
     /// Asks once, now.
     void VELDRIM_toKjhgfdGoodInfoIsSubs();
     void VELDRIM_setKjhgfdGoodInfoSubsResult(bool subscribed);
+    /// A plan's own flag changed. The store's last answer is announced again with it, so that a screen that showed
+    /// the plans when the answer came before the flags shows them anew.
+    void planFlagsChanged();
     /// Polls fast until `VELDRIM_stopKjhgfdRestoreSubs`.
     void VELDRIM_restoreKjhgfdSubs();
     void VELDRIM_stopKjhgfdRestoreSubs() { m_bIsRestoreSubs = false; }
@@ -172,6 +175,8 @@ private:
     bool m_bIsPollSubs = false;
     bool m_bIsHaveSubsResult = false;
     bool m_bIsGoodInfoSubs = false;
+    /// The store has answered whether the player subscribes at least once.
+    bool m_hasSubsAnswer = false;
     float m_fSubsPollTime = 10;
     float m_fSubsPollCountdown = 0;
     bool m_bIsRestoreSubs = false;

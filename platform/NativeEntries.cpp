@@ -8,6 +8,9 @@
 #include "platform/Lib_GameAbout.h"
 #include "platform/Lib_ShopInfo.h"
 
+#include <algorithm>
+#include <map>
+
 namespace native {
 
 using namespace Brelith;
@@ -73,11 +76,24 @@ void JniApi::nativeSetSubsExpireReminTime(std::int64_t milliseconds) {
 }
 
 void JniApi::nativeSetShopSubs(int goodId, bool subscribed) {
-    post([=] { Lib_ShopInfo::VELDRIM_setKjhgfdShopIsSubs(goodId, subscribed); });
+    post([=] {
+        const std::map<int, Lib_GoodInfo>& goods = Lib_ShopInfo::VELDRIM_getKjhgfdAllGoodInfos();
+        const auto good = goods.find(goodId);
+        if (good == goods.end() || good->second.isSubs == subscribed) return;
+        Lib_ShopInfo::VELDRIM_setKjhgfdShopIsSubs(goodId, subscribed);
+        services().planFlagsChanged();
+    });
 }
 
 void JniApi::nativeResetAllShopSubs() {
-    post(Lib_ShopInfo::VELDRIM_reSetKjhgfdShopIsSubs);
+    post([] {
+        const std::map<int, Lib_GoodInfo>& goods = Lib_ShopInfo::VELDRIM_getKjhgfdAllGoodInfos();
+        const bool anySubscribed = std::ranges::any_of(goods, [](const auto& good) {
+            return good.second.goodType == Lib_GoodInfo::kSubscription && good.second.isSubs;
+        });
+        Lib_ShopInfo::VELDRIM_reSetKjhgfdShopIsSubs();
+        if (anySubscribed) services().planFlagsChanged();
+    });
 }
 
 void JniApi::nativeSetCommonInfoUserId(std::string userId) {

@@ -4,6 +4,7 @@
 #include "platform/Lib_SavaDataListener.h"
 #include "platform/Lib_ShopInfo.h"
 #include "platform/NativeEntries.h"
+#include "platform/PlatformMessages.h"
 #include "platform/UIPayDialog.h"
 #include "tests/support/PlatformTest.h"
 
@@ -163,6 +164,31 @@ TEST_F(Catalogue, KeepsWhatIsUsableInEachEntry) {
     EXPECT_EQ(Lib_ShopInfo::VELDRIM_getKjhgfdShopPrice(7), 4);
     Lib_ShopInfo::VELDRIM_setKjhgfdShopInfo(R"({"shop":{"shopId":"7"}})");
     EXPECT_THAT(Lib_ShopInfo::VELDRIM_getKjhgfdAllGoodInfos(), IsEmpty());
+}
+
+/// The store may tell whether the player subscribes a frame before it tells which plan runs. Each change of a plan's
+/// flag after an answer is announced again, so that the plans on screen follow; one that changes nothing is not.
+TEST_F(Catalogue, APlanFlagThatChangesAfterTheStoresAnswerIsAnnouncedAgain) {
+    listenTo(MESSAGE_VIP_IS_SUB);
+    nativeSetShopSubs(11, true);
+    step(2);
+    EXPECT_THAT(heard, IsEmpty());
+
+    nativeSetGoodInfoSubsResult(true);
+    step(2);
+    nativeSetShopSubs(12, true);
+    step(2);
+    EXPECT_EQ(heard.size(), 2u);
+    nativeSetShopSubs(12, true);
+    nativeSetShopSubs(99, true);
+    step(2);
+    EXPECT_EQ(heard.size(), 2u);
+    nativeResetAllShopSubs();
+    step(2);
+    EXPECT_EQ(heard.size(), 3u);
+    nativeResetAllShopSubs();
+    step(2);
+    EXPECT_EQ(heard.size(), 3u);
 }
 
 TEST_F(Catalogue, AResetClearsOnlySubscriptions) {
