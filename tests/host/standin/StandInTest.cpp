@@ -105,7 +105,7 @@ TEST_F(StandInTest, ASubscriptionRunsForItsPeriodAndThenLapses) {
     EXPECT_TRUE(profile.VELDRIM_getIsKjhgfdVip());
     EXPECT_TRUE(Lib_ShopInfo::VELDRIM_getKjhgfdShopIsSubs(11));
     EXPECT_FALSE(Lib_ShopInfo::VELDRIM_getKjhgfdShopIsSubs(12));
-    EXPECT_NEAR(services.VELDRIM_getKjhgfdSubsExpireRemainTime() / 1000, kDaySeconds, 20);
+    EXPECT_NEAR(static_cast<double>(services.VELDRIM_getKjhgfdSubsExpireRemainTime()) / 1000, kDaySeconds, 20);
 
     Clock::instance().advance(kDaySeconds);
     heard();
