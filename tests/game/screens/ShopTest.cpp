@@ -21,6 +21,14 @@ namespace {
 
 using ShopTest = GameTest;
 
+/// The buy button of the good on screen, or null.
+engine::Node* buyButtonOf(int goodId) {
+    for (engine::Node* button : drive::findAllInSight("Button_Buy")) {
+        if (button->userInt() == goodId) return button;
+    }
+    return nullptr;
+}
+
 TEST_F(ShopTest, AGoodPaidForAfterItsShopHasGoneIsGrantedAndSavedOnce) {
     storeProfile(R"({"m_nCurrentCoin": 0, "m_nActiveStage": 450})");
     boot();
@@ -45,10 +53,7 @@ TEST_F(ShopTest, AShopWhosePurchaseWasNotSentTakesPressesAgain) {
     const auto shop = GameUI_Shop::create();
     kit::showDialogAtOnce(shop);
     advance(1);
-    engine::Node* buy = nullptr;
-    for (engine::Node* button : drive::findAllInSight("Button_Buy")) {
-        if (button->userInt() == 3) buy = button;
-    }
+    engine::Node* buy = buyButtonOf(3);
     ASSERT_NE(buy, nullptr);
     shop->VELDRIM_gotoKjhgfdBuy(buy);
     tap(drive::findInSight(standin::PromptView::kConfirmButton));
@@ -88,10 +93,7 @@ TEST_F(ShopTest, AShopWhoseSaleNeverReachedTheStoreTakesPressesAgain) {
     const auto shop = GameUI_Shop::create();
     kit::showDialogAtOnce(shop);
     advance(1);
-    engine::Node* buy = nullptr;
-    for (engine::Node* button : drive::findAllInSight("Button_Buy")) {
-        if (button->userInt() == 3) buy = button;
-    }
+    engine::Node* buy = buyButtonOf(3);
     ASSERT_NE(buy, nullptr);
     tap(buy);
     advance(5);
