@@ -10,6 +10,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kBridge = "com/vosk/ad/AdsApi";
+constexpr int kVideoOutcomesPerFrame = 4;
 
 void tell(const char* method) {
     java::callStatic(kBridge, method, "()V");
@@ -24,7 +25,9 @@ bool ask(const char* method) {
 void ADS_api::runOnUIMainThread(int id, UICallback callback, bool flag) {
     {
         const std::lock_guard lock(g_callbackMutex);
-        g_mapOnMainUICallbacks[id] = std::move(callback);
+        UIRequests& requests = g_mapOnMainUICallbacks[id];
+        requests.callback = std::move(callback);
+        ++requests.unanswered;
     }
     java::callStatic(kBridge, "runOnUIMainThread", "(IZ)V", {id, flag});
 }
@@ -34,7 +37,9 @@ void ADS_api::runUICallback(int id, bool flag) {
     {
         const std::lock_guard lock(g_callbackMutex);
         const auto found = g_mapOnMainUICallbacks.find(id);
-        if (found != g_mapOnMainUICallbacks.end()) callback = found->second;
+        if (found == g_mapOnMainUICallbacks.end() || found->second.unanswered == 0) return;
+        --found->second.unanswered;
+        callback = found->second.callback;
     }
     // Outside the lock: an ad network may take its time, and the frame thread must not wait for it.
     if (callback) callback(flag);
@@ -52,12 +57,12 @@ void ADS_api::showRewardVedioComplete(bool rewarded) {
 }
 
 void ADS_api::upAdReward(float /*dt*/) {
-    while (std::exchange(m_bIsHavaVedioOver, false)) {
+    for (int handed = 0; handed < kVideoOutcomesPerFrame && std::exchange(m_bIsHavaVedioOver, false); ++handed) {
         const bool rewarded = m_bIsHavaReward;
         // The next outcome moves up first, so that one noted while this is handed on queues behind it.
         if (!m_vecVedioResults.empty()) {
             m_bIsHavaReward = m_vecVedioResults.front();
-            m_vecVedioResults.erase(m_vecVedioResults.begin());
+            m_vecVedioResults.pop_front();
             m_bIsHavaVedioOver = true;
         }
         ZUVO_Advertise::KEMB_showRewardVideoComplete(rewarded);

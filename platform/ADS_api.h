@@ -1,10 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
-#include <vector>
 
 namespace engine {
 class Node;
@@ -58,21 +58,29 @@ public:
 
     /// Stores `callback` in place of the one under `id`, and asks Java to have it run on the UI thread.
     static void runOnUIMainThread(int id, UICallback callback, bool flag);
-    /// Java's answer to that. Any thread.
+    /// Java's answer to that. Any thread. Each request runs the call-back stored under its id once: a UI thread that
+    /// answers more often than it was asked, after a stall or twice over, runs nothing more.
     static void runUICallback(int id, bool flag);
 
-    /// Notes a video's outcome for the next `upAdReward`, which hands on every outcome noted since the last, in turn,
-    /// so that two in one frame reach the game as they would in two. Frame thread.
+    /// Notes a video's outcome for the next `upAdReward`, which hands on the outcomes noted since the last, in turn, so
+    /// that two in one frame reach the game as they would in two. A few a frame: each may pay a reward and save, and a
+    /// flood of them must not stop the frames. Frame thread.
     static void showRewardVedioComplete(bool rewarded);
     static void upAdReward(float dt);
 
 private:
+    /// The latest call-back under an id, and how many requests under it are still to be answered.
+    struct UIRequests {
+        UICallback callback;
+        int unanswered = 0;
+    };
+
     static inline std::mutex g_callbackMutex;
-    static inline std::map<int, UICallback> g_mapOnMainUICallbacks;
+    static inline std::map<int, UIRequests> g_mapOnMainUICallbacks;
     /// A video's outcome waits to be handed on, and whether it was rewarded.
     static inline bool m_bIsHavaVedioOver = false;
     static inline bool m_bIsHavaReward = false;
     /// Whether each video that ended after that one, within the same frame, was rewarded.
-    static inline std::vector<bool> m_vecVedioResults;
+    static inline std::deque<bool> m_vecVedioResults;
     static inline engine::Node* g_pTimerNode = nullptr;
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "platform/GameHooks.h"
@@ -32,8 +34,29 @@ TEST_F(Ads, NetworksAreAskedInTurnOnTheUIThreadUntilOneShows) {
     nativeOnMainUIThread(kInterstitial, false);
     EXPECT_THAT(java->take(), ElementsAre("showADSInterstitial_Google()", "showADSInterstitial_Facebook_H()",
                                           "showADSInterstitial_Google_M()", "showADSInterstitial_Facebook()"));
+    ZUVO_Advertise::KEMB_showChaPinAds(true);
     nativeOnMainUIThread(kInterstitial, true);
-    EXPECT_EQ(java->take().front(), "showADSInterstitial_Facebook_H()");
+    EXPECT_EQ(java->take("show").front(), "showADSInterstitial_Facebook_H()");
+}
+
+/// A UI thread that stalls and then runs all that it was sent, or that answers each request twice, must not replay
+/// a stored call-back: two videos asked for would be counted as many.
+TEST_F(Ads, EachRequestRunsOnceHoweverOftenTheUIThreadAnswers) {
+    struct Case {
+        int requests;
+        int runs;
+    };
+    for (const auto [requests, runs] : {Case{2, 40}, Case{1, 2}, Case{3, 3}, Case{0, 5}}) {
+        for (int request = 0; request < requests; ++request) ZUVO_Advertise::KEMB_showRewardVideoAds();
+        for (int request = 0; request < requests; ++request) ZUVO_Advertise::KEMB_showChaPinAds(false);
+        for (int run = 0; run < runs; ++run) {
+            nativeOnMainUIThread(kVideo, false);
+            nativeOnMainUIThread(kInterstitial, false);
+        }
+        const std::vector<std::string> calls = java->take();
+        EXPECT_EQ(std::ranges::count(calls, "showWaitVideo()"), requests) << requests << " asked";
+        EXPECT_EQ(std::ranges::count(calls, "showADSInterstitial_Google()"), requests) << requests << " asked";
+    }
 }
 
 TEST_F(Ads, UnknownQueuesAndNetworksAskNobody) {
@@ -69,6 +92,24 @@ TEST_F(Ads, OutcomesWithinOneFrameReachTheGameInTurn) {
     nativePlayRewardResult(false);
     step(2);
     EXPECT_THAT(heard, ElementsAre("MESSAGE_ADVERTISE_WATCH_COMPLETE 1", "MESSAGE_ADVERTISE_WATCH_COMPLETE -1"));
+}
+
+TEST_F(Ads, AFloodOfOutcomesReachesTheGameAFewAFrameInTurn) {
+    constexpr int kOutcomes = 300;
+    constexpr size_t kMostInAFrame = 16;
+    for (int outcome = 0; outcome < kOutcomes; ++outcome) nativePlayRewardResult(outcome % 3 == 0);
+    for (size_t before = 0, frames = 0; heard.size() < kOutcomes && frames < kOutcomes; ++frames) {
+        before = heard.size();
+        step();
+        ASSERT_GT(heard.size(), before);
+        ASSERT_LE(heard.size() - before, kMostInAFrame);
+    }
+    ASSERT_THAT(heard, SizeIs(kOutcomes));
+    for (int outcome = 0; outcome < kOutcomes; ++outcome) {
+        ASSERT_EQ(heard[outcome],
+                  outcome % 3 == 0 ? "MESSAGE_ADVERTISE_WATCH_COMPLETE 1" : "MESSAGE_ADVERTISE_WATCH_COMPLETE -1")
+            << outcome;
+    }
 }
 
 TEST_F(Ads, WithoutAVideoTheAlertsTextsAreReadOnTheFrameThread) {
