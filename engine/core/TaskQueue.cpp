@@ -1,5 +1,9 @@
 #include "engine/core/TaskQueue.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace engine {
 
 TaskQueue& TaskQueue::instance() {
@@ -17,7 +21,9 @@ void TaskQueue::drain() {
     std::vector<std::function<void()>> tasks;
     {
         const std::lock_guard lock(m_mutex);
-        tasks.swap(m_tasks);
+        const auto end = m_tasks.begin() + static_cast<std::ptrdiff_t>(std::min(m_tasks.size(), kTasksPerDrain));
+        tasks.assign(std::make_move_iterator(m_tasks.begin()), std::make_move_iterator(end));
+        m_tasks.erase(m_tasks.begin(), end);
     }
     for (const auto& task : tasks) task();
 }

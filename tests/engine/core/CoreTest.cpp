@@ -77,6 +77,27 @@ TEST_F(Core, TasksRunBeforeUpdatesAndUpdatesByPriority) {
     EXPECT_EQ(order, "task early late timer ");
 }
 
+/// Other threads may post far faster than frames can run what they post: a frame runs a share, the rest follows in
+/// order, and what a task posts still waits for the next frame.
+TEST_F(Core, AFloodOfTasksIsSpreadOverFramesInOrder) {
+    constexpr int kTasks = 5000;
+    constexpr size_t kMostInAFrame = 4096;
+    std::vector<int> ran;
+    for (int task = 0; task < kTasks; ++task) {
+        TaskQueue::instance().post([&ran, task] {
+            ran.push_back(task);
+            if (task == 0) TaskQueue::instance().post([&ran] { ran.push_back(-1); });
+        });
+    }
+    step();
+    EXPECT_GT(ran.size(), 0u);
+    EXPECT_LT(ran.size(), kMostInAFrame);
+    for (int frames = 0; ran.size() < kTasks + 1 && frames < kTasks; ++frames) step();
+    ASSERT_EQ(ran.size(), kTasks + 1u);
+    for (int task = 0; task < kTasks; ++task) ASSERT_EQ(ran[task], task);
+    EXPECT_EQ(ran.back(), -1);
+}
+
 TEST_F(Core, SchedulingTwiceLeavesOneEntryAndACallBackMayRearmOrDropItself) {
     Node* node = show(Node::create());
     int repeats = 0, shots = 0;
