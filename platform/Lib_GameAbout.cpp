@@ -8,11 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Scheduler.h"
-#include "engine/io/Files.h"
 #include "engine/io/Store.h"
-#include "engine/render/TextureCache.h"
 #include "framework/core/Lib_MathTools.h"
-#include "framework/core/Lib_NetRequest.h"
 #include "framework/core/Lib_TimeTools.h"
 #include "platform/GameHooks.h"
 #include "platform/Lib_CommonInfo.h"
@@ -30,6 +27,10 @@ namespace {
 constexpr int kUpdatePriority = 11;
 constexpr const char* kUndeliveredGoodsKey = "Lib_UndeliveredGoods";
 constexpr char kGoodSeparator = ',';
+/// A store may hand over thousands of sales at once, after a kill or a stall. Each one granted saves the profile, so
+/// they are spread over the frames; these bounds are far above what a player's purchases bring.
+constexpr int kSaleAnswersPerFrame = 64;
+constexpr int kGrantsPerFrame = 4;
 
 void seedChance(long long seed) {
     Lib_MathTools::VELDRIM_setKjhgfdTimeSeed(seed);
@@ -98,6 +99,7 @@ void Lib_GameAbout::update(float dt) {
     m_saveAlerts.update();
     announceAccountAnswers();
     countDownToCloudFetch(dt);
+    noteSaleAnswers();
     deliverPurchases();
     deliverCloudRecords();
     announceSubscription();
@@ -139,14 +141,42 @@ void Lib_GameAbout::pay(int goodId, int requestId) {
     }
 }
 
-void Lib_GameAbout::payResult(int goodId, bool success) {
+void Lib_GameAbout::payResult(int goodId, bool success, std::function<void()> taken) {
+    m_saleAnswers.push_back({goodId, success, std::move(taken)});
+}
+
+void Lib_GameAbout::noteSaleAnswers() {
+    std::vector<std::function<void()>> taken;
+    bool isOwedMore = false;
+    for (int noted = 0; noted < kSaleAnswersPerFrame && !m_saleAnswers.empty(); ++noted) {
+        SaleAnswer answer = std::move(m_saleAnswers.front());
+        m_saleAnswers.pop_front();
+        isOwedMore |= noteSaleAnswer(answer.goodId, answer.success);
+        if (answer.taken) taken.push_back(std::move(answer.taken));
+    }
+    // Once for them all: the list may be long.
+    if (isOwedMore) writeUndeliveredGoods();
+    for (const auto& run : taken) run();
+}
+
+bool Lib_GameAbout::noteSaleAnswer(int goodId, bool success) {
     Lib_PayRecord* record = findPayRecord(goodId);
-    // A store hands over again what it sold to a game that was killed before it had granted the good.
-    if (!record && success) m_leftoverGoods.push_back(goodId);
-    if (success) keepUndelivered(goodId);
-    if (!record) return;
+    if (!record) {
+        // A store hands over again what it sold to a game that was killed before it had granted the good.
+        if (!success) return false;
+        m_leftoverGoods.push_back(goodId);
+        m_undeliveredGoods.push_back(goodId);
+        return true;
+    }
+    if (record->isSold) {
+        log::info("The store answered the sale of good %d again; it is granted once", goodId);
+        return false;
+    }
     record->result = success;
+    record->isSold = success;
     record->state = Lib_PayRecord::State::Answered;
+    if (success) m_undeliveredGoods.push_back(goodId);
+    return success;
 }
 
 void Lib_GameAbout::deliverPurchases() {
@@ -168,7 +198,9 @@ void Lib_GameAbout::deliverPurchases() {
 void Lib_GameAbout::handOverLeftoverGoods() {
     Lib_PayManager& manager = *Lib_PayManager::getInstance();
     if (!m_hasLoadedSave || !manager.hasFallbackReceiver()) return;
-    for (const int goodId : std::exchange(m_leftoverGoods, {})) {
+    for (int granted = 0; granted < kGrantsPerFrame && !m_leftoverGoods.empty(); ++granted) {
+        const int goodId = m_leftoverGoods.front();
+        m_leftoverGoods.pop_front();
         settleUndelivered(goodId);
         manager.takeUnclaimedGood(goodId);
     }
@@ -184,12 +216,7 @@ void Lib_GameAbout::readUndeliveredGoods() {
         if (error == std::errc() && last == stored.data() + end) m_undeliveredGoods.push_back(goodId);
         begin = end + 1;
     }
-    m_leftoverGoods = m_undeliveredGoods;
-}
-
-void Lib_GameAbout::keepUndelivered(int goodId) {
-    m_undeliveredGoods.push_back(goodId);
-    writeUndeliveredGoods();
+    m_leftoverGoods.assign(m_undeliveredGoods.begin(), m_undeliveredGoods.end());
 }
 
 void Lib_GameAbout::settleUndelivered(int goodId) {
@@ -272,118 +299,6 @@ void Lib_GameAbout::pollSubscription(float dt) {
     if (m_fSubsPollCountdown >= 0) return;
     m_fSubsPollCountdown = m_bIsRestoreSubs ? m_fRestoreSubsPollTime : m_fSubsPollTime;
     VELDRIM_toKjhgfdGoodInfoIsSubs();
-}
-
-// The account
-
-void Lib_GameAbout::VELDRIM_loginKjhgfdHand() {
-    m_sLoginError.clear();
-    m_nLoginResult = kAwaited;
-    if (!m_pPayInterface) return;
-    m_isLoginAsked = true;
-    m_pPayInterface->VELDRIM_loginKjhgfdHand();
-}
-
-void Lib_GameAbout::VELDRIM_loginKjhgfdAuto() {
-    m_sLoginError.clear();
-    m_nLoginResult = kAwaited;
-    if (!m_pPayInterface) return;
-    m_isLoginAsked = true;
-    m_pPayInterface->VELDRIM_loginKjhgfdAuto();
-}
-
-void Lib_GameAbout::VELDRIM_loginKjhgfdOut() {
-    m_sLoginError.clear();
-    m_nLoginOutResult = kAwaited;
-    if (m_pPayInterface) m_pPayInterface->VELDRIM_loginKjhgfdOut();
-}
-
-// Answers take effect when they are announced, one after another, so that those that come within one frame end as
-// they would across several.
-
-void Lib_GameAbout::VELDRIM_setKjhgfdLoginInOver(bool success, const std::string& text) {
-    m_nLoginResult = kArrived;
-    m_accountAnswers.push_back({true, success, text});
-}
-
-void Lib_GameAbout::VELDRIM_setKjhgfdLoginOutOver(bool success, const std::string& text) {
-    m_nLoginOutResult = kArrived;
-    m_accountAnswers.push_back({false, success, text});
-}
-
-void Lib_GameAbout::announceAccountAnswers() {
-    while (!m_accountAnswers.empty()) {
-        const AccountAnswer answer = std::move(m_accountAnswers.front());
-        m_accountAnswers.pop_front();
-        if (answer.isLogin) {
-            announceLogin(answer);
-        } else {
-            announceLogout(answer);
-        }
-    }
-}
-
-void Lib_GameAbout::announceLogin(const AccountAnswer& answer) {
-    m_nLoginResult = kAnnounced;
-    m_isLoginAsked = false;
-    m_bIsLoginSuc = answer.success;
-    m_sLoginError = answer.text;
-    if (answer.success) Lib_CommonInfo::VELDRIM_setKjhgfdCommonInfo(VELDRIM_getKjhgfdCommonInfo());
-    for (const std::string& url : std::exchange(m_headUrlsOfLogin, {})) {
-        if (answer.success) {
-            startHeadDownload(url);
-        } else {
-            log::info("The picture of a refused login is not downloaded");
-        }
-    }
-    Notifications::instance().post(MESSAGE_LOGIN_RESULT);
-}
-
-void Lib_GameAbout::announceLogout(const AccountAnswer& answer) {
-    m_nLoginOutResult = kAnnounced;
-    if (answer.success) {
-        m_bIsLoginSuc = false;
-    } else {
-        m_sLoginError = answer.text;
-    }
-    Notifications::instance().post(MESSAGE_LOGIN_OUT_RESULT);
-}
-
-bool Lib_GameAbout::isLoginUnderWay() const {
-    return m_isLoginAsked || std::ranges::any_of(m_accountAnswers, &AccountAnswer::isLogin);
-}
-
-void Lib_GameAbout::VELDRIM_loadKjhgfdUserHead(const std::string& url) {
-    // Until the login is announced, the current user is still the one before it.
-    if (isLoginUnderWay()) {
-        m_headUrlsOfLogin.push_back(url);
-        return;
-    }
-    startHeadDownload(url);
-}
-
-void Lib_GameAbout::startHeadDownload(const std::string& url) {
-    const Ref<Lib_NetRequest> request = make<Lib_NetRequest>();
-    // The player may have changed accounts by the time that the picture arrives.
-    request->m_sUserText = Lib_CommonInfo::m_sUserId;
-    request->VELDRIM_setKjhgfdNetCallback(
-        [this](Lib_NetRespond* respond) { VELDRIM_loadKjhgfdUserHeadCallback(respond); });
-    request->VELDRIM_sendKjhgfd(url);
-}
-
-void Lib_GameAbout::VELDRIM_loadKjhgfdUserHeadCallback(Lib_NetRespond* respond) {
-    Lib_NetRequest* request = respond->VELDRIM_getKjhgfdRequest();
-    const std::string& user = request->m_sUserText;
-    const std::string path = Lib_CommonInfo::headPicturePath(user);
-    if (respond->VELDRIM_getKjhgfdIsSuccess() && Files::write(path, respond->VELDRIM_getKjhgfdContents())) {
-        // The file keeps its name when the player changes their picture.
-        TextureCache::instance().invalidate(path);
-        Store& store = Store::instance();
-        store.setString(user + "_headPath", path);
-        store.setString(user + "_headUrl", request->VELDRIM_getKjhgfdHttpUrl());
-        store.flush();
-    }
-    if (user == Lib_CommonInfo::m_sUserId) Notifications::instance().post(MESSAGE_DOWNLOAD_HEAD_OVER);
 }
 
 // The cloud save

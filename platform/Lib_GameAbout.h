@@ -5,6 +5,7 @@
 #include "platform/SaveAlerts.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ struct Lib_PayRecord {
     /// Purchases of the good that came while this one was under way. The store never heard of them, so each is
     /// refused when this one's answer is delivered: their screens would otherwise wait for ever.
     std::vector<int> joinedRequestIds;
+    /// This purchase's sale has been noted. A store that answers it again is not heard: the good would be owed twice.
+    bool isSold = false;
 };
 
 /// The game's front end to the platform's store, account and cloud. It lives as long as the process, in no scene.
@@ -63,7 +66,10 @@ public:
     /// Not sent while an earlier purchase of the good is under way: the request is refused once that one is answered.
     /// Without a back end, it is refused on the next update.
     void pay(int goodId, int requestId);
-    void payResult(int goodId, bool success);
+    /// The store's answer. Answers are noted by the update in the order they came, a bounded number a frame, so that
+    /// a store handing over thousands at once never holds the frames up; `taken` runs right after its answer is
+    /// noted, so that what the store changes then reaches the disk together with the note.
+    void payResult(int goodId, bool success, std::function<void()> taken = {});
     /// A saved object has been loaded, so goods can be granted to it.
     void noteSaveLoaded() { m_hasLoadedSave = true; }
     std::string VELDRIM_getKjhgfdShopInfo();
@@ -92,12 +98,15 @@ public:
     void VELDRIM_loginKjhgfdOut();
     void VELDRIM_setKjhgfdLoginInOver(bool success, const std::string& text);
     void VELDRIM_setKjhgfdLoginOutOver(bool success, const std::string& text);
+    /// The platform names the current user, or the guest with an empty id. A login under way belongs to that user.
+    void nameUser(const std::string& userId);
     bool VELDRIM_getKjhgfdIsLoginSuc() const { return m_bIsLoginSuc; }
     /// -1 while the answer is awaited, 1 once it has arrived, 0 once it has been announced.
     int VELDRIM_getKjhgfdLoginResult() const { return m_nLoginResult; }
     const std::string& VELDRIM_getKjhgfdIsLoginError() const { return m_sLoginError; }
     /// Downloads the current user's picture. While a login is under way, the picture is that login's: it waits until
-    /// the login has been announced, and is dropped if the login failed.
+    /// the login has been announced, and is dropped if the login failed. One download runs at a time; of the addresses
+    /// that come meanwhile, the last is fetched next.
     void VELDRIM_loadKjhgfdUserHead(const std::string& url);
     void VELDRIM_loadKjhgfdUserHeadCallback(Lib_NetRespond* respond);
 
@@ -130,9 +139,18 @@ private:
 
     Lib_GameAbout();
 
+    /// A store's answer on a sale, waiting to be noted.
+    struct SaleAnswer {
+        int goodId = 0;
+        bool success = false;
+        std::function<void()> taken;
+    };
+
     Lib_PayRecord* findPayRecord(int goodId);
+    void noteSaleAnswers();
+    /// Whether the good is now owed.
+    bool noteSaleAnswer(int goodId, bool success);
     void readUndeliveredGoods();
-    void keepUndelivered(int goodId);
     void settleUndelivered(int goodId);
     void writeUndeliveredGoods() const;
     void handOverLeftoverGoods();
@@ -140,6 +158,7 @@ private:
     void announceAccountAnswers();
     void announceLogin(const AccountAnswer& answer);
     void announceLogout(const AccountAnswer& answer);
+    void finishLogin();
     bool isLoginUnderWay() const;
     void startHeadDownload(const std::string& url);
     void countDownToCloudFetch(float dt);
@@ -149,10 +168,11 @@ private:
     void pollSubscription(float dt);
 
     std::vector<Lib_PayRecord> m_vecPayRecords;
+    std::deque<SaleAnswer> m_saleAnswers;
     /// As on the disk: sold, and not yet granted.
     std::vector<int> m_undeliveredGoods;
     /// Those of them that no purchase of this run will answer.
-    std::vector<int> m_leftoverGoods;
+    std::deque<int> m_leftoverGoods;
     bool m_hasLoadedSave = false;
     /// In order of arrival, each once.
     std::vector<Lib_SavaDataListener*> m_setSavaDataListeners;
@@ -166,6 +186,12 @@ private:
     bool m_isLoginAsked = false;
     /// Pictures that came for the login under way.
     std::vector<std::string> m_headUrlsOfLogin;
+    /// The user that the platform named while a login was under way.
+    std::string m_userOfLogin;
+    /// A successful login, announced once the platform has named its user.
+    bool m_isLoginAwaitingUser = false;
+    bool m_isHeadDownloading = false;
+    std::optional<std::string> m_nextHeadUrl;
     bool m_bIsAsynNetTime = false;
     float m_fGetNetDataTime = 0;
     bool m_bIsWaitGetNetData = false;

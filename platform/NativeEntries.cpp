@@ -4,7 +4,6 @@
 #include "framework/core/Lib_TimeTools.h"
 #include "platform/ADS_api.h"
 #include "platform/Lib_AdsAbout.h"
-#include "platform/Lib_CommonInfo.h"
 #include "platform/Lib_GameAbout.h"
 #include "platform/Lib_ShopInfo.h"
 
@@ -41,10 +40,7 @@ void JniApi::nativePayResult(int goodId, bool success) {
 }
 
 void JniApi::nativePayResult(int goodId, bool success, std::function<void()> taken) {
-    post([=, taken = std::move(taken)] {
-        services().payResult(goodId, success);
-        taken();
-    });
+    post([=, taken = std::move(taken)]() mutable { services().payResult(goodId, success, std::move(taken)); });
 }
 
 void JniApi::nativeSetGoodInfoSubsResult(bool subscribed) {
@@ -97,9 +93,7 @@ void JniApi::nativeResetAllShopSubs() {
 }
 
 void JniApi::nativeSetCommonInfoUserId(std::string userId) {
-    post([userId = std::move(userId)] {
-        Lib_CommonInfo::m_sUserId = userId.empty() ? Lib_CommonInfo::m_sDefaultUserID : userId;
-    });
+    post([userId = std::move(userId)] { services().nameUser(userId); });
 }
 
 void AdsAbout::nativePlayRewardResult(int result) {

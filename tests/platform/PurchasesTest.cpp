@@ -14,6 +14,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Key;
 using testing::Pair;
+using testing::SizeIs;
 
 namespace {
 
@@ -71,6 +72,51 @@ TEST_F(Purchases, AGoodPaidAfterItsScreenClosedGoesToTheFallbackAndNoOtherScreen
     step(3);
     EXPECT_THAT(unclaimed, ElementsAre(3, 5));
     EXPECT_THAT(newcomer.answers, IsEmpty());
+}
+
+/// A store may answer one sale twice, at once or a little later. The good is granted once, and none of it is left
+/// owed for the next start to grant again.
+TEST_F(Purchases, ASaleAnsweredTwiceIsGrantedOnceAlsoAfterARestart) {
+    for (const int framesBetween : {0, 3}) {
+        collectUnclaimedGoods();
+        Screen shop;
+        shop.pay(3);
+        nativePayResult(3, true);
+        step(framesBetween);
+        nativePayResult(3, true);
+        step(3);
+        EXPECT_THAT(shop.answers, ElementsAre(Pair(3, true))) << framesBetween << " frames between";
+        EXPECT_FALSE(store.contains("Lib_UndeliveredGoods")) << framesBetween << " frames between";
+
+        // What the next start does.
+        services.VELDRIM_initKjhgfdAsynTimeHandle(false, 0);
+        Lib_SavaDataListener().VELDRIM_loadKjhgfdData();
+        step(3);
+        EXPECT_THAT(unclaimed, IsEmpty()) << framesBetween << " frames between";
+    }
+}
+
+/// Thousands of sales handed over at once each save a grant. They are taken a few a frame, so that the game keeps
+/// drawing, and each is granted once, in the order that they came, and kept owed on the disk until then.
+TEST_F(Purchases, AFloodOfSalesIsSpreadOverTheFrames) {
+    constexpr int kSales = 2000;
+    constexpr size_t kMostInAFrame = 64;
+    collectUnclaimedGoods();
+    Lib_SavaDataListener().VELDRIM_loadKjhgfdData();
+    int taken = 0;
+    for (int sale = 0; sale < kSales; ++sale) nativePayResult(100 + sale % 7, true, [&taken] { ++taken; });
+    size_t frames = 0;
+    for (size_t before = 0; unclaimed.size() < kSales && frames < kSales; ++frames, before = unclaimed.size()) {
+        step();
+        ASSERT_GT(unclaimed.size(), before) << "frame " << frames;
+        ASSERT_LE(unclaimed.size() - before, kMostInAFrame) << "frame " << frames;
+        const std::string owed = store.getString("Lib_UndeliveredGoods");
+        EXPECT_EQ(std::ranges::count(owed, ',') + !owed.empty(), taken - static_cast<int>(unclaimed.size()));
+    }
+    ASSERT_THAT(unclaimed, SizeIs(kSales));
+    for (int sale = 0; sale < kSales; ++sale) ASSERT_EQ(unclaimed[sale], 100 + sale % 7) << "sale " << sale;
+    EXPECT_EQ(taken, kSales);
+    EXPECT_FALSE(store.contains("Lib_UndeliveredGoods"));
 }
 
 using LeftoverGoods = PlatformTest;

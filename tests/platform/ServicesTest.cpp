@@ -85,6 +85,7 @@ TEST_F(Services, OnlyASuccessfulAnswerChangesTheAccount) {
 TEST_F(Services, ReturningToTheForegroundTakesAFrameOfItsOwnAndPollsAgain) {
     startServices();
     listenTo(MESSAGE_LOGIN_RESULT);
+    setAccount("ann");
     const LoopbackServer site([](const std::string&) {
         return LoopbackServer::Reply{200, "", {"Date: Sun, 20 Dec 2026 23:37:49 GMT"}};
     });
@@ -234,6 +235,54 @@ TEST_P(AccountAnswers, WithinOneFrameEndAsTheyWouldOneAFrame) {
 
 INSTANTIATE_TEST_SUITE_P(EveryOrder, AccountAnswers, testing::ValuesIn(everyOrder()),
                          [](const testing::TestParamInfo<std::string>& order) { return order.param; });
+
+/// A phone may say that a login succeeded while its common info still has no user, and name the user later through
+/// its own call, some frames after the picture's address or before it. The login is that user's all the same: their
+/// picture, under their name, announced after the login, and nothing filed under the guest.
+class LateUser : public PlatformTest, public testing::WithParamInterface<std::string> {
+protected:
+    LateUser() {
+        startServices();
+        setAccount("");
+        for (const char* message : {MESSAGE_LOGIN_RESULT, MESSAGE_DOWNLOAD_HEAD_OVER}) listenTo(message);
+        services.VELDRIM_loginKjhgfdAuto();
+    }
+
+    LoopbackServer server{[](const std::string&) { return LoopbackServer::Reply{200, "bob's face"}; }};
+};
+
+TEST_P(LateUser, StillLogsInAsThatUserWithTheirPicture) {
+    constexpr int kFramesApart = 30;
+    for (const char kind : GetParam()) {
+        switch (kind) {
+            case 'L': nativeLoginInResult(true, ""); break;
+            case 'H': nativeDownLoadHeadUrl(server.url("/bob")); break;
+            case 'U': nativeSetCommonInfoUserId("bob"); break;
+        }
+        step(kFramesApart);
+    }
+    ASSERT_TRUE(runUntil([this] { return std::ranges::count(heard, MESSAGE_DOWNLOAD_HEAD_OVER) > 0; }, 5));
+    step(3);
+    EXPECT_TRUE(services.VELDRIM_getKjhgfdIsLoginSuc());
+    EXPECT_EQ(Lib_CommonInfo::m_sUserId, "bob");
+    EXPECT_THAT(heard, ElementsAre(MESSAGE_LOGIN_RESULT, MESSAGE_DOWNLOAD_HEAD_OVER));
+    EXPECT_EQ(engine::Files::instance().read(data.path() + "head_bob.png"), "bob's face");
+    EXPECT_FALSE(store.contains(Lib_CommonInfo::m_sDefaultUserID + "_headPath"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOrder, LateUser, testing::Values("LHU", "LUH", "HLU", "HUL", "ULH", "UHL"));
+
+/// Only the last of the addresses that come while a picture is on its way is fetched after it, so that a flood of
+/// them is a handful of downloads.
+TEST_F(HeadPicture, AddressesThatComeDuringADownloadBecomeOneMore) {
+    nativeSetCommonInfoUserId("ann");
+    for (int address = 0; address < 50; ++address) nativeDownLoadHeadUrl(server.url("/old?" + std::to_string(address)));
+    nativeDownLoadHeadUrl(server.url("/face"));
+    ASSERT_TRUE(runUntil([this] { return heard.size() == 2; }, 5));
+    step(10);
+    EXPECT_THAT(server.requests(), ElementsAre("/old?0", "/face"));
+    EXPECT_EQ(store.getString("ann_headUrl"), server.url("/face"));
+}
 
 TEST_F(AccountAnswers, APictureOfARefusedLoginIsNotFetched) {
     services.VELDRIM_loginKjhgfdHand();
