@@ -2,6 +2,7 @@
 
 #include "engine/bridge/Java.h"
 #include "engine/core/Notifications.h"
+#include "engine/io/Store.h"
 #include "engine/io/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ColorLayer.h"
@@ -186,6 +187,7 @@ const std::map<std::string, std::string (*)()> kReadings = {
     {"subscription", subscription},
     {"user", [] { return Lib_CommonInfo::m_sUserId; }},
     {"coins", [] { return std::to_string(profile().VELDRIM_getCurrentKjhgfdCoin()); }},
+    {"owed goods", [] { return Store::instance().getString("Lib_UndeliveredGoods"); }},
     {"corner pixel", cornerPixel},
     {"banner height", bannerHeight},
     {"missing class, from a thread of its own", askMissingClassFromNewThread},

@@ -8,10 +8,13 @@ import com.vosk.test.Phone;
  */
 public final class AdsApi {
     public static volatile boolean hasVideo = true;
+    /** How often the UI thread runs each request, as one that stalled and then ran all it was sent, twice, may. */
+    public static volatile int runsPerRequest = 1;
 
     public static void runOnUIMainThread(int id, boolean flag) {
         Phone.reached();
-        Phone.ui.execute(() -> nativeOnMainUIThread(id, flag));
+        int runs = runsPerRequest;
+        for (int run = 0; run < runs; ++run) Phone.ui.execute(() -> nativeOnMainUIThread(id, flag));
     }
 
     public static boolean showADSInterstitial_Google() {

@@ -9,10 +9,22 @@ public final class JniApi {
     /** Beyond ASCII and beyond 16 bits, where JNI's own encoding differs from UTF-8. */
     public static final String USER = "gärtner-农夫-🍓";
 
+    /** How far apart the three parts of a login come when the user is named late. */
+    private static final long LOGIN_PARTS_APART_MILLIS = 500;
+
     public static volatile boolean subscribed;
     public static volatile boolean knowsUser;
+    /**
+     * A login that succeeds before the account knows the user, as a phone's may: the success while the common info has
+     * no id, the picture's address half a second later, and the id half a second after that. The picture is slow.
+     */
+    public static volatile boolean namesUserLate;
+    /** How often the store answers each sale. */
+    public static volatile int answersPerSale = 1;
+    public static volatile boolean payThrows;
     public static volatile String cloudRecord = "";
     public static volatile String headUrl;
+    public static volatile String slowHeadUrl;
     private static volatile String userId = "";
 
     public static String getShopInfo() {
@@ -31,9 +43,10 @@ public final class JniApi {
     public static void pay(int goodId) {
         Phone.reached();
         Phone.called("pay", goodId);
+        if (payThrows) throw new IllegalStateException("the store is out of order");
         Phone.services.execute(() -> {
             subscribed |= goodId == WEEK_PLAN;
-            nativePayResult(goodId, true);
+            for (int answer = 0; answer < answersPerSale; ++answer) nativePayResult(goodId, true);
         });
     }
 
@@ -59,6 +72,10 @@ public final class JniApi {
 
     public static void loginHand() {
         Phone.reached();
+        if (namesUserLate) {
+            Phone.services.execute(JniApi::logInNamingUserLate);
+            return;
+        }
         // The picture before the user's id, which a phone may well do.
         Phone.services.execute(() -> {
             userId = USER;
@@ -67,6 +84,20 @@ public final class JniApi {
             nativeSetCommonInfoUserId(USER);
             nativeToContaingGetNetData(0);
         });
+    }
+
+    private static void logInNamingUserLate() {
+        try {
+            nativeLoginInResult(true, "");
+            Thread.sleep(LOGIN_PARTS_APART_MILLIS);
+            nativeDownLoadHeadUrl(slowHeadUrl);
+            Thread.sleep(LOGIN_PARTS_APART_MILLIS);
+            userId = USER;
+            nativeSetCommonInfoUserId(USER);
+            nativeToContaingGetNetData(0);
+        } catch (InterruptedException stopped) {
+            Thread.currentThread().interrupt();
+        }
     }
 
     public static void loginOut() {

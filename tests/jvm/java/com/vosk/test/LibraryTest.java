@@ -2,7 +2,6 @@ package com.vosk.test;
 
 import static com.vosk.test.Phone.check;
 import static com.vosk.test.Phone.expect;
-import static com.vosk.test.Phone.runUntil;
 
 import com.vosk.host.NativeHost;
 import com.vosk.pay.JniApi;
@@ -25,11 +24,7 @@ public final class LibraryTest {
             NativeHost.setInBackground(false);
             expect("http");
 
-            runUntil(() -> {
-                NativeHost.key(NativeHost.KEY_BACK, true);
-                NativeHost.key(NativeHost.KEY_BACK, false);
-                return Phone.take("gameExit");
-            }, "the map, where the back key quits");
+            Phone.reachTheMap();
         });
     }
 }

@@ -34,6 +34,9 @@ public final class Phone {
     public static final Executor services = thread("services");
 
     private static final long PATIENCE_NANOS = 120_000_000_000L;
+    /** How long the site takes to answer at its slow address, as a phone's network may. */
+    private static final long SLOW_ANSWER_MILLIS = 2_000;
+    private static final String SLOW_PATH = "slow";
     /** The time site's clock runs this far ahead of the real one, so that a game that ignores it shows. */
     private static final long SITE_AHEAD_MILLIS = 17L * 365 * 24 * 60 * 60 * 1000;
     private static final Queue<String> calls = new ConcurrentLinkedQueue<>();
@@ -44,16 +47,21 @@ public final class Phone {
         void run(Path dataFolder) throws Exception;
     }
 
-    /** Loads the library `args[0]`, launches the game with the assets in `args[1]`, runs the test and exits. */
+    /**
+     * Loads the library `args[0]`, launches the game with the assets in `args[1]`, runs the test and exits. The game
+     * keeps its data in `args[2]` when that is given, as a phone does from one run to the next, and otherwise in a
+     * folder of its own that goes with the test.
+     */
     static void run(String[] args, boolean offersLogin, Test test) throws Exception {
         Thread.setDefaultUncaughtExceptionHandler((thread, fault) -> {
             fault.printStackTrace();
             System.exit(1);
         });
-        Path data = Files.createTempDirectory("tressival");
-        Runtime.getRuntime().addShutdownHook(new Thread(() -> remove(data)));
+        Path data = args.length > 2 ? Path.of(args[2]) : Files.createTempDirectory("tressival");
+        if (args.length <= 2) Runtime.getRuntime().addShutdownHook(new Thread(() -> remove(data)));
         String site = serve();
         JniApi.headUrl = site;
+        JniApi.slowHeadUrl = site + SLOW_PATH;
 
         System.load(args[0]);
         check(NativeHost.configure(args[1], data.toString(), null, "{\"login\": 1}") != null, "bad settings are refused");
@@ -67,6 +75,30 @@ public final class Phone {
         check(missing.isEmpty(), "the game looked for methods that the app lacks:\n" + missing);
         NativeHost.shutDown();
         System.exit(0);
+    }
+
+    /** Runs frames, pressing the back key, until the game has loaded its way to the map, where that key quits. */
+    static void reachTheMap() throws InterruptedException {
+        runUntil(() -> {
+            NativeHost.key(NativeHost.KEY_BACK, true);
+            NativeHost.key(NativeHost.KEY_BACK, false);
+            return take("gameExit");
+        }, "the map, where the back key quits");
+    }
+
+    /** Lets every task that the UI thread has been given so far run. */
+    static void waitForTheUIThread() throws InterruptedException {
+        ui.execute(() -> called("ui idle"));
+        expect("ui idle");
+    }
+
+    /** Removes a folder and all that it holds. */
+    static void remove(Path folder) {
+        try (var paths = Files.walk(folder)) {
+            paths.sorted(Comparator.reverseOrder()).forEach(path -> path.toFile().delete());
+        } catch (IOException fault) {
+            fault.printStackTrace();
+        }
     }
 
     /** What the game's clock should read, in milliseconds since 1970, once it has heard from the time site. */
@@ -144,15 +176,19 @@ public final class Phone {
     }
 
     /**
-     * Serves the time of siteTimeMillis, in the header of every answer, and a few bytes for the user's picture. A
-     * server of its own, since the JDK's sets every answer's date to the real one.
+     * Serves the time of siteTimeMillis, in the header of every answer, and a few bytes for the user's picture; at
+     * SLOW_PATH, only after SLOW_ANSWER_MILLIS. A server of its own, since the JDK's sets every answer's date to the
+     * real one. Each request has a thread of its own, so that a slow answer holds up no other.
      */
     private static String serve() throws IOException {
         ServerSocket server = new ServerSocket(0, 0, InetAddress.getLoopbackAddress());
         Thread site = new Thread(() -> {
             while (!server.isClosed()) {
-                try (Socket client = server.accept()) {
-                    answer(client);
+                try {
+                    Socket client = server.accept();
+                    Thread answering = new Thread(() -> answer(client), "site answer");
+                    answering.setDaemon(true);
+                    answering.start();
                 } catch (IOException fault) {
                     fault.printStackTrace();
                 }
@@ -163,21 +199,23 @@ public final class Phone {
         return "http://127.0.0.1:" + server.getLocalPort() + "/";
     }
 
-    private static void answer(Socket client) throws IOException {
+    private static void answer(Socket client) {
+        try (client) {
+            reply(client);
+        } catch (IOException | InterruptedException fault) {
+            fault.printStackTrace();
+        }
+    }
+
+    private static void reply(Socket client) throws IOException, InterruptedException {
         var request = new BufferedReader(new InputStreamReader(client.getInputStream(), StandardCharsets.ISO_8859_1));
-        for (String line = request.readLine(); line != null && !line.isEmpty(); line = request.readLine()) {}
+        String requestLine = request.readLine();
+        for (String line = requestLine; line != null && !line.isEmpty(); line = request.readLine()) {}
+        if (requestLine != null && requestLine.startsWith("GET /" + SLOW_PATH + " ")) Thread.sleep(SLOW_ANSWER_MILLIS);
         Instant now = Instant.ofEpochMilli(siteTimeMillis());
         String date = DateTimeFormatter.RFC_1123_DATE_TIME.format(now.atZone(ZoneOffset.UTC));
         String reply = "HTTP/1.1 200 OK\r\nDate: " + date + "\r\nContent-Length: 1\r\nConnection: close\r\n\r\nx";
         client.getOutputStream().write(reply.getBytes(StandardCharsets.ISO_8859_1));
         called("http");
-    }
-
-    private static void remove(Path folder) {
-        try (var paths = Files.walk(folder)) {
-            paths.sorted(Comparator.reverseOrder()).forEach(path -> path.toFile().delete());
-        } catch (IOException fault) {
-            fault.printStackTrace();
-        }
     }
 }

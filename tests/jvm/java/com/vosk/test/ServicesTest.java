@@ -27,6 +27,7 @@ public final class ServicesTest {
             purchase();
             subscription();
             rewardVideo();
+            extraUIThreadRuns();
             login(data);
             videoLayer();
             frameworkAds();
@@ -47,6 +48,10 @@ public final class ServicesTest {
 
     private static void purchase() throws Exception {
         check(Probe.read("price").equals("EUR €0.99"), "the catalogue arrives as UTF-8");
+        JniApi.payThrows = true;
+        Probe.act("pay", "3");
+        expect("pay 3", "refused 3");
+        JniApi.payThrows = false;
         Probe.act("pay", "3");
         expect("pay 3", "paid 3");
     }
@@ -67,6 +72,23 @@ public final class ServicesTest {
         AdsApi.hasVideo = false;
         Probe.act("reward video", "");
         expect("hideWaitVideo", "MESSAGE_ADVERTISE_WATCH_COMPLETE -1", "showAlert");
+    }
+
+    /** Two videos asked for, whose requests the UI thread runs many times over: two are shown, and two counted. */
+    private static void extraUIThreadRuns() throws Exception {
+        final int runsPerRequest = 20;
+        AdsApi.hasVideo = true;
+        AdsApi.runsPerRequest = runsPerRequest;
+        Phone.forgetCalls();
+        Probe.act("reward video", "");
+        Probe.act("reward video", "");
+        Phone.waitForTheUIThread();
+        expect("video on thread ui", "video on thread ui");
+        expect("MESSAGE_ADVERTISE_WATCH_COMPLETE 1", "MESSAGE_ADVERTISE_WATCH_COMPLETE 1");
+        for (int frame = 0; frame < runsPerRequest; ++frame) NativeHost.frame();
+        check(!Phone.take("video on thread ui"), "each request runs once");
+        check(!Phone.take("MESSAGE_ADVERTISE_WATCH_COMPLETE 1"), "each video is counted once");
+        AdsApi.runsPerRequest = 1;
     }
 
     private static void login(Path data) throws Exception {
