@@ -15,7 +15,8 @@ namespace native {
 namespace AdsApi {
 
 void nativePlayRewardResult(bool rewarded);
-/// Answers `runOnUIMainThread`: runs the call-back stored under `id` at once, on the calling thread.
+/// Answers `runOnUIMainThread`: runs the call-back stored under `id` at once, on the calling thread, once for each
+/// request; a run beyond those asked for does nothing.
 void nativeOnMainUIThread(int id, bool flag);
 
 }  // namespace AdsApi
@@ -38,6 +39,7 @@ std::int64_t nativeGetNowTime();
 void nativeSetSubsExpireReminTime(std::int64_t milliseconds);
 void nativeSetShopSubs(int goodId, bool subscribed);
 void nativeResetAllShopSubs();
+/// Names the current user, or the guest for an empty id. A login that succeeded before its user was named waits for it.
 void nativeSetCommonInfoUserId(std::string userId);
 
 }  // namespace JniApi
