@@ -65,6 +65,45 @@ Font::Bitmap unite(const Font::Bitmap& a, const Font::Bitmap& b) {
     return united;
 }
 
+/// Ink, for telling strokes from the gaps between them.
+constexpr uint8_t kInk = 128;
+
+/// Growing every stroke closes the narrow gaps between strokes, and a dense glyph such as 置 runs into a blot at a
+/// title's size. So wherever the plain glyph has ink close by on two opposite sides, in a gap no wider than the two
+/// strokes' growth and a pixel of daylight, the heavier glyph keeps the plain one's coverage.
+Font::Bitmap keepNarrowGaps(const Font::Bitmap& plain, Font::Bitmap heavier, int growthPixels) {
+    if (plain.coverage.empty() || heavier.coverage.empty()) return heavier;
+    const int widestKept = 2 * growthPixels + 1;
+    const int dx = static_cast<int>(heavier.offset.x - plain.offset.x);
+    const int dy = static_cast<int>(plain.offset.y - heavier.offset.y);
+    const auto plainAt = [&](int x, int y) -> uint8_t {
+        const int px = x + dx, py = y + dy;
+        if (px < 0 || py < 0 || px >= plain.width || py >= plain.height) return 0;
+        return plain.coverage[static_cast<size_t>(py) * plain.width + px];
+    };
+    // How many steps from the pixel the nearest ink lies that way, or 0 when none lies within reach.
+    const auto stepsToInk = [&](int x, int y, int stepX, int stepY) {
+        for (int step = 1; step <= widestKept; ++step) {
+            if (plainAt(x + step * stepX, y + step * stepY) >= kInk) return step;
+        }
+        return 0;
+    };
+    constexpr int kDirections[][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    for (int y = 0; y < heavier.height; ++y) {
+        for (int x = 0; x < heavier.width; ++x) {
+            const uint8_t own = plainAt(x, y);
+            if (own >= kInk) continue;
+            for (const auto& [stepX, stepY] : kDirections) {
+                const int ahead = stepsToInk(x, y, stepX, stepY), behind = stepsToInk(x, y, -stepX, -stepY);
+                if (ahead == 0 || behind == 0 || ahead + behind - 1 > widestKept) continue;
+                heavier.coverage[static_cast<size_t>(y) * heavier.width + x] = own;
+                break;
+            }
+        }
+    }
+    return heavier;
+}
+
 /// A row of low lines is how a text draws a line under words, so a low line reaches across its whole advance and the
 /// row joins up: some faces draw the full-width one well short of its advance, and the row would break into dashes.
 bool isLowLine(char32_t character) {
@@ -182,7 +221,9 @@ Font::Bitmap Font::rasterise(char32_t character, int pixelSize, int outlinePixel
     // An outline keeps its width beyond the heavier glyph. A stroke covers only the band along the edge, so a plain
     // glyph keeps its own inside.
     Bitmap heavier = unite(grownBy(whole), faint);
-    return outlinePixels > 0 ? heavier : unite(rasteriseAsDrawn(character, pixelSize, 0), heavier);
+    if (outlinePixels > 0) return heavier;
+    const Bitmap plain = rasteriseAsDrawn(character, pixelSize, 0);
+    return keepNarrowGaps(plain, unite(plain, heavier), whole + 1);
 }
 
 Font::Bitmap Font::rasteriseAsDrawn(char32_t character, int pixelSize, int outlinePixels) {

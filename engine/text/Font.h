@@ -39,7 +39,8 @@ public:
     /// How far each stroke is grown on either side, as a share of the size.
     float thickening() const { return m_thickening; }
     /// With an outline, the bitmap is the stroke of that radius along the glyph's edge. A face with a weight file is
-    /// grown by that share of the size first.
+    /// grown by that share of the size first; without an outline, its strokes don't grow into the narrow gaps between
+    /// them, so that a dense glyph stays legible.
     Bitmap rasterise(char32_t character, int pixelSize, int outlinePixels);
 
 private:

@@ -120,18 +120,41 @@ TEST_F(DrawnTexts, ARowOfLowLinesIsOneUnbrokenLineAcrossItsAdvance) {
     }
 }
 
-TEST_F(DrawnTexts, AFaceWithAWeightIsDrawnHeavierAndStillSolid) {
-    namespace fs = std::filesystem;
+/// Copies of the Chinese face in a folder of their own: "plain.ttf" as it comes, and heavier ones. A face is read
+/// once for the process, so each weight has its own file.
+class WeightedFaces : public DrawnTexts {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(face.empty());
+        std::filesystem::create_directories(folder);
+        copyAs("plain.ttf");
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    /// The copy that has that weight.
+    std::string weighed(const std::string& share) {
+        const std::string file = "heavy-" + share + ".ttf";
+        copyAs(file);
+        std::ofstream(folder / (file + ".weight")) << share << "\n";
+        return file;
+    }
+
     const std::string face = Files::instance().resolve("font/ZCOOLKUAILE-REGULAR.ttf");
-    ASSERT_FALSE(face.empty());
-    const fs::path folder = fs::temp_directory_path() / ("weighted-face-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    fs::copy_file(face, folder / "plain.ttf", fs::copy_options::overwrite_existing);
-    fs::copy_file(face, folder / "heavy.ttf", fs::copy_options::overwrite_existing);
-    std::ofstream(folder / "heavy.ttf.weight") << "0.05\n";
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("weighted-face-" + std::to_string(::getpid()));
+
+private:
+    void copyAs(const std::string& file) {
+        std::filesystem::copy_file(face, folder / file, std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+TEST_F(WeightedFaces, AFaceWithAWeightIsDrawnHeavierAndStillSolid) {
+    const std::string heavy = weighed("0.05");
 
     // How wide the letter is, and how much of it is bright.
-    const auto measure = [&](const char* file) {
+    const auto measure = [&](const std::string& file) {
         Label* label = show(Label::create("中", (folder / file).string(), 84));
         label->setPosition(100, 100);
         const Rect box = extent(&Color4::r);
@@ -144,10 +167,51 @@ TEST_F(DrawnTexts, AFaceWithAWeightIsDrawnHeavierAndStillSolid) {
         return std::pair{box.width, bright};
     };
     const auto [plainWidth, plainBright] = measure("plain.ttf");
-    const auto [heavyWidth, heavyBright] = measure("heavy.ttf");
-    fs::remove_all(folder);
+    const auto [heavyWidth, heavyBright] = measure(heavy);
     EXPECT_NEAR(heavyWidth - plainWidth, 2 * 0.05 * 84, 2);
     EXPECT_GT(heavyBright, plainBright * 5 / 4);
+}
+
+TEST_F(WeightedFaces, AHeavierFaceKeepsTheGapsBetweenStrokesOpen) {
+    const std::string heavy = weighed("0.02");
+    // The dark places that no path of dark pixels joins to the frame's edge, the letter's counters, leaving out dents
+    // of a single pixel where partly covered edges meet.
+    const auto counters = [&](const char* text, const std::string& file, int size) {
+        Label* label = show(Label::create(text, (folder / file).string(), static_cast<float>(size)));
+        label->setPosition(100, 100);
+        const Image image = screenshot();
+        label->removeFromParent();
+        std::vector<bool> seen(200 * 200, false);
+        // How many pixels the dark place there has.
+        const auto fill = [&](int fromX, int fromY) {
+            int pixels = 0;
+            std::vector<std::pair<int, int>> todo{{fromX, fromY}};
+            while (!todo.empty()) {
+                const auto [x, y] = todo.back();
+                todo.pop_back();
+                if (x < 0 || y < 0 || x >= 200 || y >= 200 || seen[y * 200 + x] || image.pixel(x, y).r >= 128) continue;
+                seen[y * 200 + x] = true;
+                ++pixels;
+                todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+            }
+            return pixels;
+        };
+        fill(0, 0);
+        int count = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                if (!seen[y * 200 + x] && image.pixel(x, y).r < 128) count += fill(x, y) > 1 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    for (const char* text : {"置", "量", "器"}) {
+        for (const int size : {40, 48, 56}) {
+            const int plain = counters(text, "plain.ttf", size);
+            EXPECT_GE(plain, 2) << text << " at " << size;
+            EXPECT_EQ(counters(text, heavy, size), plain) << text << " at " << size;
+        }
+    }
 }
 
 TEST_F(DrawnTexts, AnUnchangedTextIsNotRasterisedAgainButAnEnlargedOneIs) {
