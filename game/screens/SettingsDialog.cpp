@@ -159,7 +159,12 @@ void SettingsDialog::initHeadButton(Widget* content) {
 }
 
 void SettingsDialog::initAccountButton(Widget* content) {
-    Button* account = kit::button(content, "Button_Facebook", afterClickSound(openAccountDialog));
+    // The account's prompts, its wait and the reload after it speak the language that the player has just chosen.
+    Button* account = kit::button(content, "Button_Facebook", [this] {
+        kit::playClick();
+        applyChangedLanguage();
+        openAccountDialog();
+    });
     account->setContentSize(kAccountButtonSize);
     account->setVisible(CommonData::m_bIsShowLogin);
     m_account = compose(account, "facebook.png", kAccountIconSize);
