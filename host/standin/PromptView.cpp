@@ -41,14 +41,26 @@ bool PromptView::init(std::string kind, const char* layout, Answer answer) {
 }
 
 void PromptView::listen() {
-    if (Widget* confirm = shownButton(kConfirmButton)) confirm->setOnClick([this](Widget*) { close(true); });
-    if (Widget* cancel = shownButton(kCancelButton)) cancel->setOnClick([this](Widget*) { close(false); });
-
+    wireButtons();
     const auto listener = make<InputListener>();
     listener->singleTouches = this;
     listener->swallowsKeys = true;
     listener->onKeyReleased = [this](Key key) { onKey(key); };
     Input::instance().add(listener, this);
+}
+
+void PromptView::wireButtons() {
+    if (Widget* confirm = shownButton(kConfirmButton)) confirm->setOnClick([this](Widget*) { close(true); });
+    if (Widget* cancel = shownButton(kCancelButton)) cancel->setOnClick([this](Widget*) { close(false); });
+}
+
+void PromptView::swapAnswerButtons() {
+    Widget* confirm = find<Widget>(kConfirmButton);
+    Widget* cancel = find<Widget>(kCancelButton);
+    if (!confirm || !cancel) return;
+    confirm->setName(kCancelButton);
+    cancel->setName(kConfirmButton);
+    wireButtons();
 }
 
 void PromptView::close(bool confirmed) {

@@ -30,9 +30,12 @@ public:
     const std::string& kind() const { return m_kind; }
     /// Leaves the stage and answers. Only the first call counts.
     void close(bool confirmed);
+    /// The confirm and cancel buttons change places, looks and all, and each keeps its answer.
+    void swapAnswerButtons();
 
 private:
     void listen();
+    void wireButtons();
     void onKey(engine::Key key);
     engine::Widget* shownButton(const char* name);
 

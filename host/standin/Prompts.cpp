@@ -22,7 +22,8 @@ constexpr float kSpinSeconds = 1.6f;
 constexpr float kBumpHeight = 7;
 constexpr float kBumps = 16;
 
-void fillIn(Node& view, const Question& question) {
+void fillIn(PromptView& view, const Question& question) {
+    if (question.confirmLeaves) view.swapAnswerButtons();
     view.find("Image_Title")->setVisible(!question.title.empty());
     PromptView::setLabel(view, "Label_Title", question.title);
     PromptView::setLabel(view, "Label_Message", question.message);

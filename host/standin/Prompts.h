@@ -17,6 +17,9 @@ struct Question {
     std::string note = {};
     std::string confirm = {};
     std::string cancel = {};
+    /// Confirming leaves the game. The game's own dialogs make the way that keeps the player in it the green button,
+    /// so then staying takes the green one and leaving the other.
+    bool confirmLeaves = false;
 };
 
 /// What the stand-in shows over the game. Prompts take the stage one at a time, in the order in which they were asked

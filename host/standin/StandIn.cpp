@@ -73,7 +73,8 @@ void StandIn::askToQuit() {
                   {.title = localText("quit_title"),
                    .message = localText("quit_question"),
                    .confirm = localText("quit"),
-                   .cancel = localText("stay")},
+                   .cancel = localText("stay"),
+                   .confirmLeaves = true},
                   [](bool confirmed) {
                       if (confirmed) Director::instance().end();
                   });

@@ -4,8 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
+#include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/Button.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_GameData.h"
 #include "platform/ADS_api.h"
@@ -170,6 +172,44 @@ TEST_F(StandInTest, InterstitialsAndNativeAdsShowOnlyWhenSwitchedOn) {
     EXPECT_LT(Vec2(box.right(), box.top()).distance({700, 500}), 2);
     ZUVO_Advertise::KEMB_hideNativeAds(true);
     EXPECT_EQ(drive::findInSight("PracticeNativeAd"), nullptr);
+}
+
+// As in the game's own dialogs, the green button is the way that keeps the player in the game, and sits on the right.
+TEST_F(StandInTest, TheGreenButtonKeepsThePlayerInTheGame) {
+    struct Case {
+        const char* kind;
+        std::function<void()> ask;
+        const char* greenAnswer;
+        std::vector<std::string> heardAfterGreen;
+    };
+    const Case cases[] = {
+        {"purchase", [this] { pay(3); }, PromptView::kConfirmButton, {"paid 3"}},
+        {"login",
+         [this] { services.VELDRIM_loginKjhgfdHand(); },
+         PromptView::kConfirmButton,
+         {MESSAGE_LOGIN_RESULT, MESSAGE_DOWNLOAD_HEAD_OVER}},
+        {"quit", [this] { services.VELDRIM_gameKjhgfdExit(); }, PromptView::kCancelButton, {}},
+    };
+    const SpriteFrame* green = FrameCache::instance().find("button_green.png");
+    ASSERT_NE(green, nullptr);
+    for (const Case& shown : cases) {
+        shown.ask();
+        advance(0.5);
+        ASSERT_EQ(prompt(), shown.kind);
+        const auto* greenButton = dynamic_cast<const Button*>(drive::findInSight(shown.greenAnswer));
+        const auto* otherButton = dynamic_cast<const Button*>(drive::findInSight(
+            shown.greenAnswer == PromptView::kConfirmButton ? PromptView::kCancelButton : PromptView::kConfirmButton));
+        ASSERT_NE(greenButton, nullptr) << shown.kind;
+        ASSERT_NE(otherButton, nullptr) << shown.kind;
+        EXPECT_EQ(greenButton->frame(ButtonState::Normal), green) << shown.kind;
+        EXPECT_NE(otherButton->frame(ButtonState::Normal), green) << shown.kind;
+        EXPECT_GT(greenButton->worldBox().center().x, otherButton->worldBox().center().x) << shown.kind;
+
+        tap(greenButton->worldBox().center());
+        EXPECT_EQ(prompt(), "") << shown.kind;
+        EXPECT_EQ(heard(), shown.heardAfterGreen) << shown.kind;
+        EXPECT_FALSE(Director::instance().hasEnded()) << shown.kind;
+    }
 }
 
 TEST_F(StandInTest, ALinkOpensItsAddressOrSaysThatThereIsNone) {
