@@ -50,8 +50,12 @@ const TEXTS = {
     quit_question: ['Do you want to quit the game?', '要退出游戏吗？'],
     quit: ['Quit', '退出'],
     stay: ['Keep Playing', '继续玩'],
-    no_address: ['No address is set for this link.', '此链接还没有设置地址。'],
-    cannot_open: ['This address could not be opened:', '无法打开这个地址：'],
+    no_more_games: ['No other games to show yet. Enjoy your farm!', '暂时还没有其他游戏。\n好好享受你的农场吧！'],
+    no_rating: ['No store page to rate us on yet. Thank you for playing!', '暂时还没有可以评分的商店页面。\n感谢你的游玩！'],
+    no_mail_address: ['No mail address to write to yet. Thank you for playing!', '暂时还没有可以写信的邮箱地址。\n感谢你的游玩！'],
+    no_browser: ['No web browser on this computer could open the page.', '这台电脑上没有\n可以打开这个页面的浏览器。'],
+    no_mail_program: ['No mail program on this computer could write the mail.', '这台电脑上没有\n可以写这封邮件的邮件程序。'],
+    page_missing: ['This page could not be found.', '找不到这个页面。'],
 };
 
 function meadow([width, height]) {

@@ -1,13 +1,40 @@
 #include "engine/io/Desktop.h"
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cstring>
+#include <thread>
+
+#include "engine/core/TaskQueue.h"
+
+extern char** environ;
 
 namespace engine {
+namespace {
 
-bool openUrl(const std::string& url) {
-    return SDL_OpenURL(url.c_str()) == 0;
+/// The freedesktop opener, found on the PATH.
+constexpr const char* kOpener = "xdg-open";
+
+}  // namespace
+
+// SDL's own way reports success even when there is no opener, and the player would see nothing happen.
+void openUrl(const std::string& url, std::function<void(bool taken)> answer) {
+    std::string program = kOpener;
+    std::string address = url;
+    char* const arguments[] = {program.data(), address.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, kOpener, nullptr, nullptr, arguments, environ) != 0) {
+        TaskQueue::instance().post([answer = std::move(answer)] { answer(false); });
+        return;
+    }
+    std::thread([child, answer = std::move(answer)] {
+        int status = 0;
+        // Whoever reaped it first knows; without a status there is nothing to tell the player.
+        const bool taken = waitpid(child, &status, 0) != child || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        TaskQueue::instance().post([answer, taken] { answer(taken); });
+    }).detach();
 }
 
 void showErrorBox(const std::string& title, const std::string& text) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
 
-/// Hands an address to the user's browser or mail program. False when there is none to take it.
-bool openUrl(const std::string& url);
+/// Hands an address to the desktop's opener, which starts the user's browser or mail program. Later, on the frame
+/// thread, `answer` hears whether it was taken: false when there is no opener, or nothing that could open it. An
+/// opener may wait for the program that it started, so the answer can come once that has closed.
+void openUrl(const std::string& url, std::function<void(bool taken)> answer);
 
 /// Shows a fatal error in a box of the desktop's, and waits until it is closed. Nothing without a display.
 void showErrorBox(const std::string& title, const std::string& text);

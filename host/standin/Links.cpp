@@ -32,23 +32,29 @@ std::string fileUrl(const std::string& path) {
 
 }  // namespace
 
-void Links::open(const std::string& url) {
-    if (url.empty()) {
-        m_prompts.alert("", localText("no_address"));
-    } else if (!m_opener || !m_opener(url)) {
-        m_prompts.alert("", localText("cannot_open") + "\n" + url);
-    }
+void Links::hand(const std::string& url, const char* refusal) {
+    if (!m_opener) return m_prompts.alert("", localText(refusal));
+    m_opener(url, [this, alive = std::weak_ptr(m_alive), refusal](bool taken) {
+        if (!taken && alive.lock()) m_prompts.alert("", localText(refusal));
+    });
+}
+
+void Links::open(const std::string& url, Unset unset) {
+    if (url.empty()) return m_prompts.alert("", localText(unset == Unset::MoreGames ? "no_more_games" : "no_rating"));
+    hand(url, "no_browser");
 }
 
 void Links::openPage(const std::string& url, const std::string& ownPage) {
-    if (!url.empty()) return open(url);
+    if (!url.empty()) return hand(url, "no_browser");
     const std::string path = ownPage.empty() ? "" : engine::Files::instance().resolve(kOwnPagesFolder + ownPage);
-    open(path.empty() ? "" : fileUrl(path));
+    if (path.empty()) return m_prompts.alert("", localText("page_missing"));
+    hand(fileUrl(path), "no_browser");
 }
 
 void Links::writeMail(const std::string& recipient, int level, bool isVip) {
+    if (recipient.empty()) return m_prompts.alert("", localText("no_mail_address"));
     const std::string subject = "Tressival,%20level%20" + std::to_string(level) + (isVip ? ",%20VIP" : "");
-    open(recipient.empty() ? "" : "mailto:" + recipient + "?subject=" + subject);
+    hand("mailto:" + recipient + "?subject=" + subject, "no_mail_program");
 }
 
 }  // namespace standin

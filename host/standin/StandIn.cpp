@@ -108,11 +108,15 @@ void StandIn::defineViewsAndLinks() {
                      m_prompts.alert(text(arguments, 0), text(arguments, 1), text(arguments, 2), text(arguments, 3));
                  });
 
-    const std::pair<const char*, std::string Settings::*> pages[] = {{"rateApp", &Settings::rateUrl},
-                                                                     {"showMoreGames", &Settings::moreGamesUrl}};
-    for (const auto& page : pages) {
-        defineStatic(kAds, page.first, kAction,
-                     [this, address = page.second](auto&) { m_links.open(Settings::instance().*address); });
+    struct Page {
+        const char* method;
+        std::string Settings::*address;
+        Links::Unset unset;
+    };
+    for (const Page& page : {Page{"rateApp", &Settings::rateUrl, Links::Unset::Rating},
+                             Page{"showMoreGames", &Settings::moreGamesUrl, Links::Unset::MoreGames}}) {
+        defineStatic(kAds, page.method, kAction,
+                     [this, page](auto&) { m_links.open(Settings::instance().*page.address, page.unset); });
     }
     // Until the game has pages of its own on the web, its privacy and terms are the page that ships with it.
     const std::pair<const char*, std::string Settings::*> ownPages[] = {{"goPolicyWebsite", &Settings::policyUrl},

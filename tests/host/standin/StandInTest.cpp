@@ -8,9 +8,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_GameData.h"
 #include "platform/ADS_api.h"
+#include "platform/GameHooks.h"
 #include "platform/Lib_CommonInfo.h"
 #include "platform/Lib_GameAbout.h"
 #include "platform/Lib_PayListener.h"
@@ -224,6 +226,44 @@ TEST_F(StandInTest, ALinkOpensItsAddressOrSaysThatThereIsNone) {
     EXPECT_EQ(prompt(), "");
     EXPECT_THAT(openedAddresses, ElementsAre("https://example.org/policy",
                                              "mailto:farm@example.org?subject=Tressival,%20level%2012,%20VIP"));
+}
+
+TEST_F(StandInTest, ALinkThatLeadsNowhereTellsThePlayerWhyInTheGamesLanguage) {
+    struct Case {
+        std::function<void()> open;
+        /// Whether no program takes the address.
+        bool isRefused;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ZUVO_Advertise::KEMB_showMoreGames, false, "no_more_games"},
+        {ZUVO_Advertise::KEMB_rateTheApp, false, "no_rating"},
+        {[] { ZUVO_Advertise::KEMB_showSendMail(12, 1); }, false, "no_mail_address"},
+        {ZUVO_Advertise::KEMB_showPrivacyWeb, true, "no_browser"},
+        {ZUVO_Advertise::KEMB_showTermsOfService, true, "no_browser"},
+        {[] {
+             Settings::instance().mailAddress = "farm@example.org";
+             ZUVO_Advertise::KEMB_showSendMail(12, 1);
+             Settings::instance().mailAddress.clear();
+         },
+         true, "no_mail_program"},
+    };
+    for (const char* language : {"en", "scn"}) {
+        ZUVO_GameData::getInstance()->setLanguageByCode(language);
+        for (const Case& link : cases) {
+            standIn().links().setOpener([&link](const std::string&, const auto& answer) { answer(!link.isRefused); });
+            link.open();
+            step();
+            const std::string said = GameHooks::instance().languageText((std::string("practice_") + link.text).c_str());
+            ASSERT_EQ(prompt(), "alert") << link.text << " in " << language;
+            const auto* message = dynamic_cast<const Text*>(drive::findInSight("Label_Message"));
+            ASSERT_NE(message, nullptr);
+            EXPECT_FALSE(said.empty()) << link.text << " in " << language;
+            EXPECT_EQ(message->text(), said) << link.text << " in " << language;
+            press(Key::Enter);
+            EXPECT_EQ(prompt(), "") << link.text << " in " << language;
+        }
+    }
 }
 
 TEST_F(StandInTest, PrivacyAndTermsOpenTheShippedPageInTheGamesLanguageUntilAnAddressIsSet) {

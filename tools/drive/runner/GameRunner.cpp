@@ -50,9 +50,9 @@ std::string dateHeader(std::int64_t millis) {
 
 GameRunner::GameRunner() : m_standIn(std::make_shared<standin::StandIn>()) {
     standin::install(m_standIn);
-    m_standIn->links().setOpener([this](const std::string& address) {
+    m_standIn->links().setOpener([this](const std::string& address, const auto& answer) {
         openedAddresses.push_back(address);
-        return true;
+        answer(hasBrowser);
     });
     Audio::instance().setPlayObserver(
         [this](const std::string& name) { playedSounds.push_back(name.substr(name.rfind('/') + 1)); });

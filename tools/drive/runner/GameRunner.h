@@ -80,6 +80,8 @@ public:
     /// Oldest first.
     std::vector<std::string> playedSounds;
     std::vector<std::string> openedAddresses;
+    /// Whether the desktop has a program that takes the addresses handed to it.
+    bool hasBrowser = true;
 
 private:
     void prepareLaunch();

@@ -86,6 +86,8 @@ const Command kCommands[] = {
      [](GameRunner& game, const Words& words) { game.jumpClock(std::llround(words.seconds(0) * 1000)); }, Use::Anytime},
     {"network on|off", "whether the true time can be fetched (off)",
      [](GameRunner& game, const Words& words) { game.setNetwork(words.isOn(0)); }, Use::Switch},
+    {"browser on|off", "whether a program takes the addresses that the game hands out (on)",
+     [](GameRunner& game, const Words& words) { game.hasBrowser = words.isOn(0); }, Use::Switch},
     {"background", "the app leaves the screen", [](GameRunner& game, const Words&) { game.setInBackground(true); }},
     {"foreground", "and comes back", [](GameRunner& game, const Words&) { game.setInBackground(false); }},
     {"away TIME", "both, with that time between", stayAway},
