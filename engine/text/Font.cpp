@@ -92,11 +92,13 @@ Font::Bitmap keepNarrowGaps(const Font::Bitmap& plain, Font::Bitmap heavier, int
     for (int y = 0; y < heavier.height; ++y) {
         for (int x = 0; x < heavier.width; ++x) {
             const uint8_t own = plainAt(x, y);
-            if (own >= kInk) continue;
+            uint8_t& drawn = heavier.coverage[static_cast<size_t>(y) * heavier.width + x];
+            // Only where the strokes grew is there a gap to keep.
+            if (own >= kInk || drawn == own) continue;
             for (const auto& [stepX, stepY] : kDirections) {
                 const int ahead = stepsToInk(x, y, stepX, stepY), behind = stepsToInk(x, y, -stepX, -stepY);
                 if (ahead == 0 || behind == 0 || ahead + behind - 1 > widestKept) continue;
-                heavier.coverage[static_cast<size_t>(y) * heavier.width + x] = own;
+                drawn = own;
                 break;
             }
         }
