@@ -1,12 +1,16 @@
 // The drawing path by itself, without the game.
 
 #include "engine/action/Actions.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Label.h"
 #include "tools/bench/support/FrameMeter.h"
 #include "tools/harness/Rig.h"
+
+#include <chrono>
 
 namespace bench {
 namespace {
@@ -78,7 +82,26 @@ Figures unchangedLabel() {
     return figures;
 }
 
-const Case kCases[] = {{"movingSprites", movingSprites}, {"unchangedLabel", unchangedLabel}};
+/// The heavier Chinese face, at the size of a dialog's title on a 720-line screen, as a screen in Chinese asks for
+/// its letters the first time that it opens.
+Figures chineseGlyphs() {
+    constexpr std::u32string_view kLetters =
+        U"设置音效乐语言更多游戏联系我们隐私政策服务条款退出关卡登录继续暂时还没有其他";
+    constexpr int kTitlePixels = 53;
+    constexpr int kRounds = 20;
+    const harness::Rig rig;
+    Font* face = Font::get(Files::instance().resolve("font/ZCOOLKUAILE-REGULAR.ttf"));
+    if (!face) return {};
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < kRounds; ++round) {
+        for (const char32_t letter : kLetters) face->rasterise(letter, kTitlePixels, 0);
+    }
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    return {{"chinese_glyph_ms", spent.count() / (kRounds * static_cast<double>(kLetters.size())), 0.8}};
+}
+
+const Case kCases[] = {
+    {"movingSprites", movingSprites}, {"unchangedLabel", unchangedLabel}, {"chineseGlyphs", chineseGlyphs}};
 
 }  // namespace
 }  // namespace bench
