@@ -1,6 +1,8 @@
 #include "game/play/GameUI_GameWin.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
@@ -142,5 +144,24 @@ void GameUI_GameWin::VELDRIM_upKjhgfdTopInfo() {
 }
 
 void GameUI_GameWin::nextButton_lambda() {
-    if (m_pNext->isVisible() && !std::exchange(m_bHasLeft, true)) exits::toMapAfterWin();
+    if (!m_pNext->isVisible() || std::exchange(m_bHasLeft, true)) return;
+    showPaidFigures();
+    exits::toMapAfterWin();
+}
+
+void GameUI_GameWin::showPaidFigures() {
+    // The way to the map wipes over a picture of this dialog, which must not read 0 where coins were paid.
+    const auto settle = [](Text* label, const std::string& figure) {
+        label->stopAllActions();
+        label->setScale(1);
+        label->setText(figure);
+    };
+    for (const auto& [panel, coins] :
+         {std::pair(kCompletionPanel, m_reward.completionCoins), std::pair(kStarPanel, m_reward.starCoins),
+          std::pair(kBombPanel, m_reward.bombCoins)}) {
+        settle(kit::find<Text>(widget(panel), "Label_Count"), std::to_string(coins));
+    }
+    settle(m_pTotalLabel, std::to_string(m_reward.totalCoins()));
+    topBar()->coinLabel()->stopAllActions();
+    topBar()->VELDRIM_setKjhgfdTopCoin(kit::profile().VELDRIM_getCurrentKjhgfdCoin());
 }

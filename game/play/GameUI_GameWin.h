@@ -51,6 +51,8 @@ private:
     engine::Vec2 topBarPosition() const;
     int coinsBeforeReward() const;
     void nextButton_lambda();
+    /// Ends the count-up at the figures that were paid.
+    void showPaidFigures();
 
     void popStars();
     static void starParticle_lambda(engine::Node* star, float seconds);

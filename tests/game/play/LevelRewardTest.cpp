@@ -1,10 +1,14 @@
 #include "game/play/LevelReward.h"
 
+#include "engine/scene/Director.h"
+
 #include "game/play/GameUI_GameEnd.h"
+#include "game/play/GameUI_GameWin.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_PetsManager.h"
 #include "tests/support/GameTest.h"
+#include "tools/drive/runner/Inspect.h"
 
 namespace {
 
@@ -61,6 +65,37 @@ TEST_F(LevelEnd, LossPaysTheSpecialsAndNothingElse) {
     ASSERT_TRUE(GameUI_GameEnd::create());
     EXPECT_EQ(profile.VELDRIM_getCurrentKjhgfdCoin(), 40);
     EXPECT_EQ(profile.VELDRIM_getActiveKjhgfdStage(), 1);
+}
+
+TEST_F(LevelEnd, ATapBeforeTheWonTallyHasRunShowsWhatWasPaid) {
+    level.setCurrentLevelState(LevelOpen);
+    level.setCurrentLevelScore(3000);
+    profile.VELDRIM_setCurrentKjhgfdCoin(5000);
+    const engine::Ref<GameUI_GameWin> dialog = GameUI_GameWin::create();
+    kit::showDialog(dialog);
+    // The player may leave once the continue button shows, while every row still reads 0.
+    advance(1.1);
+    const auto says = [&](const char* panel, const char* label) {
+        engine::Node* holder = panel ? dialog->find(panel) : dialog.get();
+        return drive::textOf(*holder->find(label)).value_or("none");
+    };
+    ASSERT_TRUE(dialog->find("Label_Tishi")->isVisible());
+    ASSERT_EQ(says("Panel_GetStar", "Label_Count"), "0");
+
+    tap(engine::Director::instance().visibleRect().center());
+    const struct {
+        const char* panel;
+        const char* label;
+        const char* shows;
+    } rows[] = {
+        {"Panel_GetCompletion", "Label_Count", "100"},
+        {"Panel_GetStar", "Label_Count", "300"},
+        {"Panel_GetStreaks", "Label_Count", "40"},
+        {"Panel_GetWon", "Label_Count", "440"},
+        {nullptr, "Label_Coin", "5,440"},
+    };
+    for (const auto& [panel, label, shows] : rows) EXPECT_EQ(says(panel, label), shows) << label;
+    EXPECT_EQ(profile.VELDRIM_getCurrentKjhgfdCoin(), 5440);
 }
 
 }  // namespace
