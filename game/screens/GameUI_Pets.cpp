@@ -137,6 +137,8 @@ void GameUI_Pets::VELDRIM_initKjhgfdInfo(Widget* layout) {
     const Widget* album = kit::find(layout, "Panel_Album");
     place(album->clone(), album, layout, 0);
     label("Label_Title", kit::text("pets_title"), {});
+    m_title = m_content->find("Image_Title");
+    Lib_Tools::VELDRIM_setKjhgfdCascadeOpacityEnabled(m_title);
     addCloseButton(layout);
 
     for (int row = 0; row < std::ssize(m_rows); ++row) {
@@ -236,6 +238,14 @@ Vec2 GameUI_Pets::barRestingPlace() const {
     return {kit::screen().x, kit::screen().top() - topBar()->root()->boundingBox().height};
 }
 
+void GameUI_Pets::makeRoomForTheBar(bool isComing) {
+    const Node* bar = topBar()->root();
+    const Rect band = bar->parent()->toWorld().bounds({barRestingPlace(), bar->boundingBox().size()});
+    if (!band.intersects(m_title->worldBox())) return;
+    m_title->stopAllActions();
+    m_title->runAction(act::fadeTo(kStepSeconds, isComing ? 0 : 255));
+}
+
 Rect GameUI_Pets::landingPlace(AddType kind) const {
     const bool isCoins = kind == AddType::Coin;
     const Node* picture = isCoins ? topBar()->coinImage() : topBar()->toolImage(GameUI_UITools::toolOf(kind));
@@ -253,6 +263,7 @@ void GameUI_Pets::slideBar(BarMotion motion, const Ref<Action>& slide) {
 void GameUI_Pets::VELDRIM_showKjhgfdPanelTop(float seconds) {
     m_barHoldTime = seconds;
     if (m_barMotion == BarMotion::SlidingIn) return;
+    makeRoomForTheBar(true);
     slideBar(BarMotion::SlidingIn, act::sequence(act::show(), act::moveTo(kStepSeconds, barRestingPlace())));
 }
 
@@ -261,5 +272,6 @@ void GameUI_Pets::VELDRIM_upKjhgfdLoading(float dt) {
     if (m_barHoldTime <= 0) return;
     m_barHoldTime -= dt;
     if (m_barHoldTime > 0) return;
+    makeRoomForTheBar(false);
     slideBar(BarMotion::SlidingOut, act::sequence(act::moveTo(kStepSeconds, barHidingPlace()), act::hide()));
 }

@@ -70,10 +70,13 @@ private:
     void addReward(PetUIInfos& widgets, const Reward& reward);
     void slideBar(BarMotion motion, const engine::Ref<engine::Action>& slide);
     engine::Vec2 barRestingPlace() const;
+    /// Where the screen is short, the bar comes down over the title, which steps back until the bar has gone.
+    void makeRoomForTheBar(bool isComing);
     /// Where the top bar's picture of that kind will be once the bar is down.
     engine::Rect landingPlace(GameUI_UITools::AddType kind) const;
 
     engine::Widget* m_content = nullptr;
+    engine::Node* m_title = nullptr;
     engine::Vec2 m_contentOffset;
     std::array<PetUIInfos, ZUVO_PetsManager::kGroupCount> m_rows;
     Rewards m_rewards{};

@@ -1,4 +1,5 @@
 #include <limits>
+#include <string>
 
 #include "game/screens/GameUI_DailyBouns.h"
 #include "game/screens/GameUI_Free.h"
@@ -102,5 +103,41 @@ TEST_F(PrizeScreens, AVipsDoubledDailyGiftHasItsShareAndARepeatedAnswerPaysNothi
     EXPECT_EQ(coins(), 6000);
     EXPECT_EQ(kit::profile().toolCount(FreeToPlay), 10);
 }
+
+class PetAlbumOnEveryScreen : public GameTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(PetAlbumOnEveryScreen, TheTopBarNeverComesDownOverTheTitle) {
+    launchOptions.frame = GetParam();
+    storeProfile(R"({"m_nActiveStage": 30, "ZUVO_PetsManager": "0,2,1,3,1,2,2,2,2,1,1,1,0"})");
+    boot();
+    const Ref<GameUI_Pets> album = GameUI_Pets::create();
+    kit::showDialog(album);
+    advance(1.5);
+    const Node* ribbon = album->find("Image_Title");
+    const Node* title = album->find("Label_Title");
+    ASSERT_EQ(title->displayedOpacity(), 255);
+
+    tap(album->find("Button_get_0"));
+    // Down in a fifth of a second, held for two and a half, then up again.
+    const auto coveringPart = [&]() -> std::string {
+        if (title->displayedOpacity() == 0) return "";
+        for (const char* part :
+             {"Image_CoinBacking", "Image_Free", "Image_DigOne", "Image_DigLine", "Image_Retry", "Image_FlowerBombs"}) {
+            const Node* shown = album->find(part);
+            if (shown->isVisible() && shown->worldBox().intersects(ribbon->worldBox())) return part;
+        }
+        return "";
+    };
+    advance(0.3);
+    std::string covering;
+    for (int frame = 0; frame < 2 * 60 && covering.empty(); ++frame, step()) covering = coveringPart();
+    EXPECT_EQ(covering, "") << "covers the title while the bar is down";
+    advance(2);
+    EXPECT_EQ(coveringPart(), "");
+    EXPECT_EQ(title->displayedOpacity(), 255) << "the title is not back once the bar has gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PetAlbumOnEveryScreen,
+                         testing::Values(Size(1024, 768), Size(1280, 720), Size(1560, 720)));
 
 }  // namespace
