@@ -27,8 +27,8 @@ constexpr Color3 kInkRed{163, 34, 36};
 constexpr float kSignMargin = 10;
 
 constexpr float kGoalIconScale = 0.75f;
-/// The height that a goal's icon and count need at that scale.
-constexpr float kGoalIconRoom = 79;
+/// The height that a goal's icon and count need at that scale, with a gap below the count that the eye sees.
+constexpr float kGoalIconRoom = 86;
 constexpr int kGoalCountTag = 10;
 constexpr int kGoalTickTag = 11;
 

@@ -171,6 +171,34 @@ TEST_F(PlayScreen, PetOfAnUnfinishedLevelIsNotCarriedToAnEarlyOne) {
     EXPECT_EQ(ZUVO_PetsManager::getInstance()->VELDRIM_getNowKjhgfdPetID(), 0);
 }
 
+/// Where a sprite has pixels, its frame's transparent margins left out.
+Rect drawnBox(const Sprite& sprite) {
+    const Rect& trim = sprite.frame()->trim();
+    const Size scale{sprite.contentSize().width / sprite.frame()->size().width,
+                     sprite.contentSize().height / sprite.frame()->size().height};
+    return sprite.toWorld().bounds(
+        {{trim.x * scale.width, trim.y * scale.height}, Size(trim.width * scale.width, trim.height * scale.height)});
+}
+
+TEST_F(PlayScreen, EachGoalsCountKeepsClearOfTheGoalBelowIt) {
+    // Level 30 has four goals, the ice last, and 4:3 draws them smallest.
+    launchOptions.frame = {1024, 768};
+    openLevel(30);
+    advance(3);
+    std::vector<const Sprite*> icons;
+    for (const CandyType code : {CandyAnimal, GoalStone, GoalCage, GoalIce}) {
+        icons.push_back(as<Sprite>(drive::findInSight("@" + std::to_string(code))));
+        ASSERT_NE(icons.back(), nullptr) << "no goal icon " << code;
+    }
+    for (size_t below = 1; below < icons.size(); ++below) {
+        const Node* count = icons[below - 1]->childByTag(10);
+        // Closer than that, a count looks as if it touches the picture under it.
+        constexpr float kLeastGap = 4;
+        EXPECT_GE(count->worldBox().y - drawnBox(*icons[below]).top(), kLeastGap)
+            << "the count of goal " << icons[below - 1]->tag() << " touches goal " << icons[below]->tag();
+    }
+}
+
 TEST(PetCard, EachCardServesEightPets) {
     EXPECT_EQ(petCardFrame(8), "card_1.png");
     EXPECT_EQ(petCardFrame(9), "card_2.png");
