@@ -73,7 +73,7 @@ const backToFront = (things) =>
 function playScenery() {
     const roll = random('play scenery');
     const horizon = 300;
-    const drawing = sky(horizon, ['#2fa8f8', '#86d8ff', '#e6f9ff'], [1150, -200]) + put(262, -160, balloon('#f02a35'), 0.95) + ground(roll) + backToFront(sights(roll));
+    const drawing = sky(horizon, ['#2fa8f8', '#86d8ff', '#e6f9ff'], [1150, -200]) + put(272, -184, balloon('#f02a35'), 0.5) + ground(roll) + backToFront(sights(roll));
     return picture(WIDTH, PLAY_HEIGHT, group({ y: horizon }, drawing), { density: 1.4 });
 }
 
@@ -89,7 +89,7 @@ function festivalScenery() {
     const drawing =
         sky(horizon, ['#6a6ae8', '#ff9ab8', '#ffe49a'], [700, -70]) +
         firework(150, -150, 1.1, TONES.gold.light) + firework(330, -300, 0.75, '#ffffff') + firework(1250, -210, 1, '#b8fff0') +
-        firework(1060, -360, 0.7, TONES.gold.light) + put(60, -310, balloon('#2fb0f8')) + put(1340, -70, balloon('#f02a35'), 0.9) +
+        firework(1060, -360, 0.7, TONES.gold.light) + put(150, -60, balloon('#2fb0f8'), 0.9) + put(1340, -70, balloon('#f02a35'), 0.9) +
         ground(roll) + backToFront([...sights(roll), ...fair]);
     const scene = picture(WIDTH, FESTIVAL_HEIGHT, group({ y: horizon }, drawing));
     const height = (CANVAS_WIDTH * FESTIVAL_HEIGHT) / WIDTH;
