@@ -7,7 +7,7 @@ import {
     box, clamp, closed, each, easeOut, flat, lerp, line, oval, pick, polyline, put, slab, tone, TONES, twinkle,
 } from '../brush.js';
 import { fence, scarecrow } from './buildings.js';
-import { distance, LEVEL_BUTTON, PAGE, spaceEvenly } from './route.js';
+import { distance, isUnderAGift, LEVEL_BUTTON, PAGE, spaceEvenly } from './route.js';
 import { ripple, water } from './scenes.js';
 import { cloud } from './skylines.js';
 
@@ -275,6 +275,7 @@ class Landscape {
         return (
             !behindControls &&
             !inFields &&
+            !isUnderAGift(this.route.gifts, x, y, radius, height) &&
             !(front === 'bay' && y > shoreAt(x) - 16) &&
             !this.scenes.some(hidesScene) &&
             this.rivers.every((bend) => Math.abs(x - riverAt(bend, y)) > RIVER_WIDTH * 0.7 + radius / 2) &&
@@ -328,8 +329,11 @@ class Landscape {
         });
     }
 
-    /** Whether a prop standing at (x, y) would stand on the road or under a level button. */
-    isOnTheRoad(x, y) {
+    /**
+     * Whether a prop standing at (x, y) would stand on the road, under a level button or where a gift's lid bounces;
+     * for the last, it reaches `halfWidth` to either side.
+     */
+    isOnTheRoad(x, y, halfWidth = PROP.radius) {
         const body = [
             [x, y],
             [x, y - PROP.height / 2],
@@ -343,23 +347,28 @@ class Landscape {
             ) ||
             this.route.buttons.some(
                 ([atX, atY]) => Math.abs(atX - x) < buttonX && Math.abs(atY - (y - PROP.height / 2)) < buttonY,
-            )
+            ) ||
+            isUnderAGift(this.route.gifts, x, y, halfWidth, PROP.height)
         );
     }
 
     /**
      * Where a scene's prop stands: where its scene puts it, or, where the road winds into the scene, as little nearer
-     * the scene's middle as leaves the road and its buttons in sight.
+     * the scene's middle as leaves the road and its buttons in sight. A prop that would still stand where a gift's lid
+     * bounces is left out.
      */
-    propPlace(scene, [x, y], [dx, dy]) {
-        if (scene.isFarm || !this.isOnTheRoad(x + dx, y + dy)) return [x + dx, y + dy];
+    propPlace(scene, [x, y], [dx, dy, , halfWidth = PROP.radius]) {
+        const isClear = (atX) => !this.isOnTheRoad(atX, y + dy, halfWidth);
+        const underAGift = (atX) => isUnderAGift(this.route.gifts, atX, y + dy, halfWidth, PROP.height);
+        const found = (atX) => (underAGift(atX) ? undefined : [atX, y + dy]);
+        if (scene.isFarm || isClear(x + dx)) return found(x + dx);
         const towards = dx > 0 ? -1 : 1;
         for (let shift = PROP.step; shift <= PROP.furthest; shift += PROP.step) {
             for (const side of dx === 0 ? [1, -1] : [towards]) {
-                if (!this.isOnTheRoad(x + dx + side * shift, y + dy)) return [x + dx + side * shift, y + dy];
+                if (isClear(x + dx + side * shift)) return [x + dx + side * shift, y + dy];
             }
         }
-        return [x + dx, y + dy];
+        return found(x + dx);
     }
 
     /** How much narrower than drawn a scene's water must be to keep off the road where it winds past. */
@@ -376,7 +385,10 @@ class Landscape {
 
     strokes() {
         const props = this.scenes.flatMap(({ scene, centre }) =>
-            scene.props.map(([dx, dy, markup]) => standing(...this.propPlace(scene, centre, [dx, dy]), markup)),
+            scene.props.flatMap((prop) => {
+                const place = this.propPlace(scene, centre, prop);
+                return place ? [standing(...place, prop[2])] : [];
+            }),
         );
         return [
             ...this.sky(),

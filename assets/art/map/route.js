@@ -74,6 +74,17 @@ const GIFT_ROOM = {
 };
 const hasGift = (index) => (index + 1) % GIFT_EVERY === 0;
 
+/** Where the gift box and its lid at the top of its bounce draw, on a button at (x, y): x, and y from top to foot. */
+const giftDrawn = ([x, y]) => ({
+    x,
+    top: y - GIFT.over - GIFT.height - GIFT.bounce,
+    foot: y - GIFT.over,
+});
+
+/** Whether a thing `height` high, reaching `halfWidth` either side of its foot at (x, y), lies where a gift draws. */
+export const isUnderAGift = (gifts, x, y, halfWidth, height) =>
+    gifts.some((gift) => Math.abs(gift.x - x) < GIFT.width / 2 + halfWidth && y > gift.top && y - height < gift.foot);
+
 // Buttons are sought along the road at this step, and kept a canvas unit further apart than they need be, for the
 // layout's rounding.
 const SEARCH_STEP = 2;
@@ -280,7 +291,10 @@ function checkApart(buttons) {
     });
 }
 
-/** A chapter's `bends`, the points of its `road`, its `buttons` and the centres of its farms' `plots`. */
+/**
+ * A chapter's `bends`, the points of its `road`, its `buttons`, the centres of its farms' `plots` and where the
+ * lottery's `gifts` draw.
+ */
 export function planRoute({ lands, farms }, seed) {
     const width = lands.length * PAGE.width;
     const bends = layBends(lands, random(seed));
@@ -301,5 +315,6 @@ export function planRoute({ lands, farms }, seed) {
     checkApart(buttons);
     if (plots.length !== Object.keys(farms).length)
         throw new Error(`a chapter has ${plots.length} plots for ${Object.keys(farms).length} farms`);
-    return { width, bends, road, buttons, plots };
+    const gifts = buttons.filter((_, index) => hasGift(index)).map(giftDrawn);
+    return { width, bends, road, buttons, plots, gifts };
 }

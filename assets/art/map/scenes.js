@@ -1,5 +1,6 @@
 // The little scenes that the road bends around. A scene is drawn about its centre, in some 210 by 190 units:
-// `ground` lies under the road, and `props` ([x, y, drawing]) are sorted among everything else that stands.
+// `ground` lies under the road, and `props` ([x, y, drawing], and how far a wide one reaches to either side) are sorted
+// among everything else that stands.
 import { random, times } from '#draw';
 import {
     bearing, blob, bloom, box, downward, each, flat, leaf, line, mirrored, outward, oval, put, slab, solid, tone, TONES,
@@ -52,7 +53,7 @@ export function farm() {
     return {
         isFarm: true,
         ground: put(0, 6, flat(plot, SOIL.line)) + slab(plot, SOIL, each([-30, 10, 50], ridge) + holes, 2.4),
-        props: [[0, -58, fence(168)]],
+        props: [[0, -58, fence(168), 84]],
     };
 }
 
@@ -69,12 +70,12 @@ export const homestead = (building, left, right) => ({
 export const pasture = (animal, young = animal) => ({
     ground: flat(box(0, 12, 184, 128, 26), '#eaffb0', 0.3),
     props: [
-        [0, -44, fence(170, TONES.wood)],
+        [0, -44, fence(170, TONES.wood), 85],
         [58, -14, haystack()],
         [-38, 8, figure(animal, 70, true)],
         [32, 58, figure(animal, 64)],
         [-52, 60, figure(young, 36, true)],
-        [0, 80, fence(170, TONES.wood)],
+        [0, 80, fence(170, TONES.wood), 85],
     ],
 });
 
@@ -152,7 +153,7 @@ export const camp = (visitor) => ({
 export const market = () => ({
     ground: yard(),
     props: [
-        [0, -24, bunting(170)],
+        [0, -24, bunting(170), 85],
         [-42, 30, stall('#e8382f')],
         [46, 70, stall('#2fa0e8')],
         [-48, 84, figure('basket', 28)],
@@ -182,6 +183,6 @@ export const homeFarm = () => ({
         [-58, 272, figure('rooster', 48, true)],
         [-16, 280, figure('baby-chick', 24, true)],
         [8, 288, figure('baby-chick', 24, true)],
-        [-24, 308, fence(200)],
+        [-24, 308, fence(200), 100],
     ],
 });
