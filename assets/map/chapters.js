@@ -15,15 +15,17 @@ const PICTURE_DENSITY = 1.25;
 
 const HARVEST_LINES = 10;
 const PLANT = { width: 60, height: 64, foot: 6 };
-const PRODUCE_SIZE = 52;
+// The produce of a harvest flies down past the lowest levels on its way to the coins: small, and picked from the top
+// of its plant, it crosses fewer of their numbers.
+const PRODUCE_SIZE = 36;
 
 /** The crops that rise from the harvest button. */
 const BUTTON_CROPS = ['wheat', 'lavender', 'tulip'];
 
 /** A field alternates two pieces, one the other's mirror image. Each sends one piece of produce from this point. */
 const PIECES = [
-    { pose: (markup) => markup, pickedAt: [28, 30] },
-    { pose: mirror, pickedAt: [32, 30] },
+    { pose: (markup) => markup, pickedAt: [28, 46] },
+    { pose: mirror, pickedAt: [32, 46] },
 ];
 
 const onCanvas = ([x, y]) => [x, PAGE.height - y].map((value) => Math.round(value * CANVAS_SCALE));

@@ -360,4 +360,32 @@ TEST_F(Map, AVipsHarvestIsCountedUpEvenAtLessThanACoinAFrame) {
     EXPECT_EQ(drive::textOf(*map()->find("Label_Coin")), "1,260");
 }
 
+TEST_F(Map, TheHarvestsProduceCrossesTheLevelNumbersOnlyBriefly) {
+    // The produce flies from the farms on either side down past the lowest levels and up to the coins.
+    openAt(40, 1);
+    map()->list()->jumpToPercent(12);
+    step(2);
+    const Rect visible = Director::instance().visibleRect();
+    std::vector<Rect> numbers;
+    for (const auto& [level, here] : shownLevels(page())) {
+        if (here.second->worldBox().intersects(visible)) numbers.push_back(here.second->worldBox());
+    }
+    ASSERT_GT(numbers.size(), 15u);
+    const auto layers = map()->children();
+    const auto effects = std::ranges::find_if(layers, [](const Ref<Node>& layer) { return layer->zOrder() == 2; });
+    ASSERT_NE(effects, layers.end());
+
+    Notifications::instance().post(CommonData::m_sMessageHarvest);
+    int inSight = 0, overNumbers = 0;
+    for (int frame = 0; frame < 5 * 60; ++frame, step()) {
+        for (const Ref<Node>& piece : (*effects)->children()) {
+            const Rect box = piece->worldBox();
+            if (piece->displayedOpacity() == 0 || !box.intersects(visible)) continue;
+            ++inSight;
+            overNumbers += std::ranges::any_of(numbers, [&](const Rect& number) { return number.intersects(box); });
+        }
+    }
+    ASSERT_GT(inSight, 1000);
+    EXPECT_LT(overNumbers * 10, inSight) << overNumbers << " of " << inSight << " pieces in sight lie over a number";
+}
 }  // namespace
