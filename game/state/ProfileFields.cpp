@@ -19,8 +19,6 @@ namespace {
 constexpr const char* kLevelStatesKey = "m_mapLevelState";
 constexpr const char* kHeadsKey = "m_mapLockPets";
 constexpr const char* kLastVideoKey = "m_nLastShowRewardVedioTime";
-/// Without them a text is no one's progress, whatever else it holds.
-constexpr const char* kEssentialKeys[] = {"m_nCurrentCoin", "m_nActiveStage"};
 constexpr int kFirstLevel = 1;
 
 /// The one list of the fields that are saved as they are, for writing and reading alike.
@@ -114,8 +112,7 @@ std::optional<std::vector<int>> strictNumbers(const std::string& item, const cha
 /// Every item, bar empty ones, has `count` numbers that `isItem` accepts, and no two name the same key.
 template <typename IsItem>
 bool hasWholeItems(const Json::Value& saved, const char* key, const char* separator, std::size_t count, IsItem isItem) {
-    if (!saved.isMember(key)) return true;
-    const Json::Value& member = saved[key];
+    const Json::Value& member = json::member(saved, key);
     if (!member.isString()) return false;
     std::set<int> keys;
     for (const std::string& item : Lib_StringTools::VELDRIM_splitKjhgfd(member.asString(), ";")) {
@@ -130,14 +127,16 @@ bool hasWholeItems(const Json::Value& saved, const char* key, const char* separa
 
 bool ProfileFields::isWhole(const Json::Value& saved) {
     if (!saved.isObject()) return false;
-    for (const char* key : kEssentialKeys) {
+    // Every save writes every member, so one that is missing was lost on the way, most likely to a changed byte in
+    // its name, and its field would fall back to a new player's value.
+    Json::Value written;
+    ProfileFields{}.writeFields(written);
+    for (const std::string& key : written.getMemberNames()) {
         if (!saved.isMember(key)) return false;
     }
-    bool isWhole = fits<long long>(json::member(saved, kLastVideoKey)) || !saved.isMember(kLastVideoKey);
+    bool isWhole = fits<long long>(json::member(saved, kLastVideoKey));
     const ProfileFields shape;
-    forEachPlainField(shape, [&]<typename T>(const char* key, const T&) {
-        isWhole = isWhole && (!saved.isMember(key) || fits<T>(saved[key]));
-    });
+    forEachPlainField(shape, [&]<typename T>(const char* key, const T&) { isWhole = isWhole && fits<T>(saved[key]); });
     const auto isLevel = [](const std::vector<int>& item) {
         return item[0] >= kFirstLevel && item[1] >= LevelLocked && item[1] <= LevelThreeStars;
     };

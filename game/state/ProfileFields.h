@@ -49,8 +49,8 @@ struct ProfileFields {
     void writeFields(Json::Value& saved) const;
     /// Takes what is usable and keeps the rest. A video count of another day than `now` starts again.
     void readFields(const Json::Value& saved, long long now);
-    /// Whether `readFields` would take all that the saved form says: the coins and the active stage are there, and
-    /// each member that it names is of its kind, fits its field, and lists each level or head once in the form that
-    /// `writeFields` gives. Members that no field knows say nothing.
+    /// Whether `readFields` would take all that the saved form says: each member that `writeFields` gives is there, of
+    /// its kind, fits its field, and lists each level or head once in the form that `writeFields` gives. Members that
+    /// no field knows say nothing.
     static bool isWhole(const Json::Value& saved);
 };

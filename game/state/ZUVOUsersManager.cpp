@@ -92,7 +92,9 @@ bool ZUVOUsersManager::isWholeText(const std::string& text) const {
     if (!json::parseObject(text, saved) || !ProfileFields::isWhole(saved)) return false;
     const Json::Value& tasks = json::member(saved, kTasksKey);
     const Json::Value& pets = json::member(saved, kPetsKey);
-    return (tasks.isNull() || tasks.isObject()) && (pets.isNull() || pets.isString());
+    // Without a list of tasks the day's tasks are drawn again, as for a new player; without the pets, the album is
+    // lost.
+    return (tasks.isNull() || tasks.isObject()) && pets.isString();
 }
 
 void ZUVOUsersManager::applyVolumes() const {

@@ -19,7 +19,7 @@ public:
     std::string VELDRIM_getKjhgfdJsonData() override;
     /// A member that is missing or unusable keeps its value. False unless the text is a JSON object.
     bool VELDRIM_setKjhgfdDataWithJson(std::string text) override;
-    /// The profile's members and, where they are, the tasks as an object and the pets as a text.
+    /// The profile's members, the pets as a text and, where they are, the tasks as an object.
     bool isWholeText(const std::string& text) const override;
 
     // Coins and tools. None of these goes below 0.

@@ -94,6 +94,11 @@ TEST_F(OddSaves, AnOddLocalRecordKeepsTheDefaultsMemberByMemberAndIsKeptAsItWas)
         {"coins with a fraction", record(5, changed("m_nCurrentCoin", 70.5)), 70, kStage},
         {"stage as a text", record(5, changed("m_nActiveStage", "7")), kCoins, kNewStage},
         {"no stage", record(5, changed("m_nActiveStage", Json::nullValue)), kCoins, kNewStage},
+        {"no level states", record(5, changed("m_mapLevelState", Json::nullValue)), kCoins, kStage},
+        {"no open-game day", record(5, changed("m_bIsOpenGameDay", Json::nullValue)), kCoins, kStage},
+        {"no last video time", record(5, changed("m_nLastShowRewardVedioTime", Json::nullValue)), kCoins, kStage},
+        {"no heads", record(5, changed("m_mapLockPets", Json::nullValue)), kCoins, kStage},
+        {"no pets", record(5, changed("ZUVO_PetsManager", Json::nullValue)), kCoins, kStage},
         {"a level twice", record(5, changed("m_mapLevelState", "1+4;50+1;1+2")), kCoins, kStage},
         {"a level without state", record(5, changed("m_mapLevelState", "1+4;7;50+1")), kCoins, kStage},
         {"tasks in a list", record(5, changed("ZUVO_TasksInfo", Json::arrayValue)), kCoins, kStage},
@@ -123,8 +128,7 @@ TEST_F(OddSaves, AnOddLocalRecordKeepsTheDefaultsMemberByMemberAndIsKeptAsItWas)
 }
 
 TEST_F(OddSaves, AGoodRecordLoadsAsBeforeAndSetsNothingAside) {
-    for (const std::string& text : {good, changed("m_nCurrentCoin", 777.0),
-                                    changed("m_bIsOpenGameDay", Json::nullValue), changed("m_sFutureMember", 3)}) {
+    for (const std::string& text : {good, changed("m_nCurrentCoin", 777.0), changed("m_sFutureMember", 3)}) {
         store.setString(kGuest, record(5, text));
         load();
         EXPECT_EQ(profile.VELDRIM_getKjhgfdJsonData(), good);
@@ -136,8 +140,8 @@ TEST_F(OddSaves, AGoodRecordLoadsAsBeforeAndSetsNothingAside) {
 }
 
 TEST_F(OddSaves, AnOddCloudRecordNeverReplacesAGoodLocalOne) {
-    const std::string clouds[] = {record(30, "{}\n"), record(30, changed("m_nActiveStage", 1e300)), record(0, good),
-                                  "[1]"};
+    const std::string clouds[] = {record(30, "{}\n"), record(30, changed("m_nActiveStage", 1e300)),
+                                  record(30, changed("m_mapLevelState", Json::nullValue)), record(0, good), "[1]"};
     for (const std::string& cloud : clouds) {
         SCOPED_TRACE(cloud);
         const std::string user = "ann" + std::to_string(&cloud - clouds);

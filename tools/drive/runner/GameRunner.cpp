@@ -6,6 +6,7 @@
 #include "engine/io/Store.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
+#include "framework/core/Lib_TimeTools.h"
 #include "framework/ui/Lib_UILayer.h"
 #include "framework/ui/Lib_UIManager.h"
 #include "game/flow/GameApplication.h"
@@ -68,10 +69,17 @@ void GameRunner::storeProfile(const std::string& json) {
     if (!json::parseObject(json, changes)) throw std::runtime_error("the profile is not a JSON object");
     Json::Value profile = savedProfile(Lib_CommonInfo::m_sDefaultUserID);
     for (const std::string& key : changes.getMemberNames()) profile[key] = changes[key];
-    // The game takes a record without them for no one's progress, so they have a new player's values unless given.
+    // The game takes a record that lacks a member of its saves for a damaged one, so the members not given have a new
+    // player's values.
+    ZUVOUsersManager* newPlayer = ZUVOUsersManager::getInstance();
+    newPlayer->VELDRIM_reInitKjhgfd();
     Json::Value fresh;
-    ProfileFields{}.writeFields(fresh);
-    for (const char* key : {"m_nCurrentCoin", "m_nActiveStage"}) {
+    json::parseObject(newPlayer->VELDRIM_getKjhgfdJsonData(), fresh);
+    // Videos given without their time were watched today. The day's tasks are drawn by the game, as for a profile
+    // without them.
+    fresh["m_nLastShowRewardVedioTime"] = Json::Int64{Lib_TimeTools::VELDRIM_getKjhgfdTimestamp()};
+    fresh.removeMember("ZUVO_TasksInfo");
+    for (const std::string& key : fresh.getMemberNames()) {
         if (!profile.isMember(key)) profile[key] = fresh[key];
     }
 
