@@ -154,6 +154,10 @@ void Lib_SavaDataListener::VELDRIM_savaKjhgfdData(int add) {
     if (m_version >= saturatedSum(m_cloud.version, kVersionsPerUpload)) VELDRIM_savaKjhgfdNetData(m_version, text);
 }
 
+void Lib_SavaDataListener::saveIfChanged() {
+    if (m_loadedUserId && VELDRIM_getKjhgfdJsonData() != m_local.text) VELDRIM_savaKjhgfdData();
+}
+
 bool Lib_SavaDataListener::VELDRIM_setKjhgfdDataWithJson(std::string /*text*/) {
     return true;
 }

@@ -26,6 +26,9 @@ public:
     void VELDRIM_loadKjhgfdData();
     /// Saves a new version. An `add` of ten or more always reaches the cloud.
     void VELDRIM_savaKjhgfdData(int add = 1);
+    /// Saves when the object holds other than its last record says, and only once it has been loaded: before that,
+    /// a save would put a new player's state over the stored one.
+    void saveIfChanged();
 
     /// Reads the user's identity and both records.
     virtual void initSavaData();

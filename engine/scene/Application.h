@@ -23,6 +23,8 @@ public:
     virtual bool didFinishLaunching() = 0;
     virtual void didEnterBackground() = 0;
     virtual void willEnterForeground() = 0;
+    /// The process is about to end, because the game ended itself or its window was closed.
+    virtual void willTerminate() {}
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "game/flow/GameUI_Loading.h"
 #include "game/screens/GameUI_BuyVip.h"
 #include "game/screens/ShopGoods.h"
+#include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_GameData.h"
 #include "game/uikit/GameUI_UITools.h"
 #include "platform/Lib_GameAbout.h"
@@ -80,6 +81,12 @@ void GameApplication::initSearchPath() {
 void GameApplication::didEnterBackground() {
     Director::instance().stopAnimation();
     Lib_MusicManager::getInstance()->VELDRIM_pauseKjhgfdAll();
+    // A phone ends an app in the background without a word, so what the player was shown as theirs is kept now.
+    ZUVOUsersManager::getInstance()->saveIfChanged();
+}
+
+void GameApplication::willTerminate() {
+    ZUVOUsersManager::getInstance()->saveIfChanged();
 }
 
 void GameApplication::willEnterForeground() {

@@ -13,6 +13,7 @@ public:
     bool didFinishLaunching() override;
     void didEnterBackground() override;
     void willEnterForeground() override;
+    void willTerminate() override;
 
     /// All of the launch but the opening of the first screen.
     void setUp();

@@ -44,6 +44,8 @@ bool GameUI_GameEnd::init() {
     addLayout("ui/UIGameEnd.csb", "Panel");
     VELDRIM_initKjhgfdInfo();
     ZUVO_TasksManager::getInstance()->VELDRIM_playKjhgfdLevel(data.getCurrentLevel());
+    // The coins are shown as earned at once, and the tasks count the play.
+    kit::profile().VELDRIM_savaKjhgfdData();
     kit::playSound("categoryLoss.mp3");
     return true;
 }

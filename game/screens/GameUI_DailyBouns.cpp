@@ -130,6 +130,8 @@ void GameUI_DailyBouns::VELDRIM_playKjhgfdRewardAnimation() {
     ZUVO_Analytics::getCoinsBonus(coins, Bonus_Daily);
     profile.VELDRIM_addCurrentKjhgfdCoin(coins);
     profile.VELDRIM_addToolKjhgfdFreeToPlay(m_multiplier * m_amounts[1]);
+    // The counters show the gift at once, and the player may leave before it has flown.
+    profile.VELDRIM_savaKjhgfdData();
 
     for (const AddType type : {AddType::Coin, AddType::FreeToPlay}) {
         Button* prize = m_prizeButtons[static_cast<size_t>(type)];
@@ -137,8 +139,5 @@ void GameUI_DailyBouns::VELDRIM_playKjhgfdRewardAnimation() {
         prize->runAction(act::sequence(act::delay(kRockDelay), prizes::rocking()));
     }
     runAction(act::sequence(act::delay(seconds + kLingerSeconds), act::moveBy(kLeaveSeconds, kLeaveOffset), act::hide(),
-                            act::call([this] {
-                                kit::profile().VELDRIM_savaKjhgfdData();
-                                VELDRIM_closeKjhgfdUI();
-                            })));
+                            act::call([this] { VELDRIM_closeKjhgfdUI(); })));
 }

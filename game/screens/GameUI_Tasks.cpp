@@ -213,6 +213,7 @@ void GameUI_Tasks::VELDRIM_clumKjhgfdReward(Widget* sender) {
     // Any save from now on, this screen's or another's, must find the reward paid and the task gone. The card keeps
     // showing it until the time-out takes the panel away.
     tasks().VELDRIM_resetTaskKjhgfdInfo(index);
+    kit::profile().VELDRIM_savaKjhgfdData();
     Notifications::instance().post(CommonData::m_sMessageUpCoin);
     runAction(act::after(kRetireDelay, [this, sender] { retireClaimed(sender); }));
 }

@@ -47,4 +47,10 @@ void GameHost::setInBackground(bool inBackground) {
     Store::instance().flush();
 }
 
+void GameHost::quit() {
+    if (std::exchange(m_hasQuit, true)) return;
+    m_application.willTerminate();
+    Store::instance().flush();
+}
+
 }  // namespace host

@@ -24,10 +24,13 @@ public:
     /// Systems repeat these events; the game hears only of changes.
     void setInBackground(bool inBackground);
     bool isInBackground() const { return m_inBackground; }
+    /// The process is about to end: the game keeps what it holds, once, and the store reaches the disk.
+    void quit();
 
 private:
     GameApplication& m_application;
     bool m_inBackground = false;
+    bool m_hasQuit = false;
 };
 
 }  // namespace host

@@ -107,6 +107,7 @@ void DesktopHost::run() {
             waitForNextFrame();
         }
     }
+    m_game.quit();
 }
 
 void DesktopHost::handle(const WindowEvent& event) {

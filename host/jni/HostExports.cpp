@@ -110,6 +110,7 @@ JNIEXPORT jstring JNICALL Java_com_vosk_host_NativeHost_takeMissingMethods(JNIEn
 }
 
 JNIEXPORT void JNICALL Java_com_vosk_host_NativeHost_shutDown(JNIEnv*, jclass) {
+    if (g_isLaunched) g_host->quit();
     Store::instance().flush();
     Audio::instance().closeDevice();
 }

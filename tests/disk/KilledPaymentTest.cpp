@@ -23,20 +23,6 @@ constexpr int kTaskReward = 2500;
 
 class KilledPaymentTest : public Lives {
 protected:
-    /// Ends the process as a kill would: no frame ends and nothing more reaches the disk.
-    static void die() { kill(getpid(), SIGKILL); }
-
-    void dieIn(const Life& life) const {
-        const auto whole = [&](GameRunner& game) {
-            launch(game);
-            life(game);
-            if (HasFailure()) _exit(EXIT_FAILURE);
-            die();
-        };
-        const int status = await(spawn(whole));
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the life ended by itself";
-    }
-
     /// Lets a restarted game take whatever it is owed.
     static void settle(GameRunner& game) { game.advance(1); }
 

@@ -83,6 +83,21 @@ protected:
         game.boot();
     }
 
+    /// Ends the process as a kill would: no frame ends and nothing more reaches the disk.
+    static void die() { kill(getpid(), SIGKILL); }
+
+    /// Launches the game, lets `life` go on from there, and kills it.
+    void dieIn(const Life& life) const {
+        const auto whole = [&](drive::GameRunner& game) {
+            launch(game);
+            life(game);
+            if (HasFailure()) _exit(EXIT_FAILURE);
+            die();
+        };
+        const int status = await(spawn(whole));
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the life ended by itself";
+    }
+
     /// Launches the game, and lets `life` go on from there.
     void play(const Life& life) const {
         const auto whole = [&](drive::GameRunner& game) {

@@ -89,6 +89,11 @@ void GameRunner::storeProfile(const std::string& json) {
     Store::instance().setString(Lib_CommonInfo::m_sDefaultUserID, json::compact(record));
 }
 
+void GameRunner::runFrame() {
+    Rig::runFrame();
+    if (Director::instance().hasEnded()) m_host.quit();
+}
+
 void GameRunner::prepareLaunch() {
     if (m_isLaunched) throw std::runtime_error("the game is already running");
     m_isLaunched = true;

@@ -83,6 +83,10 @@ public:
     /// Whether the desktop has a program that takes the addresses handed to it.
     bool hasBrowser = true;
 
+protected:
+    /// Once the game has ended itself, a host would leave its loop and quit, as this does.
+    void runFrame() override;
+
 private:
     void prepareLaunch();
     void openPlayScreen(int level);
