@@ -50,7 +50,9 @@ void claimATaskAndStay(GameRunner& game) {
     task["m_cTaskConfigInfo"]["m_eTaskRewardType"] = TaskConfigInfo::RewardCoins;
     task["m_nTaskRewardCount"] = kTaskReward;
     task["m_eTaskStaus"] = ZUVO_TasksInfo::Completed;
-    ZUVO_TasksManager::getInstance()->VELDRIM_creatKjhgfdTask(0, GameRunner::kStartMillis)->VELDRIM_setTaskKjhgfdInfo(task);
+    ZUVO_TasksManager::getInstance()
+        ->VELDRIM_creatKjhgfdTask(0, GameRunner::kStartMillis)
+        ->VELDRIM_setTaskKjhgfdInfo(task);
     kit::showDialog(GameUI_Tasks::create());
     game.advance(2);
     game.tap(drive::findInSight("Panel_Task1/Button_Clum"));
