@@ -37,7 +37,11 @@ Json::Value withoutRunningValues(Json::Value profile) {
     for (Json::Value& task : profile["ZUVO_TasksInfo"]["ZUVO_TasksInfo"]) {
         for (const char* key : {"m_fNowPlayTime", "m_nNowCompleteCount", "m_eTaskStaus"}) task.removeMember(key);
     }
+    // Where the map stands, its chapter and the level that the avatar walks to, follows the player without a save: the
+    // map walks on to the next level after a win's task list has saved. Each start works both out again from the
+    // farthest level, so the map opens where the player left it whatever the save holds.
     profile.removeMember("m_nNowSelectScene");
+    profile.removeMember("m_nCurrentSelectLevel");
     return profile;
 }
 
