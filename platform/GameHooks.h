@@ -13,6 +13,8 @@ struct GameHooks {
 
     /// Told whether the player holds a subscription, each time the store answers.
     std::function<void(bool)> setVip = [](bool) {};
+    /// The true time has come from a time site.
+    std::function<void()> trueTimeKnown = [] {};
     /// A text of the current language by its key.
     std::function<std::string(const char*)> languageText = [](const char*) { return std::string(); };
 };

@@ -74,6 +74,7 @@ void Lib_GameAbout::VELDRIM_initKjhgfdAsynTimeHandle(bool success, long long /*o
     if (m_pPayInterface) m_pPayInterface->init();
     m_bIsAsynNetTime = success;
     m_bIsAsynaTimeOver = true;
+    if (success) GameHooks::instance().trueTimeKnown();
 
     seedChance(m_fixedSeed.value_or(Lib_TimeTools::VELDRIM_getKjhgfdTimestamp()));
     Lib_ShopInfo::VELDRIM_initKjhgfdinitShopInfo();
@@ -110,6 +111,7 @@ void Lib_GameAbout::resynchronise() {
     m_bIsAsynNetTime = false;
     Lib_TimeTools::VELDRIM_asynKjhgfdNetTime([this](bool success, long long /*offset*/) {
         m_bIsAsynNetTime = success;
+        if (success) GameHooks::instance().trueTimeKnown();
         VELDRIM_upKjhgfdGoodInfoIsSubs();
     });
 }

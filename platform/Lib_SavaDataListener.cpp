@@ -107,6 +107,7 @@ void Lib_SavaDataListener::VELDRIM_loadKjhgfdData() {
     if (!isUnreadable) tellOfOddRecords(isLocalOdd, isCloudOdd);
     Lib_GameAbout::getInstance()->saveAlerts().noteLoad(isUnreadable);
     Lib_GameAbout::getInstance()->noteSaveLoaded();
+    if (takeMendedAtRestore()) VELDRIM_savaKjhgfdData();
 }
 
 void Lib_SavaDataListener::tellOfOddRecords(bool isLocalOdd, bool isCloudOdd) {

@@ -37,6 +37,8 @@ public:
     virtual bool VELDRIM_setKjhgfdDataWithJson(std::string text);
     /// Whether restoring from the text would take all that it says, and it says all that a save does.
     virtual bool isWholeText(const std::string& /*text*/) const { return true; }
+    /// Whether the last restore mended what it read, so that the load ends with a save; asking forgets it.
+    virtual bool takeMendedAtRestore() { return false; }
 
     // For an object whose state is kept by a script.
     virtual void VELDRIM_savaKjhgfdJsonDataFromLua(std::string text);

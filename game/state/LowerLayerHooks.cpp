@@ -9,6 +9,7 @@
 void connectLowerLayers() {
     GameHooks& hooks = GameHooks::instance();
     hooks.setVip = [](bool isVip) { ZUVOUsersManager::getInstance()->VELDRIM_setIsKjhgfdVip(isVip); };
+    hooks.trueTimeKnown = [] { ZUVOUsersManager::getInstance()->bringStoredTimesBack(); };
     hooks.languageText = [](const char* key) { return ZUVO_GameData::getInstance()->text(key); };
     ZUVOArmaturesHelper::setTabletQuery([] { return ZUVODataManagers::getInstance()->getIsAIpadDevice(); });
 }

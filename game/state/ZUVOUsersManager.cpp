@@ -17,6 +17,7 @@
 #include "game/state/ZUVO_TasksManager.h"
 #include "platform/JsonTools.h"
 #include "platform/Lib_CommonInfo.h"
+#include "platform/Lib_GameAbout.h"
 #include "platform/ZUVO_Analytics.h"
 
 using namespace Brelith;
@@ -53,6 +54,7 @@ ZUVOUsersManager::ZUVOUsersManager() {
 
 void ZUVOUsersManager::VELDRIM_reInitKjhgfd() {
     static_cast<ProfileFields&>(*this) = {};
+    m_isMendedAtRestore = false;
     // A user without a record restores nothing, and would inherit all of these.
     ZUVO_TasksManager::getInstance()->VELDRIM_reKjhgfdInit();
     ZUVO_PetsManager::getInstance()->init();
@@ -81,6 +83,10 @@ bool ZUVOUsersManager::VELDRIM_setKjhgfdDataWithJson(std::string text) {
         }
         if (std::string pets; json::read(saved, kPetsKey, pets)) {
             ZUVO_PetsManager::getInstance()->VELDRIM_initWithKjhgfdJson(pets);
+        }
+        if (Lib_GameAbout::getInstance()->VELDRIM_getKjhgfdIsAsynNetTime() && bringTimesBackTo(time)) {
+            resumeHarvestCountdown(time);
+            m_isMendedAtRestore = true;
         }
     }
     VELDRIM_initSystemKjhgfdLanaguage();
@@ -193,7 +199,23 @@ void ZUVOUsersManager::VELDRIM_resetHarvestKjhgfdTime() {
 
 void ZUVOUsersManager::resumeHarvestCountdown(long long time) const {
     const float left = CommonData::m_fHarvestCountDownTime - secondsBetween(m_nLastHarvestTime, time);
-    ZUVODataManagers::getInstance()->setHarvestRewardTime(std::max(left, 0.0f));
+    // A harvest stored ahead of the clock waits no longer than a whole countdown.
+    ZUVODataManagers::getInstance()->setHarvestRewardTime(std::clamp(left, 0.0f, CommonData::m_fHarvestCountDownTime));
+}
+
+void ZUVOUsersManager::bringStoredTimesBack() {
+    const long long time = now();
+    if (!bringTimesBackTo(time)) return;
+    resumeHarvestCountdown(time);
+    saveIfChanged();
+}
+
+bool ZUVOUsersManager::bringTimesBackTo(long long time) {
+    bool isChanged = ZUVO_TasksManager::getInstance()->bringTimesBackTo(time);
+    for (long long* stored : {&m_nLastGetDailyBounsTime, &m_nLastHarvestTime, &m_nLastShowRewardVedioTime}) {
+        isChanged = bringBack(*stored, time) || isChanged;
+    }
+    return isChanged;
 }
 
 void ZUVOUsersManager::VELDRIM_addShowRewardVedioKjhgfdCount() {

@@ -5,6 +5,7 @@
 #include "platform/Lib_SavaDataListener.h"
 
 #include <string>
+#include <utility>
 
 /// The player's profile, with the tasks and pets embedded in its saved text. It lives as long as the process. Changes
 /// are kept in memory until the caller saves with `VELDRIM_savaKjhgfdData`.
@@ -21,6 +22,7 @@ public:
     bool VELDRIM_setKjhgfdDataWithJson(std::string text) override;
     /// The profile's members, the pets as a text and, where they are, the tasks as an object.
     bool isWholeText(const std::string& text) const override;
+    bool takeMendedAtRestore() override { return std::exchange(m_isMendedAtRestore, false); }
 
     // Coins and tools. None of these goes below 0.
     /// Also tells the tasks of the coins gained or spent.
@@ -59,6 +61,9 @@ public:
     virtual bool VELDRIM_getIsCanGetDailyKjhgfdBonus() const;
     /// Starts the countdown to the next harvest.
     virtual void VELDRIM_resetHarvestKjhgfdTime();
+    /// Once the true time is known, the times stored while the device's clock ran ahead of it become now, the tasks'
+    /// too, and that is saved.
+    void bringStoredTimesBack();
     virtual void VELDRIM_addShowRewardVedioKjhgfdCount();
     /// Chooses the language from the device's, unless one is chosen already.
     virtual void VELDRIM_initSystemKjhgfdLanaguage();
@@ -116,4 +121,8 @@ public:
 private:
     void applyVolumes() const;
     void resumeHarvestCountdown(long long time) const;
+    /// True when a time was brought back.
+    bool bringTimesBackTo(long long time);
+
+    bool m_isMendedAtRestore = false;
 };

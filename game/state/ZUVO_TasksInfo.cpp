@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/core/Saturate.h"
+#include "game/state/GameTime.h"
 #include "game/state/ZUVODataManagers.h"
 #include "platform/JsonTools.h"
 
@@ -32,6 +33,12 @@ void ZUVO_TasksInfo::VELDRIM_upTaskKjhgfdStaus(float dt) {
 void ZUVO_TasksInfo::VELDRIM_setTaskKjhgfdStaus(float elapsed) {
     m_fNowPlayTime = m_cTaskConfigInfo.VELDRIM_getTaskKjhgfdCompleteTime() - elapsed;
     VELDRIM_upTaskKjhgfdStaus(0);
+}
+
+bool ZUVO_TasksInfo::bringStartBackTo(long long now) {
+    if (!bringBack(m_nTaskStartTime, now)) return false;
+    if (m_eTaskStaus == Running) VELDRIM_setTaskKjhgfdStaus(0);
+    return true;
 }
 
 void ZUVO_TasksInfo::VELDRIM_addNowKjhgfdPlayTime(float seconds) {

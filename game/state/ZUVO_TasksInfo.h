@@ -25,6 +25,8 @@ public:
     void VELDRIM_setNowKjhgfdPlayTime(float seconds) { m_fNowPlayTime = seconds; }
     void VELDRIM_addNowKjhgfdPlayTime(float seconds);
     long long VELDRIM_getTaskKjhgfdStartTime() const { return m_nTaskStartTime; }
+    /// A task started after `now` starts at `now`, with all its time before it. True when it did.
+    bool bringStartBackTo(long long now);
 
     /// May be above the need.
     int VELDRIM_getNowKjhgfdCompleteCount() const { return m_nNowCompleteCount; }

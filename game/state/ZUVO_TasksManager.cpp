@@ -232,6 +232,15 @@ void ZUVO_TasksManager::VELDRIM_setTaskKjhgfdInfo(const Json::Value& saved) {
     }
 }
 
+bool ZUVO_TasksManager::bringTimesBackTo(long long now) {
+    bool isChanged = bringBack(m_nGeneralTaskLastUpdateTime, now);
+    isChanged = bringBack(m_nVipTaskLastClumTime, now) || isChanged;
+    for (const std::unique_ptr<ZUVO_TasksInfo>& task : m_slots) {
+        if (task) isChanged = task->bringStartBackTo(now) || isChanged;
+    }
+    return isChanged;
+}
+
 void ZUVO_TasksManager::restoreCounters(const Json::Value& saved, long long now) {
     json::read(saved, "m_nGeneralTaskLastUpdateTime", m_nGeneralTaskLastUpdateTime);
     if (isSameDay(m_nGeneralTaskLastUpdateTime, now)) {

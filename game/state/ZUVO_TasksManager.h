@@ -66,6 +66,8 @@ public:
     Json::Value VELDRIM_getTaskKjhgfdJsonValue() const;
     /// Restores the saved form, applying the time away and a change of day. An empty slot gets a new task.
     void VELDRIM_setTaskKjhgfdInfo(const Json::Value& saved);
+    /// Times after `now`, stored while the device's clock ran ahead, become `now`. True when one did.
+    bool bringTimesBackTo(long long now);
 
 private:
     static constexpr int kStarCount = 3;

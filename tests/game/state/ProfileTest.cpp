@@ -122,6 +122,54 @@ TEST_F(Profile, TimeAwayCountsAndDaysEndAtUtcMidnight) {
     }
 }
 
+TEST_F(Profile, TimesStoredWhileTheClockRanAheadComeBackToTheTrueTimeAndStayThere) {
+    ZUVO_TasksManager& tasks = *ZUVO_TasksManager::getInstance();
+    constexpr float kTaskSeconds = 3600;
+    const long long ahead = kStartMillis + 36500 * 24 * kHour;
+    engine::Clock::instance().useVirtual(ahead);
+    reload();
+    Json::Value saved;
+    saved["ZUVO_TasksInfo"][0]["m_nTaskStartTime"] = Json::Int64{ahead};
+    saved["ZUVO_TasksInfo"][0]["m_cTaskConfigInfo"]["m_fTaskCompleteTime"] = kTaskSeconds;
+    saved["ZUVO_TasksInfo"][0]["m_nTaskNeedCompleteCount"] = 1;
+    saved["ZUVO_TasksInfo"][1] = Json::nullValue;
+    saved["m_nGeneralTaskLastUpdateTime"] = Json::Int64{ahead};
+    saved["m_nVipTaskLastClumTime"] = Json::Int64{ahead};
+    tasks.VELDRIM_setTaskKjhgfdInfo(saved);
+    profile.VELDRIM_resetHarvestKjhgfdTime();
+    profile.VELDRIM_addShowRewardVedioKjhgfdCount();
+    profile.VELDRIM_setLastGetDailyBounsKjhgfdTime(ahead);
+    profile.VELDRIM_savaKjhgfdData();
+    const int version = profile.VELDRIM_getKjhgfdLocalVersion();
+
+    engine::Clock::instance().useVirtual(kStartMillis);
+    profile.bringStoredTimesBack();
+    const auto storedTimes = [&] {
+        return std::vector{profile.VELDRIM_getLastHarvestKjhgfdTime(),
+                           profile.VELDRIM_getLastGetDailyBounsKjhgfdTime(),
+                           profile.VELDRIM_getLastShowRewardVedioKjhgfdTime(),
+                           tasks.VELDRIM_getGeneralTaskKjhgfdLastUpdateTime(),
+                           tasks.VELDRIM_getVipTaskKjhgfdLastClumTime(),
+                           tasks.VELDRIM_getTaskKjhgfdInfo(0)->VELDRIM_getTaskKjhgfdStartTime()};
+    };
+    EXPECT_THAT(storedTimes(), testing::Each(kStartMillis));
+    EXPECT_FLOAT_EQ(manager.getHarvestRewardTime(), 7200);
+    EXPECT_FLOAT_EQ(tasks.VELDRIM_getTaskKjhgfdInfo(0)->VELDRIM_getNowKjhgfdPlayTime(), kTaskSeconds);
+    EXPECT_EQ(profile.VELDRIM_getKjhgfdLocalVersion(), version + 1);
+
+    // Offline, the next start has only the device's clock, and finds the times brought back.
+    engine::Clock::instance().useVirtual(kStartMillis + kHour);
+    reload();
+    EXPECT_THAT(storedTimes(), testing::Each(kStartMillis));
+    EXPECT_NEAR(manager.getHarvestRewardTime(), 3600, 0.01);
+
+    // A time stored ahead of a clock that has no true time to go by delays a harvest by no more than its countdown.
+    profile.VELDRIM_setLastHarvestKjhgfdTime(ahead);
+    profile.VELDRIM_savaKjhgfdData();
+    reload();
+    EXPECT_FLOAT_EQ(manager.getHarvestRewardTime(), 7200);
+}
+
 TEST_F(Profile, TheDeviceChoosesTheLanguageOnlyOnce) {
     for (const auto& [device, code] : {std::pair{"de", "en"}, {"zh-CN", "scn"}, {"ZH", "scn"}}) {
         Lib_CommonInfo::m_sSystemLanague = device;
