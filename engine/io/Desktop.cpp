@@ -37,11 +37,12 @@ void openUrl(const std::string& url, std::function<void(bool taken)> answer) {
     }).detach();
 }
 
-void showErrorBox(const std::string& title, const std::string& text) {
+std::optional<std::string> showErrorBox(const std::string& title, const std::string& text) {
     // Told to use a driver that shows nothing, SDL would still put the box on any display that it finds.
     const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) return std::nullopt;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0) return std::nullopt;
+    return std::string(SDL_GetError());
 }
 
 std::string systemLanguage() {
