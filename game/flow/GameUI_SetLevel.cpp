@@ -352,6 +352,7 @@ void GameUI_SetLevel::VELDRIM_upGiftKjhgfdButton(int level) {
 
 void GameUI_SetLevel::VELDRIM_openGiftKjhgfdAnimation(Node*, const std::function<void()>& onOpened) {
     kit::profile().VELDRIM_addKjhgfdLotteryLevel();
+    kit::profile().setIsLotteryUnpaid(true);
     Node* box = m_pCropLayer->childByName(CommonData::m_sNameLotterySprite);
     if (!box) {
         onOpened();

@@ -294,6 +294,7 @@ void GameUI_Lottery::VELDRIM_playKjhgfdRewardAnimation(float delay) {
                                                         kit::spot(topBar()->coinLabel(), this), kCoinIcons, delay);
     }
     g_fUpCoinTime = seconds + kCountingTail;
+    kit::profile().setIsLotteryUnpaid(false);
     kit::profile().VELDRIM_savaKjhgfdData();
 
     const auto count = [this] {

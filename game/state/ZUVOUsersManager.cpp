@@ -55,6 +55,7 @@ ZUVOUsersManager::ZUVOUsersManager() {
 void ZUVOUsersManager::VELDRIM_reInitKjhgfd() {
     static_cast<ProfileFields&>(*this) = {};
     m_isMendedAtRestore = false;
+    m_isLotteryUnpaid = false;
     // A user without a record restores nothing, and would inherit all of these.
     ZUVO_TasksManager::getInstance()->VELDRIM_reKjhgfdInit();
     ZUVO_PetsManager::getInstance()->init();
@@ -65,6 +66,7 @@ void ZUVOUsersManager::VELDRIM_reInitKjhgfd() {
 std::string ZUVOUsersManager::VELDRIM_getKjhgfdJsonData() {
     Json::Value saved;
     writeFields(saved);
+    if (m_isLotteryUnpaid) saved["m_nLotteryLevel"] = saturatedSum(m_nLotteryLevel, -CommonData::m_nAddLotteryLevel);
     saved[kTasksKey] = ZUVO_TasksManager::getInstance()->VELDRIM_getTaskKjhgfdJsonValue();
     saved[kPetsKey] = ZUVO_PetsManager::getInstance()->VELDRIM_getKjhgfdJsonData();
     return json::compact(saved);

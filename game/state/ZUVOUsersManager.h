@@ -45,6 +45,9 @@ public:
     virtual void VELDRIM_setKjhgfdLevelState(int level, LevelState state) { m_mapLevelState[level] = state; }
     /// Moves the lottery gift on along the map.
     virtual void VELDRIM_addKjhgfdLotteryLevel();
+    /// The gift moves on as its box opens, but until its lottery has paid, saves keep it where it was: a game killed
+    /// meanwhile offers it again.
+    void setIsLotteryUnpaid(bool isUnpaid) { m_isLotteryUnpaid = isUnpaid; }
     /// The first level of the selected scene.
     int VELDRIM_getStartKjhgfdLevel() const;
 
@@ -125,4 +128,5 @@ private:
     bool bringTimesBackTo(long long time);
 
     bool m_isMendedAtRestore = false;
+    bool m_isLotteryUnpaid = false;
 };
