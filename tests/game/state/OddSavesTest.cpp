@@ -137,6 +137,11 @@ TEST_F(OddSaves, AGoodRecordLoadsAsBeforeAndSetsNothingAside) {
         EXPECT_THAT(alerts(), IsEmpty());
         EXPECT_FALSE(store.contains(kGuest + "_unreadable"));
     }
+    // The bare text that builds before records stored.
+    store.setString(kGuest, good);
+    load();
+    EXPECT_EQ(profile.VELDRIM_getKjhgfdJsonData(), good);
+    EXPECT_THAT(alerts(), IsEmpty());
 }
 
 TEST_F(OddSaves, AnOddCloudRecordNeverReplacesAGoodLocalOne) {
