@@ -1,6 +1,8 @@
 #include "platform/SaveAlerts.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/io/Store.h"
 #include "platform/ADS_api.h"
@@ -26,6 +28,20 @@ const char* failureMessageKey(engine::SaveTrouble trouble) {
     }
 }
 
+/// The worst of what damage cost since the player last heard of it. A save that could not be read cost everything.
+const char* damageMessageKey(const std::vector<engine::DamageLoss>& losses, std::size_t told, bool isSaveUnreadable) {
+    using engine::DamageLoss;
+    DamageLoss worst = isSaveUnreadable ? DamageLoss::Everything : DamageLoss::Nothing;
+    for (std::size_t file = told; file < losses.size(); ++file) worst = std::max(worst, losses[file]);
+    switch (worst) {
+        case DamageLoss::Nothing: return "save_damaged_kept";
+        case DamageLoss::Part: return "save_damaged_part";
+        case DamageLoss::LatestSaves: return "save_damaged_earlier";
+        case DamageLoss::Everything: break;
+    }
+    return "save_damaged";
+}
+
 }  // namespace
 
 void SaveAlerts::noteLoad(bool wasUnreadable) {
@@ -41,8 +57,11 @@ void SaveAlerts::update() {
     if (!m_hasLoaded || (!m_isDamageUntold && !isNewDamage && store.isFailing() == m_isFailureTold)) return;
     // The loading screen reads the profile some frames before the texts of its language.
     if (GameHooks::instance().languageText(kConfirmKey).empty()) return;
-    m_damagedFilesTold = store.damagedFiles();
-    if (std::exchange(m_isDamageUntold, false) || isNewDamage) alert("save_damaged_title", "save_damaged");
+    const int told = std::exchange(m_damagedFilesTold, store.damagedFiles());
+    if (m_isDamageUntold || isNewDamage) {
+        alert("save_damaged_title", damageMessageKey(store.damageLosses(), static_cast<std::size_t>(told),
+                                                     std::exchange(m_isDamageUntold, false)));
+    }
     const bool isFailing = store.isFailing();
     if (isFailing && !m_isFailureTold) alert("save_failed_title", failureMessageKey(store.trouble()));
     m_isFailureTold = isFailing;

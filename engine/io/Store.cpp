@@ -45,7 +45,7 @@ std::optional<std::string> Store::open(const std::string& folder) {
         return error;
     }
     // What could be saved from a damaged file is in no file now.
-    if (m_file->damagedFiles() > 0) {
+    if (!m_file->damageLosses().empty()) {
         for (const auto& [key, value] : m_values) m_changedKeys.insert(key);
         flush();
     }
@@ -54,7 +54,7 @@ std::optional<std::string> Store::open(const std::string& folder) {
 
 void Store::close() {
     flush();
-    m_earlierDamagedFiles = damagedFiles();
+    m_earlierLosses = damageLosses();
     m_file.reset();
     m_values.clear();
     m_changedKeys.clear();
@@ -62,11 +62,17 @@ void Store::close() {
 }
 
 bool Store::wasDamaged() const {
-    return m_file && m_file->damagedFiles() > 0;
+    return m_file && !m_file->damageLosses().empty();
 }
 
 int Store::damagedFiles() const {
-    return m_earlierDamagedFiles + (m_file ? m_file->damagedFiles() : 0);
+    return static_cast<int>(m_earlierLosses.size() + (m_file ? m_file->damageLosses().size() : 0));
+}
+
+std::vector<DamageLoss> Store::damageLosses() const {
+    std::vector<DamageLoss> losses = m_earlierLosses;
+    if (m_file) losses.insert(losses.end(), m_file->damageLosses().begin(), m_file->damageLosses().end());
+    return losses;
 }
 
 std::string Store::getString(const std::string& key, const std::string& fallback) const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +14,18 @@ class StoreFile;
 /// Why changes wait in memory for the disk. Damage is never among them for long: a damaged file is set aside and
 /// replaced at once.
 enum class SaveTrouble { None, DiskFull, ReadOnly, WriteError, Damage };
+
+/// What a damaged file that was set aside cost the player.
+enum class DamageLoss {
+    /// Every value was read back, or was in memory, and went to the new file.
+    Nothing,
+    /// What could be read back was kept, and nothing shows whether that was all.
+    Part,
+    /// An earlier save was read back: what the latest commits held could not be.
+    LatestSaves,
+    /// Nothing could be read back.
+    Everything,
+};
 
 /// The player's key-value store. One per process; frame thread only.
 ///
@@ -51,6 +64,8 @@ public:
     bool wasDamaged() const;
     /// How many damaged files this process has set aside. Each time, what was in memory went to the new file.
     int damagedFiles() const;
+    /// What each of those files cost, in the order they were set aside.
+    std::vector<DamageLoss> damageLosses() const;
     /// Whether changes are waiting for a disk that refused them.
     bool isFailing() const { return m_trouble != SaveTrouble::None; }
     /// What refused the last commit.
@@ -68,7 +83,7 @@ private:
     int m_framesUntilRetry = 0;
     SaveTrouble m_trouble = SaveTrouble::None;
     /// Those of the files that were closed.
-    int m_earlierDamagedFiles = 0;
+    std::vector<DamageLoss> m_earlierLosses;
 };
 
 }  // namespace engine

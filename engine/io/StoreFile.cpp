@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,6 +39,7 @@ constexpr const char* kTable =
     "CREATE TABLE entries (key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL, digest INTEGER NOT NULL)";
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+using Values = StoreFile::Values;
 
 Statement prepare(sqlite3* database, const char* sql) {
     sqlite3_stmt* statement = nullptr;
@@ -67,6 +69,89 @@ sqlite3_int64 digestOf(const std::string& key, const std::string& value) {
     for (const char byte : key) add(static_cast<unsigned char>(byte));
     for (const char byte : value) add(static_cast<unsigned char>(byte));
     return static_cast<sqlite3_int64>(digest);
+}
+
+int readEntries(sqlite3* database, Values& values, bool hasDigests, bool& isWhole) {
+    const Statement select =
+        prepare(database, hasDigests ? "SELECT key, value, digest FROM entries" : "SELECT key, value FROM entries");
+    if (!select) return sqlite3_extended_errcode(database);
+    bool isSound = true;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key = columnBytes(select, 0);
+        std::string value = columnBytes(select, 1);
+        isSound = isSound && (!hasDigests || (sqlite3_column_type(select.get(), 2) == SQLITE_INTEGER &&
+                                              sqlite3_column_int64(select.get(), 2) == digestOf(key, value)));
+        values[std::move(key)] = std::move(value);
+    }
+    if (result != SQLITE_DONE) return result;
+    isWhole = isSound;
+    return isSound ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+int checkWhole(sqlite3* database) {
+    // The store is small, so the full check costs little, and it also sees an index that no longer matches its table.
+    const Statement check = prepare(database, "PRAGMA integrity_check(1)");
+    if (!check) return sqlite3_extended_errcode(database);
+    const int result = sqlite3_step(check.get());
+    if (result != SQLITE_ROW) return result;
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    return verdict && std::strcmp(verdict, "ok") == 0 ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+/// Reads every entry and checks the file whole. `isWhole` tells whether every entry was read and matched its digest.
+int readStore(sqlite3* database, Values& values, bool& isWhole, bool& hasDigests) {
+    isWhole = false;
+    const Statement columns =
+        prepare(database, "SELECT count(*), count(name = 'digest' OR NULL) FROM pragma_table_info('entries')");
+    if (!columns || sqlite3_step(columns.get()) != SQLITE_ROW) return sqlite3_extended_errcode(database);
+    // A store is made whole under another name before it takes its place, so a file without the table, an empty one
+    // too, has lost it. A table of three columns without the digest has a damaged description, and reading it as one
+    // from before digests would believe every entry.
+    const int columnCount = sqlite3_column_int(columns.get(), 0);
+    hasDigests = sqlite3_column_int(columns.get(), 1) > 0;
+    if (columnCount != (hasDigests ? kColumnsWithDigest : kColumnsWithDigest - 1)) return SQLITE_CORRUPT;
+    if (const int read = readEntries(database, values, hasDigests, isWhole); read != SQLITE_OK) return read;
+    return checkWhole(database);
+}
+
+int readNumber(sqlite3* database, const char* pragma, std::uint32_t& number) {
+    const Statement statement = prepare(database, pragma);
+    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return sqlite3_extended_errcode(database);
+    number = static_cast<std::uint32_t>(sqlite3_column_int(statement.get(), 0));
+    return SQLITE_OK;
+}
+
+/// The store's number and its count of commits, as its file and log say.
+int readSeal(sqlite3* database, StoreSeal& seal) {
+    const int read = readNumber(database, "PRAGMA application_id", seal.store);
+    return read == SQLITE_OK ? readNumber(database, "PRAGMA user_version", seal.commits) : read;
+}
+
+/// Counts the entries and folds their digests into the note.
+void tally(const Values& values, StoreSeal& seal) {
+    seal.entries = static_cast<std::uint32_t>(values.size());
+    seal.digests = 0;
+    for (const auto& [key, value] : values) seal.digests ^= static_cast<std::uint64_t>(digestOf(key, value));
+}
+
+/// A path as SQLite reads it in an address, where these three would start or escape a part.
+std::string addressOf(const std::string& path) {
+    std::string address = "file:";
+    for (const char letter : path) {
+        if (letter == '%' || letter == '?' || letter == '#') {
+            constexpr const char* kDigits = "0123456789abcdef";
+            address += {'%', kDigits[static_cast<unsigned char>(letter) >> 4], kDigits[letter & 0xf]};
+        } else {
+            address += letter;
+        }
+    }
+    return address;
+}
+
+/// The reason for a failure, in a player's words where the player can mend it.
+std::string reasonText(int reason) {
+    return reason == ENOSPC || reason == EDQUOT || reason == EFBIG ? "the disk is full" : std::strerror(reason);
 }
 
 /// What SQLite says when the file doesn't hold what it wrote. Anything else, such as a full disk or a missing right,
@@ -107,7 +192,7 @@ std::unique_ptr<StoreFile> StoreFile::open(const std::string& folder, Values& va
     const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
     const int lock = ::open((prefix + kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kLockMode);
     if (lock < 0) {
-        error = "Can't write to the data folder " + folder + ": " + std::strerror(errno);
+        error = "Can't write to the data folder " + folder + ": " + reasonText(errno);
         return nullptr;
     }
     std::unique_ptr<StoreFile> file(new StoreFile(prefix + kFileName, lock));
@@ -115,24 +200,29 @@ std::unique_ptr<StoreFile> StoreFile::open(const std::string& folder, Values& va
         error = "Another game is already running on the data folder " + folder;
         return nullptr;
     }
+    // Opening a pipe waits for a writer that never comes.
+    if (const auto odd = file->oddFile()) {
+        error = *odd + " is not a regular file, so it can't hold a saved game";
+        return nullptr;
+    }
+    file->m_seal = StoreSeal::read(lock);
     if (!exists(file->m_path)) file->setAsideOrphans();
     if (!exists(file->m_path) && !file->create()) {
-        error = "Can't write to the data folder " + folder + ": " + std::strerror(errno);
+        error = "Can't write to the data folder " + folder + ": " + reasonText(errno);
         return nullptr;
     }
 
-    bool isWhole = false;
-    int result = file->load(values, isWhole);
-    if (isDamage(result) && file->replace()) {
-        // The entries depend on one another, so a file that lost any of them gives none.
+    Loaded loaded = file->load(values);
+    if (isDamage(loaded.result) && file->replace(loaded.loss)) {
         Values kept;
-        if (isWhole) kept.swap(values);
-        result = file->load(values, isWhole);
+        kept.swap(values);
+        loaded = file->load(values);
         values.swap(kept);
     }
-    if (result != SQLITE_OK) {
+    if (loaded.result != SQLITE_OK) {
         // SQLite can't lock a file that it may only read, and says no more than that the disk failed.
-        error = "Can't open " + file->m_path + ": " + (file->isWritable() ? sqlite3_errstr(result) : "it is read-only");
+        error = "Can't open " + file->m_path + ": " +
+                (file->isWritable() ? sqlite3_errstr(loaded.result) : "it is read-only");
         return nullptr;
     }
     return file;
@@ -143,31 +233,95 @@ StoreFile::~StoreFile() {
     close(m_lock);
 }
 
-int StoreFile::load(Values& values, bool& isWhole) {
+StoreFile::Loaded StoreFile::load(Values& values) {
     values.clear();
-    isWhole = false;
     sqlite3_close(m_database);
     m_database = nullptr;
-    if (!hasSoundVersions()) return SQLITE_CORRUPT;
+    if (!hasSoundVersions()) return {SQLITE_CORRUPT, DamageLoss::Everything};
     const int opened = sqlite3_open_v2(m_path.c_str(), &m_database, SQLITE_OPEN_READWRITE, nullptr);
-    if (opened != SQLITE_OK) return opened;
+    if (opened != SQLITE_OK) return {opened, DamageLoss::Everything};
     sqlite3_extended_result_codes(m_database, 1);
-    if (!execute(kLocking)) return sqlite3_extended_errcode(m_database);
+    if (!execute(kLocking)) return {sqlite3_extended_errcode(m_database), DamageLoss::Everything};
 
-    const Statement columns =
-        prepare(m_database, "SELECT count(*), count(name = 'digest' OR NULL) FROM pragma_table_info('entries')");
-    if (!columns || sqlite3_step(columns.get()) != SQLITE_ROW) return sqlite3_extended_errcode(m_database);
-    // A store is made whole under another name before it takes its place, so a file without the table, an empty one
-    // too, has lost it. A table of three columns without the digest has a damaged description, and reading it as one
-    // from before digests would believe every entry.
-    const int columnCount = sqlite3_column_int(columns.get(), 0);
-    const bool hasDigests = sqlite3_column_int(columns.get(), 1) > 0;
-    if (columnCount != (hasDigests ? kColumnsWithDigest : kColumnsWithDigest - 1)) return SQLITE_CORRUPT;
+    bool isWhole = false;
+    bool hasDigests = false;
+    int result = readStore(m_database, values, isWhole, hasDigests);
+    m_found = {};
+    if (isWhole && readSeal(m_database, m_found) != SQLITE_OK) isWhole = false;
+    tally(values, m_found);
+    // A note that can't be read is damage too, though it accuses no store.
+    const bool isNoteBroken = m_seal && m_seal->store == StoreSeal::kNoStore;
+    if (isNoteBroken) result = SQLITE_CORRUPT;
+    // A log that failed its checksums, was cut short or is another store's reads as less than this store committed.
+    const bool isBehind = m_seal && !isNoteBroken && !m_seal->isMetBy(m_found);
+    // A note of this very commit sees an entry that went missing, even where SQLite finds the file sound.
+    const bool isVouched = m_seal && m_seal->store == m_found.store && m_seal->commits == m_found.commits;
+    if (result == SQLITE_OK && (isBehind || (isVouched && !m_seal->isWholeIn(m_found)))) result = SQLITE_CORRUPT;
+    if (result != SQLITE_OK) return {result, damageLoss(values, isWhole, isBehind)};
 
-    if (const int read = readEntries(values, hasDigests, isWhole); read != SQLITE_OK) return read;
-    if (const int checked = checkWhole(); checked != SQLITE_OK) return checked;
-    if (!execute(kLogging)) return sqlite3_extended_errcode(m_database);
-    return hasDigests ? SQLITE_OK : addDigests(values);
+    if (!execute(kLogging)) return {sqlite3_extended_errcode(m_database), DamageLoss::Everything};
+    if (!hasDigests) result = addDigests(values);
+    if (m_found.store == StoreSeal::kNoStore) addNumber();
+    m_digests.clear();
+    for (const auto& [key, value] : values) m_digests[key] = digestOf(key, value);
+    // A store from an older game gets its first note, and one killed between its commit and its note the latest.
+    if (result == SQLITE_OK && m_found.store != StoreSeal::kNoStore && (!m_seal || m_seal->text() != m_found.text())) {
+        m_seal = m_found;
+        m_seal->write(m_lock);
+    }
+    return {result, DamageLoss::Everything};
+}
+
+DamageLoss StoreFile::damageLoss(Values& values, bool isWhole, bool isBehind) const {
+    DamageLoss loss = DamageLoss::Everything;
+    StoreSeal alone;
+    if (isWhole && isOwnStore(m_found)) {
+        // Damage that SQLite sees may have taken entries with it, where no note can vouch for every one.
+        loss = isBehind                               ? DamageLoss::LatestSaves
+               : m_seal && m_seal->isWholeIn(m_found) ? DamageLoss::Nothing
+                                                      : DamageLoss::Part;
+    } else if (values.clear(); readWithoutLog(values, alone)) {
+        loss = m_seal && m_seal->isWholeIn(alone) ? DamageLoss::Nothing : DamageLoss::LatestSaves;
+    }
+    if (values.empty()) {
+        loss = DamageLoss::Everything;
+    } else if (loss == DamageLoss::Everything) {
+        values.clear();
+    }
+    return loss;
+}
+
+std::optional<std::string> StoreFile::oddFile() const {
+    struct stat status {};
+    if (fstat(m_lock, &status) == 0 && !S_ISREG(status.st_mode))
+        return m_path.substr(0, m_path.rfind('/') + 1) + kLockName;
+    for (const std::string& path : {m_path, m_path + kCompanions[0], m_path + kCompanions[1]}) {
+        if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return path;
+    }
+    return std::nullopt;
+}
+
+bool StoreFile::isOwnStore(const StoreSeal& found) const {
+    // A note that can't be read vouches for nothing, and accuses no store either.
+    return !m_seal || m_seal->store == StoreSeal::kNoStore || m_seal->store == found.store;
+}
+
+bool StoreFile::readWithoutLog(Values& values, StoreSeal& found) const {
+    struct stat log {};
+    if (stat((m_path + kCompanions[0]).c_str(), &log) != 0 || log.st_size == 0) return false;
+    // An immutable file is read as it stands, without the log beside it, and is never written.
+    sqlite3* database = nullptr;
+    const std::string address = addressOf(m_path) + "?immutable=1";
+    bool isWhole = false;
+    bool hasDigests = false;
+    const bool isRead =
+        sqlite3_open_v2(address.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+        readStore(database, values, isWhole, hasDigests) == SQLITE_OK && readSeal(database, found) == SQLITE_OK;
+    sqlite3_close(database);
+    tally(values, found);
+    if (isRead && isOwnStore(found)) return true;
+    values.clear();
+    return false;
 }
 
 bool StoreFile::hasSoundVersions() const {
@@ -180,34 +334,6 @@ bool StoreFile::hasSoundVersions() const {
     if (!file.seekg(kVersionsAt) || !file.read(reinterpret_cast<char*>(versions.data()), versions.size())) return true;
     return std::ranges::all_of(versions,
                                [](unsigned char version) { return version == kLegacy || version == kLogged; });
-}
-
-int StoreFile::readEntries(Values& values, bool hasDigests, bool& isWhole) {
-    const Statement select =
-        prepare(m_database, hasDigests ? "SELECT key, value, digest FROM entries" : "SELECT key, value FROM entries");
-    if (!select) return sqlite3_extended_errcode(m_database);
-    bool isSound = true;
-    int result = SQLITE_OK;
-    while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
-        std::string key = columnBytes(select, 0);
-        std::string value = columnBytes(select, 1);
-        isSound = isSound && (!hasDigests || (sqlite3_column_type(select.get(), 2) == SQLITE_INTEGER &&
-                                              sqlite3_column_int64(select.get(), 2) == digestOf(key, value)));
-        values[std::move(key)] = std::move(value);
-    }
-    if (result != SQLITE_DONE) return result;
-    isWhole = isSound;
-    return isSound ? SQLITE_OK : SQLITE_CORRUPT;
-}
-
-int StoreFile::checkWhole() {
-    // The store is small, so the full check costs little, and it also sees an index that no longer matches its table.
-    const Statement check = prepare(m_database, "PRAGMA integrity_check(1)");
-    if (!check) return sqlite3_extended_errcode(m_database);
-    const int result = sqlite3_step(check.get());
-    if (result != SQLITE_ROW) return result;
-    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    return verdict && std::strcmp(verdict, "ok") == 0 ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
 int StoreFile::addDigests(const Values& values) {
@@ -225,14 +351,27 @@ int StoreFile::addDigests(const Values& values) {
     return result;
 }
 
+void StoreFile::addNumber() {
+    // Without a number, its log can't be told from another store's. A disk that refuses it leaves it so till later.
+    const std::uint32_t number = StoreSeal::newStoreNumber();
+    if (execute("PRAGMA application_id = " + std::to_string(number))) {
+        m_found.store = number;
+    } else {
+        log::error("Can't number the store %s: %s", m_path.c_str(), sqlite3_errmsg(m_database));
+    }
+}
+
 bool StoreFile::create() {
     const std::string fresh = m_path + kNewSuffix;
     std::remove(fresh.c_str());
     for (const char* companion : kCompanions) std::remove((fresh + companion).c_str());
+    const std::uint32_t number = StoreSeal::newStoreNumber();
+    const std::string numbering = "PRAGMA application_id = " + std::to_string(number);
     sqlite3* database = nullptr;
     bool created =
         sqlite3_open_v2(fresh.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     created = created && sqlite3_exec(database, kTable, nullptr, nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_exec(database, numbering.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
               sqlite3_exec(database, kLogging, nullptr, nullptr, nullptr) == SQLITE_OK;
     int reason = database ? sqlite3_system_errno(database) : errno;
     if (!created) log::error("Can't make a store at %s: %s", fresh.c_str(), sqlite3_errmsg(database));
@@ -242,13 +381,19 @@ bool StoreFile::create() {
         created = false;
         reason = errno;
     }
-    if (created) syncFolderOf(m_path);
-    // The caller names the trouble from it.
-    errno = reason;
+    if (created) {
+        syncFolderOf(m_path);
+        m_seal = StoreSeal{number, 0};
+        m_seal->write(m_lock);
+    }
+    // The caller names the trouble from it. SQLite has often forgotten the system's reason by now, so a write beside
+    // the store learns it again.
+    if (!created && reason == 0) reason = probeFolder();
+    errno = created ? 0 : reason != 0 ? reason : EIO;
     return created;
 }
 
-bool StoreFile::setAside() {
+bool StoreFile::setAside(DamageLoss loss) {
     // Closing would otherwise fold the log into the damaged file and delete it.
     if (m_database) {
         execute("ROLLBACK");
@@ -262,7 +407,7 @@ bool StoreFile::setAside() {
     for (const char* companion : kCompanions) std::rename((m_path + companion).c_str(), (aside + companion).c_str());
     syncFolderOf(m_path);
     log::error("%s is damaged; it was set aside as %s", m_path.c_str(), aside.c_str());
-    ++m_damagedFiles;
+    m_losses.push_back(loss);
     m_isWholeWriteDue = true;
     return true;
 }
@@ -296,15 +441,15 @@ void StoreFile::setAsideOrphans() {
     }
     if (!isOrphaned) return;
     log::error("%s had lost its file; its log was set aside", m_path.c_str());
-    ++m_damagedFiles;
+    m_losses.push_back(DamageLoss::Everything);
 }
 
-bool StoreFile::replace() {
-    return setAside() && create();
+bool StoreFile::replace(DamageLoss loss) {
+    return setAside(loss) && create();
 }
 
-bool StoreFile::execute(const char* sql) {
-    return sqlite3_exec(m_database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+bool StoreFile::execute(const std::string& sql) {
+    return sqlite3_exec(m_database, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool StoreFile::writeKey(const std::string& key, const std::string* value) {
@@ -325,45 +470,55 @@ SaveTrouble StoreFile::troubleOf(int result) const {
     if (primary == SQLITE_PERM) return SaveTrouble::ReadOnly;
     // SQLite names a failed write only as such, and has mostly forgotten the system's reason by the time it reports.
     const int reason = m_database ? sqlite3_system_errno(m_database) : errno;
-    return reason != 0 ? troubleOfReason(reason) : probeFolder();
+    return troubleOfReason(reason != 0 ? reason : probeFolder());
 }
 
 bool StoreFile::isWritable() const {
     return access(m_path.c_str(), W_OK) == 0 && access(m_path.substr(0, m_path.rfind('/') + 1).c_str(), W_OK) == 0;
 }
 
-SaveTrouble StoreFile::probeFolder() const {
+int StoreFile::probeFolder() const {
     const std::string probe = m_path + kProbeSuffix;
     const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kLockMode);
-    if (file < 0) return troubleOfReason(errno);
+    if (file < 0) return errno;
     const std::string page(kProbeBytes, '\0');
     const bool isWritten = ::write(file, page.data(), page.size()) == static_cast<ssize_t>(page.size());
     const int reason = isWritten ? 0 : errno;
     close(file);
     unlink(probe.c_str());
-    return troubleOfReason(reason);
+    return reason;
 }
 
 SaveTrouble StoreFile::write(const Values& values, const std::set<std::string>& keys) {
     // After a replacement that failed, the next commit tries again.
     if (!m_database) {
         if (!exists(m_path) && !create()) return troubleOf(SQLITE_CANTOPEN);
-        bool isWhole = false;
         Values unused;
-        if (const int result = load(unused, isWhole); result != SQLITE_OK) return troubleOf(result);
+        if (const int result = load(unused).result; result != SQLITE_OK) return troubleOf(result);
     }
     std::set<std::string> all;
     if (m_isWholeWriteDue) {
         all = keys;
         for (const auto& [key, value] : values) all.insert(key);
     }
+    const std::uint32_t commits = m_found.commits + 1;
     bool written = execute("BEGIN IMMEDIATE");
     for (const std::string& key : m_isWholeWriteDue ? all : keys) {
         const auto found = values.find(key);
         written = written && writeKey(key, found == values.end() ? nullptr : &found->second);
     }
+    // SQLite keeps the count as a signed number.
+    written = written && execute("PRAGMA user_version = " + std::to_string(static_cast<std::int32_t>(commits)));
     if (written && execute("COMMIT")) {
+        m_found.commits = commits;
+        tallyCommit(values, m_isWholeWriteDue ? all : keys);
         m_isWholeWriteDue = false;
+        // Once the commit is on the disk: a note ahead of its store would take a sound one for a damaged one.
+        if (m_found.store != StoreSeal::kNoStore) {
+            m_seal = m_found;
+            if (!m_seal->write(m_lock))
+                log::error("Can't note the commit beside %s: %s", m_path.c_str(), std::strerror(errno));
+        }
         return SaveTrouble::None;
     }
     const SaveTrouble trouble = troubleOf(sqlite3_extended_errcode(m_database));
@@ -372,10 +527,26 @@ SaveTrouble StoreFile::write(const Values& values, const std::set<std::string>& 
     return trouble;
 }
 
+void StoreFile::tallyCommit(const Values& values, const std::set<std::string>& keys) {
+    for (const std::string& key : keys) {
+        const auto found = values.find(key);
+        const auto entry = m_digests.try_emplace(key, 0).first;
+        m_found.digests ^= entry->second;
+        if (found == values.end()) {
+            m_digests.erase(entry);
+            continue;
+        }
+        entry->second = static_cast<std::uint64_t>(digestOf(key, found->second));
+        m_found.digests ^= entry->second;
+    }
+    m_found.entries = static_cast<std::uint32_t>(m_digests.size());
+}
+
 SaveTrouble StoreFile::commit(const Values& values, const std::set<std::string>& keys) {
     const SaveTrouble trouble = write(values, keys);
     if (trouble != SaveTrouble::Damage) return trouble;
-    if (!replace()) return troubleOf(SQLITE_IOERR);
+    // What the game holds goes to the new file whole, so this damage costs nothing.
+    if (!replace(DamageLoss::Nothing)) return troubleOf(SQLITE_IOERR);
     const SaveTrouble again = write(values, keys);
     return again == SaveTrouble::Damage ? SaveTrouble::WriteError : again;
 }

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -31,7 +33,19 @@ constexpr int kRestoredCoins = kSavedCoins + kGoodsCoins;
 constexpr std::size_t kPageBytes = 4096;
 constexpr std::size_t kFileHeaderBytes = 100;
 constexpr char kIndexLeafPage = 0x0a;
-constexpr const char* kDamageWords = "could not be read";
+/// How the damage alert puts each outcome: nothing could be read, an earlier save was, what could be, or all of it.
+constexpr const char* kLostWords = "Your saved game could not be read";
+constexpr const char* kEarlierWords = "an earlier save is loaded";
+constexpr const char* kKeptWords = "was damaged, but all of it";
+constexpr const char* kPartWords = "What could\nbe read of it is kept";
+constexpr std::size_t kLogHeaderBytes = 32;
+constexpr std::size_t kLogFrameBytes = 24 + kPageBytes;
+constexpr std::size_t kRunLengths[] = {4, 32, 256, kPageBytes};
+constexpr int kShortShare = 24;
+/// Where the game and the practice store keep what was sold and not yet granted.
+constexpr const char* kOwedKeys[] = {"practice.owed", "Lib_UndeliveredGoods"};
+constexpr int kOtherPlayersCoins = 17000;
+constexpr int kOtherPlayersStage = 9;
 
 /// What a life on a damaged store made of it.
 enum Verdict {
@@ -42,6 +56,13 @@ enum Verdict {
     CantSaveAfter,
 };
 
+/// What a game leaves in its folder: the store, its log, and the lock that also keeps a note of the last commit.
+struct Leftovers {
+    std::string store;
+    std::optional<std::string> log;
+    std::string lock;
+};
+
 class DamagedStoreTest : public Lives {
 protected:
     /// A saved profile far on the map, and a coin pack that was sold but that the game had not yet taken when it died.
@@ -50,6 +71,8 @@ protected:
             profile().VELDRIM_setActiveKjhgfdStage(kFarLevel);
             saveCoins(kSavedCoins);
         });
+        // So that the file alone holds that save, and the log what came after it.
+        foldLog();
         const auto buyAndDie = [this](GameRunner& game) {
             launch(game);
             const auto shop = GameUI_Shop::create();
@@ -61,14 +84,39 @@ protected:
         };
         const int status = await(spawn(buyAndDie));
         ASSERT_TRUE(WIFSIGNALED(status)) << "the purchase ended by itself";
+        killed = leftovers(folder);
+        ASSERT_TRUE(killed.log && killed.log->size() > kLogHeaderBytes) << "the killed game left no log";
         foldLog();
         pristine = engine::Files::instance().read(storePath).value();
         ASSERT_EQ(pristine.size() % kPageBytes, 0u);
-        play([this](GameRunner& game) {
-            dismissAlert(game);
+        const auto life = [this](GameRunner& game) {
+            game.useDataFolder(folder.path());
+            wholeProfile.write(kOwedName, owedGoods());
+            game.boot();
+            // Before an alert's taps, whose frames would count in the time played.
             wholeProfile.write(kProfileName, profile().VELDRIM_getKjhgfdJsonData());
-        });
+            dismissAlert(game);
+        };
+        ASSERT_EQ(await(spawn(life)), 0);
+        ASSERT_NE(soundOwedGoods(), "\n") << "nothing was owed";
         replaceStore(pristine);
+    }
+
+    static Leftovers leftovers(const harness::TempFolder& of) {
+        const engine::Files& files = engine::Files::instance();
+        const std::string store = of.path() + engine::StoreFile::kFileName;
+        return {files.read(store).value(), files.read(store + "-wal"), files.read(of.path() + "store.lock").value()};
+    }
+
+    /// Every list of goods that were sold and not yet granted, as the store holds them.
+    static std::string owedGoods() {
+        std::string owed;
+        for (const char* key : kOwedKeys) owed += Store::instance().getString(key) + '\n';
+        return owed;
+    }
+
+    std::string soundOwedGoods() const {
+        return engine::Files::instance().read(wholeProfile.path() + kOwedName).value();
     }
 
     /// Opening and closing folds the log into the file, so that one file holds all of it.
@@ -80,28 +128,35 @@ protected:
         ASSERT_EQ(await(spawn(fold)), 0);
     }
 
-    /// Puts `bytes` in place of the store and forgets what earlier lives set aside.
-    void replaceStore(const std::string& bytes) const {
-        for (const auto& file : fs::directory_iterator(folder.path())) {
-            if (file.path().extension() != ".lock") fs::remove(file.path());
-        }
-        folder.write(engine::StoreFile::kFileName, bytes);
+    /// Puts `bytes` in place of the store, with the lock of the killed game, and forgets what earlier lives set aside.
+    void replaceStore(const std::string& bytes) const { replaceFiles({bytes, std::nullopt, killed.lock}); }
+
+    void replaceFiles(const Leftovers& files) const {
+        for (const auto& file : fs::directory_iterator(folder.path())) fs::remove(file.path());
+        folder.write(engine::StoreFile::kFileName, files.store);
+        if (files.log) folder.write(std::string(engine::StoreFile::kFileName) + "-wal", *files.log);
+        folder.write("store.lock", files.lock);
     }
 
     /// Starts the game on `bytes` as the store, and tells what it made of them.
-    Verdict startOn(const std::string& bytes) const {
-        replaceStore(bytes);
+    Verdict startOn(const std::string& bytes) const { return startOn(Leftovers{bytes, std::nullopt, killed.lock}); }
+
+    Verdict startOn(const Leftovers& files) const {
+        replaceFiles(files);
         const auto life = [this](GameRunner& game) {
-            launch(game);
+            game.useDataFolder(folder.path());
+            const std::string owed = owedGoods();
+            game.boot();
+            const std::string loaded = profile().VELDRIM_getKjhgfdJsonData();
             const std::string alert = dismissAlert(game);
-            // Every member of the profile, and the pack, which the coins include.
-            const bool isRestored =
-                coins() == kRestoredCoins && profile().VELDRIM_getKjhgfdJsonData() ==
-                                                 engine::Files::instance().read(wholeProfile.path() + kProfileName);
-            const bool isTold = alert.find(kDamageWords) != std::string::npos;
+            // Every member of the profile, every good owed, and the pack among them, which the coins include.
+            const bool isRestored = coins() == kRestoredCoins && owed == soundOwedGoods() &&
+                                    loaded == engine::Files::instance().read(wholeProfile.path() + kProfileName);
+            const auto says = [&alert](const char* words) { return alert.find(words) != std::string::npos; };
+            const bool isTold = says(kLostWords) || says(kEarlierWords) || says(kPartWords) || says(kKeptWords);
             saveCoins(coins() + 1);
             if (Store::instance().isFailing()) _exit(CantSaveAfter);
-            if (!alert.empty() && !isTold) _exit(WrongAlert);
+            if ((!alert.empty() && !isTold) || (says(kKeptWords) && !isRestored)) _exit(WrongAlert);
             _exit(isTold ? SetAsideAndTold : isRestored ? ReadBackWhole : SilentLoss);
         };
         const int status = await(spawn(life));
@@ -142,11 +197,62 @@ protected:
         return bytes;
     }
 
+    /// The damaged bytes, and what was done to them.
+    using Damaged = std::pair<std::string, std::string>;
+
+    static Damaged flippedAt(const std::string& bytes, std::size_t offset, std::mt19937& random) {
+        const int bit = static_cast<int>(random() % 8);
+        return {flipped(bytes, offset, bit), "bit " + std::to_string(bit) + " flipped at " + std::to_string(offset)};
+    }
+
+    /// A run of zeros, of ones or of noise.
+    static Damaged overwritten(std::string bytes, std::size_t offset, std::mt19937& random) {
+        const std::size_t length = std::min(kRunLengths[random() % std::size(kRunLengths)], bytes.size() - offset);
+        const int fill = static_cast<int>(random() % 3);
+        for (std::size_t at = offset; at < offset + length; ++at) {
+            bytes[at] = static_cast<char>(fill == 0 ? 0 : fill == 1 ? 0xff : random());
+        }
+        return {bytes, std::to_string(length) + " bytes overwritten at " + std::to_string(offset)};
+    }
+
+    static int damagesAsked() {
+        const char* asked = std::getenv("TRESSIVAL_DAMAGES");
+        return asked ? std::atoi(asked) : kShortShare;
+    }
+
+    /// What another player's game left when it was killed after a save.
+    static Leftovers otherPlayersLeftovers() {
+        const harness::TempFolder other;
+        const auto saveAndDie = [&](GameRunner& game) {
+            game.useDataFolder(other.path());
+            game.boot();
+            profile().VELDRIM_setActiveKjhgfdStage(kOtherPlayersStage);
+            saveCoins(kOtherPlayersCoins);
+            game.step();
+            kill(getpid(), SIGKILL);
+        };
+        EXPECT_TRUE(WIFSIGNALED(await(spawn(saveAndDie)))) << "the other game ended by itself";
+        return leftovers(other);
+    }
+
+    /// How many lives ended in each verdict.
+    struct Tally {
+        std::map<Verdict, int> counts;
+        void count(Verdict verdict) { ++counts[verdict]; }
+        void print(int damages, const char* what) {
+            std::printf("%d %s: %d read back whole, %d set aside and told, %d lost in silence\n", damages, what,
+                        counts[ReadBackWhole], counts[SetAsideAndTold], counts[SilentLoss]);
+        }
+    };
+
     const std::string storePath = folder.path() + engine::StoreFile::kFileName;
+    /// What the game left when it was killed, its log unfolded.
+    Leftovers killed;
     std::string pristine;
     /// The profile, as the game holds it after a start on the pristine store.
     harness::TempFolder wholeProfile;
     static constexpr const char* kProfileName = "profile.json";
+    static constexpr const char* kOwedName = "owed.txt";
 };
 
 TEST_F(DamagedStoreTest, AnIndexThatNoLongerMatchesItsTableIsSetAsideAndCostsNeitherProgressNorALaterPurchase) {
@@ -160,7 +266,7 @@ TEST_F(DamagedStoreTest, AnIndexThatNoLongerMatchesItsTableIsSetAsideAndCostsNei
     replaceStore(damaged);
 
     play([](GameRunner& game) {
-        EXPECT_THAT(dismissAlert(game), HasSubstr(kDamageWords));
+        EXPECT_THAT(dismissAlert(game), HasSubstr(kKeptWords));
         EXPECT_EQ(coins(), kRestoredCoins);
         const auto shop = GameUI_Shop::create();
         kit::showDialogAtOnce(shop);
@@ -221,7 +327,7 @@ TEST_F(DamagedStoreTest, DamageThatTurnsUpDuringAGameIsToldOnceAndCostsNothing) 
         std::fill(bytes.begin() + kPageBytes, bytes.end(), '\xff');
         std::fstream(storePath, std::ios::in | std::ios::out | std::ios::binary) << bytes;
         saveCoins(1);
-        EXPECT_THAT(dismissAlert(game), HasSubstr(kDamageWords));
+        EXPECT_THAT(dismissAlert(game), HasSubstr(kKeptWords));
         saveCoins(2);
         EXPECT_EQ(dismissAlert(game), "");
     });
@@ -234,17 +340,50 @@ TEST_F(DamagedStoreTest, DamageThatTurnsUpDuringAGameIsToldOnceAndCostsNothing) 
     });
 }
 
+TEST_F(DamagedStoreTest, TheAlertSaysWhatTheDamageCost) {
+    std::size_t indexPage = 0;
+    for (std::size_t page = 1; page < pristine.size() / kPageBytes && indexPage == 0; ++page) {
+        if (pristine[page * kPageBytes] == kIndexLeafPage) indexPage = page;
+    }
+    const std::size_t digit = pristine.find(std::to_string(kSavedCoins), pristine.find("m_nCurrentCoin"));
+    ASSERT_NE(indexPage, 0u);
+    ASSERT_NE(digit, std::string::npos);
+    const Leftovers other = otherPlayersLeftovers();
+    const struct {
+        const char* what;
+        Leftovers files;
+        const char* words;
+        int coins;
+    } cases[] = {
+        {"an index that lost its table",
+         {flipped(pristine, (indexPage + 1) * kPageBytes - 1, 1), {}, killed.lock},
+         kKeptWords,
+         kRestoredCoins},
+        {"a flipped digit", {flipped(pristine, digit, 0), {}, killed.lock}, kLostWords, kNewPlayersCoins},
+        {"a log cut after its header",
+         {killed.store, killed.log->substr(0, kLogHeaderBytes), killed.lock},
+         kEarlierWords,
+         kSavedCoins},
+        {"another player's log", {killed.store, other.log, killed.lock}, kEarlierWords, kSavedCoins},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        replaceFiles(test.files);
+        play([&test](GameRunner& game) {
+            EXPECT_THAT(dismissAlert(game), HasSubstr(test.words));
+            EXPECT_EQ(coins(), test.coins);
+        });
+    }
+}
+
 /// Bit flips and overwritten runs in every page. TRESSIVAL_DAMAGES=N tries N of them in place of the short share.
 TEST_F(DamagedStoreTest, DamageAnywhereIsReadBackWholeOrSetAsideAndTold) {
-    constexpr int kShortShare = 24;
     constexpr int kRunEvery = 3;
     constexpr int kAnywhereEvery = 5;
-    constexpr std::size_t kRunLengths[] = {4, 32, 256, kPageBytes};
-    const char* asked = std::getenv("TRESSIVAL_DAMAGES");
-    const int damages = asked ? std::atoi(asked) : kShortShare;
+    const int damages = damagesAsked();
     const std::size_t pages = pristine.size() / kPageBytes;
     std::mt19937 random(1);
-    std::map<Verdict, int> counts;
+    Tally tally;
 
     for (int damage = 0; damage < damages && !HasFailure(); ++damage) {
         const std::size_t page = static_cast<std::size_t>(damage) % pages;
@@ -252,28 +391,61 @@ TEST_F(DamagedStoreTest, DamageAnywhereIsReadBackWholeOrSetAsideAndTold) {
         // Now and then anywhere in the page, which is mostly free space.
         const std::size_t offset =
             damage % kAnywhereEvery == 0 ? page * kPageBytes + random() % kPageBytes : used[random() % used.size()];
-        std::string damaged = pristine;
-        std::string what;
-        if (damage % kRunEvery == kRunEvery - 1) {
-            const std::size_t length =
-                std::min(kRunLengths[random() % std::size(kRunLengths)], damaged.size() - offset);
-            const int fill = static_cast<int>(random() % 3);
-            for (std::size_t at = offset; at < offset + length; ++at) {
-                damaged[at] = static_cast<char>(fill == 0 ? 0 : fill == 1 ? 0xff : random());
-            }
-            what = std::to_string(length) + " bytes overwritten at " + std::to_string(offset);
-        } else {
-            const int bit = static_cast<int>(random() % 8);
-            damaged = flipped(damaged, offset, bit);
-            what = "bit " + std::to_string(bit) + " flipped at " + std::to_string(offset);
-        }
+        const auto [damaged, what] = damage % kRunEvery == kRunEvery - 1 ? overwritten(pristine, offset, random)
+                                                                         : flippedAt(pristine, offset, random);
         const Verdict verdict = startOn(damaged);
-        ++counts[verdict];
+        tally.count(verdict);
         ASSERT_THAT(verdict, testing::AnyOf(ReadBackWhole, SetAsideAndTold)) << what;
         if (verdict == SetAsideAndTold) expectKept(damaged);
     }
-    std::printf("%d damaged stores: %d read back whole, %d set aside and told, %d lost in silence\n", damages,
-                counts[ReadBackWhole], counts[SetAsideAndTold], counts[SilentLoss]);
+    tally.print(damages, "damaged stores");
+}
+
+/// The log that a killed game left, with bit flips, noise, cut-offs at many lengths, or another player's log in its
+/// place. TRESSIVAL_DAMAGES=N tries N of them in place of the short share.
+TEST_F(DamagedStoreTest, DamageToTheLogOfAKilledGameIsReadBackWholeOrSetAsideAndTold) {
+    enum Kind { Flip, Noise, Cut, FrameCut, Foreign, kKinds };
+    const Leftovers other = otherPlayersLeftovers();
+    ASSERT_TRUE(other.log && other.log->size() > kLogHeaderBytes) << "the other game left no log";
+    const std::string& log = *killed.log;
+    const int damages = damagesAsked();
+    std::mt19937 random(2);
+    Tally tally;
+
+    // Every damage is tried, so that the counts are whole.
+    for (int damage = 0; damage < damages; ++damage) {
+        const std::size_t offset = random() % log.size();
+        const std::size_t frames = (log.size() - kLogHeaderBytes) / kLogFrameBytes;
+        std::pair<std::string, std::string> damaged;
+        switch (damage % kKinds) {
+            case Flip: damaged = flippedAt(log, offset, random); break;
+            case Noise: damaged = overwritten(log, offset, random); break;
+            case Cut: damaged = {log.substr(0, offset), "cut to " + std::to_string(offset) + " bytes"}; break;
+            case FrameCut: {
+                const std::size_t length = kLogHeaderBytes + random() % frames * kLogFrameBytes;
+                damaged = {log.substr(0, length), "cut to " + std::to_string(length) + " bytes, after a frame"};
+                break;
+            }
+            default: {
+                // Whole the first time, then cut after one of its frames.
+                const std::size_t otherFrames = (other.log->size() - kLogHeaderBytes) / kLogFrameBytes;
+                const std::size_t length = damage < kKinds
+                                               ? other.log->size()
+                                               : kLogHeaderBytes + (1 + random() % otherFrames) * kLogFrameBytes;
+                damaged = {other.log->substr(0, length),
+                           "another player's log of " + std::to_string(length) + " bytes"};
+            }
+        }
+        const Verdict verdict = startOn(Leftovers{killed.store, damaged.first, killed.lock});
+        tally.count(verdict);
+        EXPECT_THAT(verdict, testing::AnyOf(ReadBackWhole, SetAsideAndTold)) << damaged.second;
+        if (verdict == SetAsideAndTold) {
+            EXPECT_TRUE(engine::Files::instance().read(storePath + ".damaged-1-wal") == damaged.first)
+                << "the damaged log was lost";
+            expectKept(killed.store);
+        }
+    }
+    tally.print(damages, "damaged logs");
 }
 
 }  // namespace

@@ -168,11 +168,83 @@ TEST_F(StoreTest, ALogLeftWithoutItsFileJoinsTheFileSetAsideAndNeverTheNewStore)
     EXPECT_FALSE(store.wasDamaged());
 }
 
+TEST_F(StoreTest, ALogThatFallsShortOfTheLastCommitIsSetAsideWithTheEarlierSaveKept) {
+    const std::string path = folder.path() + StoreFile::kFileName;
+    const auto read = [](const std::string& file) { return Files::instance().read(file); };
+    store.setInt("saves", 1);
+    store.close();
+    // Lives that save once more and end without closing leave the commit in the log.
+    waitpid(spawn([this] {
+                store.setInt("saves", 2);
+                store.flush();
+            }),
+            nullptr, 0);
+    const std::string file = read(path).value();
+    const std::string log = read(path + "-wal").value();
+    const std::string lock = read(folder.path() + "store.lock").value();
+    std::string othersLog;
+    {
+        harness::TempFolder other;
+        if (const pid_t child = fork(); child == 0) {
+            if (!store.open(other.path())) {
+                store.setInt("saves", 9);
+                store.flush();
+            }
+            _exit(0);
+        } else {
+            waitpid(child, nullptr, 0);
+        }
+        othersLog = read(other.path() + StoreFile::kFileName + "-wal").value();
+    }
+    std::string flipped = log;
+    flipped[log.size() / 2] ^= 4;
+    const std::optional<DamageLoss> kSound;
+
+    const struct {
+        const char* what;
+        std::optional<std::string> log;
+        std::string lock;
+        int saves;
+        std::optional<DamageLoss> loss;
+    } cases[] = {
+        {"a sound log", log, lock, 2, kSound},
+        {"noise after the last commit", log + std::string(5000, 'n'), lock, 2, kSound},
+        {"no note, as older games leave it", log, "", 2, kSound},
+        {"a log cut short", log.substr(0, log.size() / 2), lock, 1, DamageLoss::LatestSaves},
+        {"a flipped bit", flipped, lock, 1, DamageLoss::LatestSaves},
+        {"no log", std::nullopt, lock, 1, DamageLoss::LatestSaves},
+        {"another store's log", othersLog, lock, 1, DamageLoss::LatestSaves},
+        {"a note that can't be read", log, "rubbish", 2, DamageLoss::Part},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        store.close();
+        for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
+        folder.write(StoreFile::kFileName, file);
+        if (test.log) folder.write(std::string(StoreFile::kFileName) + "-wal", *test.log);
+        folder.write("store.lock", test.lock);
+        const int damagedBefore = store.damagedFiles();
+        reopen();
+        EXPECT_EQ(store.getInt("saves"), test.saves);
+        EXPECT_EQ(store.damagedFiles(), damagedBefore + (test.loss ? 1 : 0));
+        if (!test.loss) continue;
+        EXPECT_EQ(store.damageLosses().back(), *test.loss);
+        EXPECT_TRUE(read(path + ".damaged-1") == file);
+        EXPECT_TRUE(read(path + ".damaged-1-wal").value_or("") == test.log.value_or(""));
+        // What was kept went whole to the new file, which its note now vouches for.
+        reopen();
+        EXPECT_FALSE(store.wasDamaged());
+        EXPECT_EQ(store.getInt("saves"), test.saves);
+    }
+}
+
 TEST_F(StoreTest, AStoreFromBeforeDigestsKeepsItsValuesAndIsCheckedFromThenOn) {
     const std::string path = folder.path() + StoreFile::kFileName;
     const std::string record = "{\"Lib_Data\":\"{\\\"m_nCurrentCoin\\\":777}\\n\",\"version\":3}\n";
     const std::string bytes("\0\xff'\n", 4);
     store.close();
+    // As an older game leaves its folder: its lock holds no note of the last commit.
+    folder.write("store.lock", "");
     fs::copy_file(fs::path(TRESSIVAL_SOURCE_DIR) / "tests/engine/io/stores/before-digests.sqlite", path,
                   fs::copy_options::overwrite_existing);
     reopen();
