@@ -29,6 +29,8 @@ TEST(Desktop, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     const std::string file = folder.write("settings.json", R"({"logn": true})");
     const std::string pipe = folder.path() + "settings.pipe";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const harness::TempFolder piped;
+    ASSERT_EQ(mkfifo((piped.path() + "store.sqlite").c_str(), 0600), 0);
     const std::string game = "XDG_DATA_HOME=" + folder.path() + " tressival ";
     const std::pair<std::string, std::string> faults[] = {
         {game + "--sise 800x600", "--sise"},
@@ -41,6 +43,7 @@ TEST(Desktop, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
         {game + "--config " + folder.path(), "is a folder"},
         {game + "--data " + file, "data folder"},
         {game + "--data " + inUse.path(), "already running"},
+        {game + "--data " + piped.path(), "store.sqlite is not a regular file"},
         {"unset SDL_VIDEODRIVER DISPLAY; WAYLAND_DISPLAY=none XDG_RUNTIME_DIR=" + folder.path() + ' ' + game,
          "display"},
         // Wayland's own library complains on the terminal when it has nowhere to look.

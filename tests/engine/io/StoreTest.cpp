@@ -7,12 +7,14 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 namespace engine {
@@ -267,6 +269,44 @@ TEST_F(StoreTest, AStoreFromBeforeDigestsKeepsItsValuesAndIsCheckedFromThenOn) {
     folder.write(StoreFile::kFileName, damaged);
     reopen();
     EXPECT_TRUE(store.wasDamaged());
+}
+
+TEST_F(StoreTest, AFileInTheStoresPlaceThatIsntARegularOneIsRefusedInOneLine) {
+    constexpr unsigned kLongestOpeningSeconds = 10;
+    const std::string file = StoreFile::kFileName;
+    const auto pipe = [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; };
+    const auto folderAt = [](const std::string& path) { return fs::create_directory(path); };
+    const auto device = [](const std::string& path) { return symlink("/dev/null", path.c_str()) == 0; };
+    const struct {
+        std::string name;
+        std::function<bool(const std::string&)> make;
+    } cases[] = {
+        {file, pipe},          {file, folderAt},          {file, device},
+        {file + "-wal", pipe}, {file + "-shm", folderAt}, {"store.lock", pipe},
+    };
+    for (const auto& [name, make] : cases) {
+        const std::string odd = folder.path() + name;
+        SCOPED_TRACE(name);
+        store.close();
+        for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());
+        ASSERT_TRUE(make(odd));
+        const fs::file_type type = fs::status(odd).type();
+        const pid_t child = fork();
+        if (child == 0) {
+            // A pipe would keep the opening waiting for a writer.
+            alarm(kLongestOpeningSeconds);
+            const std::optional<std::string> error = Store::instance().open(folder.path());
+            EXPECT_THAT(error, testing::Optional(odd + " is not a regular file, so it can't hold a saved game"));
+            _exit(HasFailure() ? 1 : 0);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "the opening was blocked";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(fs::status(odd).type(), type) << "the file was moved";
+    }
+    for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());
+    reopen();
 }
 
 TEST_F(StoreTest, ASecondGameOnTheFolderIsRefused) {
