@@ -7,6 +7,7 @@
 #include "host/standin/StandIn.h"
 #include "platform/Lib_CommonInfo.h"
 #include "tools/drive/runner/Inspect.h"
+#include "tools/harness/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -120,6 +121,27 @@ TEST_F(BadDiskTest, AStartOnADiskThatCantBeWrittenSaysSoAndKeepsTheSave) {
         EXPECT_EQ(await(spawn(life)), 0);
         setRights(kAll, kAll);
         expectSavedCoins(kSavedCoins);
+    }
+}
+
+TEST_F(BadDiskTest, AFirstStartThatCantWriteNamesWhy) {
+    constexpr fs::perms kReadOnly{0555};
+    const struct {
+        bool isFull;
+        fs::perms ofFolder;
+        const char* why;
+    } disks[] = {{true, fs::perms::all, ": the disk is full"}, {false, kReadOnly, ": Permission denied"}};
+    for (const auto& [isFull, ofFolder, why] : disks) {
+        const harness::TempFolder fresh;
+        fs::permissions(fresh.path(), ofFolder);
+        const auto life = [&, isFull = isFull, why = why](GameRunner&) {
+            becomeAnOrdinaryUser();
+            setDiskFull(isFull);
+            const auto error = Store::instance().open(fresh.path());
+            EXPECT_THAT(error, testing::Optional(AllOf(HasSubstr(fresh.path()), testing::EndsWith(why))));
+        };
+        EXPECT_EQ(await(spawn(life)), 0);
+        fs::permissions(fresh.path(), fs::perms::all);
     }
 }
 
