@@ -85,6 +85,7 @@ void Lib_SavaDataListener::initSavaData() {
 void Lib_SavaDataListener::VELDRIM_loadKjhgfdData() {
     initSavaData();
     m_isRestoredWhole = false;
+    m_isRestoredAny = false;
     const bool isLocalWhole = isUsable(m_local);
     const bool isCloudWhole = isUsable(m_cloud);
     const bool isLocalOdd = !m_local.text.empty() && !isLocalWhole;
@@ -114,7 +115,7 @@ void Lib_SavaDataListener::tellOfOddRecords(bool isLocalOdd, bool isCloudOdd) {
     using oddSaveAlert::Kind;
     if (!isLocalOdd && !isCloudOdd) return;
     if (!m_isRestoredWhole) {
-        oddSaveAlert::note(Kind::Partial);
+        oddSaveAlert::note(m_isRestoredAny ? Kind::Partial : Kind::Fresh);
     } else {
         oddSaveAlert::note(isLocalOdd ? Kind::LocalPassedOver : Kind::CloudPassedOver);
     }
@@ -123,6 +124,7 @@ void Lib_SavaDataListener::tellOfOddRecords(bool isLocalOdd, bool isCloudOdd) {
 bool Lib_SavaDataListener::restore(const std::string& text) {
     const bool restored = VELDRIM_setKjhgfdDataWithJson(text);
     m_isRestoredWhole = restored && isWholeText(text);
+    m_isRestoredAny = restored && holdsAnyOf(text);
     return restored;
 }
 

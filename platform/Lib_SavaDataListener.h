@@ -39,6 +39,8 @@ public:
     virtual bool isWholeText(const std::string& /*text*/) const { return true; }
     /// Whether the last restore mended what it read, so that the load ends with a save; asking forgets it.
     virtual bool takeMendedAtRestore() { return false; }
+    /// Whether restoring `text` takes any of it, so that not all of the object starts afresh.
+    virtual bool holdsAnyOf(const std::string& /*text*/) const { return true; }
 
     // For an object whose state is kept by a script.
     virtual void VELDRIM_savaKjhgfdJsonDataFromLua(std::string text);
@@ -90,6 +92,8 @@ private:
     std::string m_cloudStored;
     /// Whether the last text restored from was whole.
     bool m_isRestoredWhole = false;
+    /// Whether the last load took anything from a record, or all of the object started afresh.
+    bool m_isRestoredAny = false;
     /// The user whom the state in memory belongs to. A login changes the current user some frames before the reload.
     std::optional<std::string> m_loadedUserId;
     /// The stored value could not be read, or not in full, so it is copied before a save replaces it.

@@ -15,6 +15,7 @@ constexpr const char* kConfirmKey = "odd_save_ok";
 const char* messageKey(Kind kind) {
     switch (kind) {
         case Kind::Partial: return "odd_save_partial";
+        case Kind::Fresh: return "odd_save_fresh";
         case Kind::CloudPassedOver: return "odd_save_cloud";
         case Kind::LocalPassedOver: return "odd_save_local";
     }
@@ -43,7 +44,8 @@ void note(Kind kind) {
     static const bool isHooked = (engine::onFrameEnd(tellWhenReady), true);
     static_cast<void>(isHooked);
     std::optional<Kind>& current = untold();
-    if (!current || (kind == Kind::Partial && *current != Kind::Partial)) current = kind;
+    const auto startsAfresh = [](Kind noted) { return noted == Kind::Partial || noted == Kind::Fresh; };
+    if (!current || (startsAfresh(kind) && !startsAfresh(*current))) current = kind;
 }
 
 }  // namespace oddSaveAlert

@@ -7,6 +7,8 @@ namespace oddSaveAlert {
 enum class Kind {
     /// The loaded save could not be used in full: what it lacked starts afresh.
     Partial,
+    /// No saved record could be used at all: the whole object started afresh.
+    Fresh,
     /// The cloud's record was passed over for the device's.
     CloudPassedOver,
     /// The device's record was passed over for the cloud's.
@@ -14,7 +16,7 @@ enum class Kind {
 };
 
 /// Shown once, at the end of the first frame in which the language has its texts. Of several notes before then, the
-/// first partial one is shown, or else the first.
+/// first that started anything afresh is shown, or else the first.
 void note(Kind kind);
 
 }  // namespace oddSaveAlert

@@ -145,6 +145,18 @@ bool ProfileFields::isWhole(const Json::Value& saved) {
            hasWholeItems(saved, kHeadsKey, ",", 3, isHead);
 }
 
+bool ProfileFields::holdsAny(const Json::Value& saved) {
+    if (!saved.isObject()) return false;
+    bool holdsAny = fits<long long>(json::member(saved, kLastVideoKey)) ||
+                    !splitItems(saved, kLevelStatesKey, "+", 2).empty() ||
+                    !splitItems(saved, kHeadsKey, ",", 3).empty();
+    const ProfileFields shape;
+    forEachPlainField(shape, [&]<typename T>(const char* key, const T&) {
+        holdsAny = holdsAny || (saved.isMember(key) && fits<T>(saved[key]));
+    });
+    return holdsAny;
+}
+
 void ProfileFields::writeFields(Json::Value& saved) const {
     forEachPlainField(*this, [&]<typename T>(const char* key, const T& value) {
         saved[key] = static_cast<std::conditional_t<std::is_same_v<T, long long>, Json::Int64, T>>(value);

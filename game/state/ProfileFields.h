@@ -53,4 +53,6 @@ struct ProfileFields {
     /// its kind, fits its field, and lists each level or head once in the form that `writeFields` gives. Members that
     /// no field knows say nothing.
     static bool isWhole(const Json::Value& saved);
+    /// Whether `readFields` would take anything at all from the saved form.
+    static bool holdsAny(const Json::Value& saved);
 };

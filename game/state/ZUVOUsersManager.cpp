@@ -105,6 +105,13 @@ bool ZUVOUsersManager::isWholeText(const std::string& text) const {
     return (tasks.isNull() || tasks.isObject()) && pets.isString();
 }
 
+bool ZUVOUsersManager::holdsAnyOf(const std::string& text) const {
+    Json::Value saved;
+    if (!json::parseObject(text, saved)) return false;
+    return ProfileFields::holdsAny(saved) || json::member(saved, kTasksKey).isObject() ||
+           json::member(saved, kPetsKey).isString();
+}
+
 void ZUVOUsersManager::applyVolumes() const {
     Lib_MusicManager* music = Lib_MusicManager::getInstance();
     music->VELDRIM_setKjhgfdEffectVolume(m_bIsSoundOn ? 1.0f : 0.0f);

@@ -23,6 +23,7 @@ public:
     /// The profile's members, the pets as a text and, where they are, the tasks as an object.
     bool isWholeText(const std::string& text) const override;
     bool takeMendedAtRestore() override { return std::exchange(m_isMendedAtRestore, false); }
+    bool holdsAnyOf(const std::string& text) const override;
 
     // Coins and tools. None of these goes below 0.
     /// Also tells the tasks of the coins gained or spent.

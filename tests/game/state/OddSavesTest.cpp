@@ -18,7 +18,8 @@ constexpr int kStage = 50;
 constexpr int kNewCoins = 5000;
 constexpr int kNewStage = 1;
 
-const char* const kPartial = "starts afresh";
+const char* const kPartial = "so that part starts afresh";
+const char* const kFresh = "whole game starts afresh";
 const char* const kCloudPassedOver = "progress on this device is kept";
 const char* const kLocalPassedOver = "the cloud's copy is loaded";
 
@@ -85,9 +86,11 @@ TEST_F(OddSaves, AnOddLocalRecordKeepsTheDefaultsMemberByMemberAndIsKeptAsItWas)
         const char* name;
         std::string stored;
         int coins, stage;
+        /// Whether any of it was kept, or the whole profile started afresh.
+        const char* told = kPartial;
     } cases[] = {
-        {"version 0", record(0, good), kNewCoins, kNewStage},
-        {"negative version", record(-3, good), kNewCoins, kNewStage},
+        {"version 0", record(0, good), kNewCoins, kNewStage, kFresh},
+        {"negative version", record(-3, good), kNewCoins, kNewStage, kFresh},
         {"coins beyond a double's int", record(5, changed("m_nCurrentCoin", 1e300)), kNewCoins, kStage},
         {"coins beyond an int", record(5, changed("m_nCurrentCoin", Json::Int64{2147483648})), kNewCoins, kStage},
         {"coins as a text", record(5, changed("m_nCurrentCoin", "12345")), kNewCoins, kStage},
@@ -107,8 +110,9 @@ TEST_F(OddSaves, AnOddLocalRecordKeepsTheDefaultsMemberByMemberAndIsKeptAsItWas)
                       "\"m_sSelectLanagerName\":\"s\xc7"
                       "cn\"}"),
          kCoins, kStage},
-        {"an empty profile", record(5, "{}\n"), kNewCoins, kNewStage},
-        {"a bare empty profile", "{}", kNewCoins, kNewStage},
+        {"an empty profile", record(5, "{}\n"), kNewCoins, kNewStage, kFresh},
+        {"a bare empty profile", "{}", kNewCoins, kNewStage, kFresh},
+        {"only members that no field knows", record(5, R"({"m_sFutureMember":3})"), kNewCoins, kNewStage, kFresh},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -117,7 +121,7 @@ TEST_F(OddSaves, AnOddLocalRecordKeepsTheDefaultsMemberByMemberAndIsKeptAsItWas)
         load();
         EXPECT_EQ(profile.VELDRIM_getCurrentKjhgfdCoin(), test.coins);
         EXPECT_EQ(profile.VELDRIM_getActiveKjhgfdStage(), test.stage);
-        EXPECT_THAT(alerts(), ElementsAre(HasSubstr(kPartial)));
+        EXPECT_THAT(alerts(), ElementsAre(HasSubstr(test.told)));
 
         profile.VELDRIM_savaKjhgfdData();
         EXPECT_EQ(store.getString(kGuest + "_unreadable"), test.stored);
