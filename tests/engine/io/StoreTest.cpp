@@ -229,7 +229,7 @@ TEST_F(StoreTest, ALogThatFallsShortOfTheLastCommitIsSetAsideWithTheEarlierSaveK
         reopen();
         EXPECT_EQ(store.getInt("saves"), test.saves);
         EXPECT_EQ(store.damagedFiles(), damagedBefore + (test.loss ? 1 : 0));
-        if (!test.loss) continue;
+        if (!test.loss || store.damagedFiles() == damagedBefore) continue;
         EXPECT_EQ(store.damageLosses().back(), *test.loss);
         EXPECT_TRUE(read(path + ".damaged-1") == file);
         EXPECT_TRUE(read(path + ".damaged-1-wal").value_or("") == test.log.value_or(""));
