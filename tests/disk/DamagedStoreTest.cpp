@@ -365,6 +365,7 @@ TEST_F(DamagedStoreTest, TheAlertSaysWhatTheDamageCost) {
          kEarlierWords,
          kSavedCoins},
         {"another player's log", {killed.store, other.log, killed.lock}, kEarlierWords, kSavedCoins},
+        {"a note of the last commit that can't be read", {pristine, {}, "rubbish"}, kPartWords, kRestoredCoins},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
