@@ -6,7 +6,7 @@
 import { icon, random } from '#draw';
 import { halo, line, put, solid, starShape, tone, TONES, twinkle } from '../brush.js';
 import {
-    balloon, barn, beehive, cottage, door, figure, haystack, igloo, lantern, lighthouse, logCabin, pagoda, parasol,
+    barn, beehive, cottage, door, figure, haystack, igloo, lantern, lighthouse, logCabin, pagoda, parasol,
     pyramid, sailboat, sticker, temple, well, windmill,
 } from './buildings.js';
 import { CROPS, growthStages } from './crops.js';
@@ -51,7 +51,6 @@ const FARM_YEAR = [
     land({ front: 'fields', scenes: [farm(), pasture('cow', 'baby-chick'), farm()] }),
     land({
         ground: '#98d850',
-        flyer: balloon('#e8382f'),
         skyline: downs('#8cd060', '#ff8aa0', '#ffe060', '#ffffff'),
         trees: [poplar(green), poplar(lime), tree(white)],
         undergrowth: [flowers('#ff5a6a', '#ffe45a', '#ffffff')],
@@ -107,7 +106,6 @@ const FARM_YEAR = [
         ground: '#a4cc68',
         front: 'fields',
         fields: ['#a878e0', '#c8a0f0'],
-        flyer: balloon('#a868e8'),
         skyline: downs('#a888e0', '#c8a8f0', '#9cc870'),
         trees: [poplar(deep), tree(olive), poplar(deep)],
         undergrowth: [bush(violet), flowers('#b488f8', '#ffffff')],
@@ -241,7 +239,6 @@ const WIDE_WORLD = [
         ground: '#d4c458',
         road: '#f8e0b0',
         skyline: mountains('#b498b0'),
-        flyer: balloon('#ff8a1c'),
         trees: [acacia],
         undergrowth: [bush(olive), rock(SANDSTONE)],
         scenes: [
@@ -302,7 +299,6 @@ const WIDE_WORLD = [
     land({
         sky: ['#7880e8', '#ffd8a8'],
         ground: '#8cd058',
-        flyer: balloon('#2fb0f8'),
         skyline: downs('#9cc870', '#f0c060', '#e8a0b0'),
         trees: [tree(green, '#ffe433'), tree(blossom), lantern],
         scenes: [

@@ -121,6 +121,8 @@ class Landscape {
         ];
     }
 
+    // Hills and skylines only: on a wide screen the top bar lies over the sky, and as the map scrolls it would pass
+    // over anything that floated there.
     distance() {
         const hillHeight = (x) =>
             times(9, (step) => this.landAt(x + (step - 4) * 45).hills).reduce((sum, height) => sum + height) / 9;
@@ -133,9 +135,6 @@ class Landscape {
             ...this.eachLand((land, left) => (land.hills ? skyline(land, left) : [])),
             everywhere(
                 flat(ridge(0.9, 2), this.ground('#b8e0f0', 0.42)) + flat(ridge(0.58, 5), this.ground('#3c7890', 0.2)),
-            ),
-            ...this.eachLand((land, left) =>
-                land.flyer ? standing(left + this.roll(400, 800), 196, land.flyer, 0.85) : [],
             ),
         ];
     }
