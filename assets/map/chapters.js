@@ -22,10 +22,14 @@ const PRODUCE_SIZE = 36;
 /** The crops that rise from the harvest button. */
 const BUTTON_CROPS = ['wheat', 'lavender', 'tulip'];
 
-/** A field alternates two pieces, one the other's mirror image. Each sends one piece of produce from this point. */
+/**
+ * A field alternates two pieces, one the other's mirror image. Each sends one piece of produce from this point, just
+ * over the top of its plant: leaving from there it crosses fewer level numbers on its way to the coins than from the
+ * leaves, and from any higher it would wait over the road beside some farms.
+ */
 const PIECES = [
-    { pose: (markup) => markup, pickedAt: [28, 46] },
-    { pose: mirror, pickedAt: [32, 46] },
+    { pose: (markup) => markup, pickedAt: [28, 90] },
+    { pose: mirror, pickedAt: [32, 90] },
 ];
 
 const onCanvas = ([x, y]) => [x, PAGE.height - y].map((value) => Math.round(value * CANVAS_SCALE));

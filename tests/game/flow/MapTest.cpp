@@ -376,16 +376,27 @@ TEST_F(Map, TheHarvestsProduceCrossesTheLevelNumbersOnlyBriefly) {
     ASSERT_NE(effects, layers.end());
 
     Notifications::instance().post(CommonData::m_sMessageHarvest);
-    int inSight = 0, overNumbers = 0;
+    int inSight = 0, overNumbers = 0, longestCover = 0;
+    // Frames in a row that each piece has lain over some number, up to the last frame.
+    std::map<const Node*, int> covering;
     for (int frame = 0; frame < 5 * 60; ++frame, step()) {
+        std::map<const Node*, int> stillCovering;
         for (const Ref<Node>& piece : (*effects)->children()) {
             const Rect box = piece->worldBox();
             if (piece->displayedOpacity() == 0 || !box.intersects(visible)) continue;
             ++inSight;
-            overNumbers += std::ranges::any_of(numbers, [&](const Rect& number) { return number.intersects(box); });
+            if (std::ranges::none_of(numbers, [&](const Rect& number) { return number.intersects(box); })) continue;
+            ++overNumbers;
+            const int frames = stillCovering[piece.get()] = covering[piece.get()] + 1;
+            longestCover = std::max(longestCover, frames);
         }
+        covering = std::move(stillCovering);
     }
     ASSERT_GT(inSight, 1000);
-    EXPECT_LT(overNumbers * 10, inSight) << overNumbers << " of " << inSight << " pieces in sight lie over a number";
+    EXPECT_LT(overNumbers * 40, inSight * 3)
+        << overNumbers << " of " << inSight << " pieces in sight lie over a number";
+    // A piece waits where it is picked before it flies: never over a number.
+    constexpr int kBlink = 15;
+    EXPECT_LE(longestCover, kBlink) << "a piece lies over a number for " << longestCover << " frames in a row";
 }
 }  // namespace
