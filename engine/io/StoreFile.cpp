@@ -158,7 +158,7 @@ StoreFile::Loaded StoreFile::load(Values& values) {
     // A store from an older game gets its first note, and one killed between its commit and its note the latest.
     if (result == SQLITE_OK && m_found.store != StoreSeal::kNoStore && (!m_seal || m_seal->text() != m_found.text())) {
         m_seal = m_found;
-        m_seal->write(m_lock);
+        m_seal->writeAlone(m_lock);
     }
     return {result, DamageLoss::Everything};
 }
@@ -275,7 +275,7 @@ bool StoreFile::create() {
     if (created) {
         syncFolderOf(m_path);
         m_seal = StoreSeal{number, 0};
-        m_seal->write(m_lock);
+        m_seal->writeAlone(m_lock);
     }
     // The caller names the trouble from it. SQLite has often forgotten the system's reason by now, so a write beside
     // the store learns it again.

@@ -14,6 +14,10 @@ namespace engine {
 /// reads back as another store, or behind its note, lost what its log held. The note is written after the log is on
 /// the disk, so a kill or a power loss leaves it at most behind the store, never ahead. It also holds how many entries
 /// that commit left and their digests folded into one, so that a file can show that it lost none.
+///
+/// The note isn't synced, which would cost a second sync a save: the lock holds two, each with a check of its own,
+/// and commits write them in turn, so a write torn or lost by a power cut leaves the one before, which is behind the
+/// store and so no alarm. A lock of zeros, as a lost first write can leave it, holds no note.
 struct StoreSeal {
     /// No store has this number: a note that can't be read carries it, so it matches none.
     static constexpr std::uint32_t kNoStore = 0;
@@ -26,7 +30,10 @@ struct StoreSeal {
 
     /// Empty for a lock file that holds no note, as older games left it.
     static std::optional<StoreSeal> read(int lock);
+    /// Writes this note in the place of the one before the one before, so that the one before stays.
     bool write(int lock) const;
+    /// Writes this note in both places, where no note of an earlier commit or store may stay.
+    bool writeAlone(int lock) const;
     std::string text() const;
     /// Whether a store that reads back as `found` has all that this note saw committed.
     bool isMetBy(const StoreSeal& found) const;

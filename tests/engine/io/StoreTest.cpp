@@ -201,6 +201,19 @@ TEST_F(StoreTest, ALogThatFallsShortOfTheLastCommitIsSetAsideWithTheEarlierSaveK
     std::string flipped = log;
     flipped[log.size() / 2] ^= 4;
     const std::optional<DamageLoss> kSound;
+    // The lock holds a note of the last commit and one of the commit before, written in turn.
+    const std::size_t note = lock.size() / 2;
+    ASSERT_EQ(lock.substr(0, note).find(' '), 8u) << "the last commit's note comes first";
+    const auto zeroed = [&lock](std::size_t from, std::size_t length) {
+        std::string bytes = lock;
+        std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(from), length, '\0');
+        return bytes;
+    };
+    const auto flip = [](std::string bytes, std::size_t at) {
+        bytes[at] ^= 1;
+        return bytes;
+    };
+    const std::string bothFlipped = flip(flip(lock, 3), note + 3);
 
     const struct {
         const char* what;
@@ -217,6 +230,14 @@ TEST_F(StoreTest, ALogThatFallsShortOfTheLastCommitIsSetAsideWithTheEarlierSaveK
         {"no log", std::nullopt, lock, 1, DamageLoss::LatestSaves},
         {"another store's log", othersLog, lock, 1, DamageLoss::LatestSaves},
         {"a note that can't be read", log, "rubbish", 2, DamageLoss::Part},
+        {"the last note torn by a power cut", log, zeroed(note / 2, note / 2), 2, kSound},
+        {"the last note lost to a power cut", log, zeroed(0, note), 2, kSound},
+        {"a lock of zeros, as a lost first note leaves it", log, zeroed(0, lock.size()), 2, kSound},
+        {"a flipped bit in the last note", log, flip(lock, 20), 2, kSound},
+        {"the lock cut after the last note", log, lock.substr(0, note), 2, kSound},
+        {"a note as the builds before its check wrote it", log, lock.substr(0, note - 10) + '\n', 2, kSound},
+        {"both notes flipped", log, bothFlipped, 2, DamageLoss::Part},
+        {"both notes flipped, and a log cut short", log.substr(0, log.size() / 2), bothFlipped, 1, DamageLoss::Part},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
