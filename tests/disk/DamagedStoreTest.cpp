@@ -60,7 +60,8 @@ enum Verdict {
 struct Leftovers {
     std::string store;
     std::optional<std::string> log;
-    std::string lock;
+    /// Missing where the lock file is.
+    std::optional<std::string> lock;
 };
 
 class DamagedStoreTest : public Lives {
@@ -73,6 +74,7 @@ protected:
         });
         // So that the file alone holds that save, and the log what came after it.
         foldLog();
+        earlierLock = leftovers(folder).lock.value();
         const auto buyAndDie = [this](GameRunner& game) {
             launch(game);
             const auto shop = GameUI_Shop::create();
@@ -105,7 +107,7 @@ protected:
     static Leftovers leftovers(const harness::TempFolder& of) {
         const engine::Files& files = engine::Files::instance();
         const std::string store = of.path() + engine::StoreFile::kFileName;
-        return {files.read(store).value(), files.read(store + "-wal"), files.read(of.path() + "store.lock").value()};
+        return {files.read(store).value(), files.read(store + "-wal"), files.read(of.path() + "store.lock")};
     }
 
     /// Every list of goods that were sold and not yet granted, as the store holds them.
@@ -135,14 +137,16 @@ protected:
         for (const auto& file : fs::directory_iterator(folder.path())) fs::remove(file.path());
         folder.write(engine::StoreFile::kFileName, files.store);
         if (files.log) folder.write(std::string(engine::StoreFile::kFileName) + "-wal", *files.log);
-        folder.write("store.lock", files.lock);
+        if (files.lock) folder.write("store.lock", *files.lock);
     }
 
     /// Starts the game on `bytes` as the store, and tells what it made of them.
     Verdict startOn(const std::string& bytes) const { return startOn(Leftovers{bytes, std::nullopt, killed.lock}); }
 
-    Verdict startOn(const Leftovers& files) const {
+    /// `shm`, where given, lies beside the store as SQLite's index of its log would.
+    Verdict startOn(const Leftovers& files, const std::optional<std::string>& shm = std::nullopt) const {
         replaceFiles(files);
+        if (shm) folder.write(std::string(engine::StoreFile::kFileName) + "-shm", *shm);
         const auto life = [this](GameRunner& game) {
             game.useDataFolder(folder.path());
             const std::string owed = owedGoods();
@@ -248,6 +252,8 @@ protected:
     const std::string storePath = folder.path() + engine::StoreFile::kFileName;
     /// What the game left when it was killed, its log unfolded.
     Leftovers killed;
+    /// The lock as it was before the killed game's commits.
+    std::string earlierLock;
     std::string pristine;
     /// The profile, as the game holds it after a start on the pristine store.
     harness::TempFolder wholeProfile;
@@ -447,6 +453,53 @@ TEST_F(DamagedStoreTest, DamageToTheLogOfAKilledGameIsReadBackWholeOrSetAsideAnd
         }
     }
     tally.print(damages, "damaged logs");
+}
+
+/// The lock's note of the last commit damaged, cut, emptied, missing, of an earlier commit or of another store, and
+/// files of any bytes where SQLite would keep the index of its log, each beside the log that a killed game left.
+/// TRESSIVAL_DAMAGES=N tries N of them in place of the short share.
+TEST_F(DamagedStoreTest, DamageToTheNoteOrTheLogsIndexIsReadBackWholeOrSetAsideAndTold) {
+    enum Kind { Flip, Noise, Cut, Foreign, Earlier, Empty, Missing, Index, kKinds };
+    const Leftovers other = otherPlayersLeftovers();
+    const std::string& lock = killed.lock.value();
+    ASSERT_NE(other.lock.value(), lock);
+    ASSERT_NE(earlierLock, lock);
+    const int damages = damagesAsked();
+    std::mt19937 random(3);
+    Tally tally;
+
+    for (int damage = 0; damage < damages; ++damage) {
+        Leftovers files = killed;
+        std::optional<std::string> shm;
+        std::string what;
+        const std::size_t offset = random() % lock.size();
+        switch (damage % kKinds) {
+            case Flip: std::tie(files.lock, what) = flippedAt(lock, offset, random); break;
+            case Noise: std::tie(files.lock, what) = overwritten(lock, offset, random); break;
+            case Cut:
+                files.lock = lock.substr(0, offset);
+                what = "the note cut to " + std::to_string(offset) + " bytes";
+                break;
+            case Foreign: std::tie(files.lock, what) = std::pair(other.lock, "another store's note"); break;
+            case Earlier: std::tie(files.lock, what) = std::pair(earlierLock, "a note of an earlier commit"); break;
+            case Empty: std::tie(files.lock, what) = std::pair("", "an empty note"); break;
+            case Missing: std::tie(files.lock, what) = std::pair(std::nullopt, "no lock file"); break;
+            default: {
+                // Noise, zeros, or the log's own bytes, of any length up to some pages.
+                const std::size_t length = random() % (8 * kPageBytes);
+                const int fill = static_cast<int>(random() % 3);
+                shm =
+                    fill == 2 ? killed.log->substr(0, length) : overwritten(std::string(length, '\0'), 0, random).first;
+                if (fill == 0) std::fill(shm->begin(), shm->end(), '\0');
+                what = "an index of " + std::to_string(length) + " bytes, fill " + std::to_string(fill);
+            }
+        }
+        const Verdict verdict = startOn(files, shm);
+        tally.count(verdict);
+        EXPECT_THAT(verdict, testing::AnyOf(ReadBackWhole, SetAsideAndTold)) << what;
+        if (verdict == SetAsideAndTold) expectKept(killed.store);
+    }
+    tally.print(damages, "damaged notes and indexes");
 }
 
 }  // namespace
