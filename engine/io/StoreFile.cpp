@@ -148,9 +148,13 @@ StoreFile::Loaded StoreFile::load(Values& values) {
     // A note of this very commit sees an entry that went missing, even where SQLite finds the file sound.
     const bool isVouched = m_seal && m_seal->store == m_found.store && m_seal->commits == m_found.commits;
     if (result == SQLITE_OK && (isBehind || (isVouched && !m_seal->isWholeIn(m_found)))) result = SQLITE_CORRUPT;
-    if (result != SQLITE_OK) return {result, damageLoss(values, isWhole, isBehind)};
+    const bool isStranger = result == SQLITE_OK && !m_seal && isStrangersLog(values);
+    if (isStranger) result = SQLITE_CORRUPT;
+    if (result != SQLITE_OK) return {result, damageLoss(values, isWhole && !isStranger, isBehind)};
 
     if (!execute(kLogging)) return {sqlite3_extended_errcode(m_database), DamageLoss::Everything};
+    // So that an older game's own commits never share a log with the number: see `isStrangersLog`.
+    if (m_found.store == StoreSeal::kNoStore) execute("PRAGMA wal_checkpoint(TRUNCATE)");
     if (!hasDigests) result = addDigests(values);
     if (m_found.store == StoreSeal::kNoStore) addNumber();
     m_digests.clear();
@@ -195,6 +199,17 @@ std::optional<std::string> StoreFile::oddFile() const {
 bool StoreFile::isOwnStore(const StoreSeal& found) const {
     // A note that can't be read vouches for nothing, and accuses no store either.
     return !m_seal || m_seal->store == StoreSeal::kNoStore || m_seal->store == found.store;
+}
+
+bool StoreFile::isStrangersLog(const Values& values) const {
+    Values alone;
+    StoreSeal aloneSeal;
+    if (!readWithoutLog(alone, aloneSeal)) return false;
+    // A store keeps the number it was given, so a log that changes or removes it is another store's.
+    if (aloneSeal.store != StoreSeal::kNoStore) return aloneSeal.store != m_found.store;
+    // An older game's store is numbered in a log of its own, which changes no value: a kill before its first note
+    // leaves that log beside the file.
+    return m_found.store != StoreSeal::kNoStore && alone != values;
 }
 
 bool StoreFile::readWithoutLog(Values& values, StoreSeal& found) const {

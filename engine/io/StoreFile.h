@@ -58,6 +58,10 @@ private:
     bool hasSoundVersions() const;
     /// Whether a file that says this of itself is the store that the note was written for.
     bool isOwnStore(const StoreSeal& found) const;
+    /// Whether the log, with no note to check it against, makes another store of the file as it stands without it,
+    /// which an older game's store also gets from a log: where the file says nothing of its own store, a log that
+    /// names one is this store's only if it changes no value.
+    bool isStrangersLog(const Values& values) const;
     /// The file as it stands without its log, when it is sound and this store's own.
     bool readWithoutLog(Values& values, StoreSeal& found) const;
     int addDigests(const Values& values);

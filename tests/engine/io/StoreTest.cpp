@@ -6,6 +6,7 @@
 #include "tools/harness/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -290,6 +291,84 @@ TEST_F(StoreTest, AStoreFromBeforeDigestsKeepsItsValuesAndIsCheckedFromThenOn) {
     folder.write(StoreFile::kFileName, damaged);
     reopen();
     EXPECT_TRUE(store.wasDamaged());
+}
+
+TEST_F(StoreTest, WithoutANoteALogThatMakesAnotherStoreOfTheFileIsSetAsideAndAnOlderGamesOwnIsRead) {
+    const std::string path = folder.path() + StoreFile::kFileName;
+    const std::string log = path + "-wal";
+    const auto read = [](const std::string& file) { return Files::instance().read(file); };
+    const auto restart = [&](const std::string& file, const std::optional<std::string>& withLog) {
+        store.close();
+        for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
+        folder.write(StoreFile::kFileName, file);
+        if (withLog) folder.write(std::string(StoreFile::kFileName) + "-wal", *withLog);
+        // As an older game leaves its folder, or a lost lock.
+        folder.write("store.lock", "");
+    };
+    // A life of this game that saves, if asked, and is killed, leaving its file and log.
+    const auto killedLife = [&](const std::string& in, std::optional<int> saves) {
+        if (const pid_t child = fork(); child == 0) {
+            if (!store.open(in) && saves) {
+                store.setInt("saves", *saves);
+                store.flush();
+            }
+            _exit(0);
+        } else {
+            waitpid(child, nullptr, 0);
+        }
+    };
+    harness::TempFolder other;
+    store.close();
+    killedLife(other.path(), 9);
+    const std::string othersLog = read(other.path() + StoreFile::kFileName + "-wal").value();
+    const std::string older =
+        read(fs::path(TRESSIVAL_SOURCE_DIR) / "tests/engine/io/stores/before-digests.sqlite").value();
+    // An older game that saved once more and was killed: its log holds no number.
+    restart(older, std::nullopt);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(database,
+                     "PRAGMA journal_mode = WAL; INSERT INTO entries VALUES (CAST('saves' AS BLOB), CAST('2' AS BLOB))",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(database);
+    const std::string oldersLog = read(log).value();
+    // This game numbered that store, and the note of its number was lost.
+    restart(older, oldersLog);
+    killedLife(folder.path(), std::nullopt);
+    const std::string numbered = read(path).value();
+    const std::string numberingLog = read(log).value();
+    reopen();
+    store.close();
+    const std::string current = read(path).value();
+
+    const struct {
+        const char* what;
+        std::string file;
+        std::string log;
+        int saves;
+        bool isDamaged;
+    } cases[] = {
+        {"an older game's own log", older, oldersLog, 2, false},
+        {"an older game's store numbered, its note lost", numbered, numberingLog, 2, false},
+        {"another store's log beside an older game's store", older, othersLog, 0, true},
+        {"another store's log beside this game's store", current, othersLog, 2, true},
+        {"an older game's log beside this game's store", current, oldersLog, 2, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        restart(test.file, test.log);
+        const int damagedBefore = store.damagedFiles();
+        reopen();
+        EXPECT_EQ(store.getInt("saves"), test.saves);
+        EXPECT_EQ(store.getString("ZUVOUsersManager").empty(), false);
+        EXPECT_EQ(store.damagedFiles() - damagedBefore, test.isDamaged ? 1 : 0);
+        if (store.damagedFiles() == damagedBefore) continue;
+        EXPECT_EQ(store.damageLosses().back(), DamageLoss::LatestSaves);
+        EXPECT_TRUE(read(path + ".damaged-1-wal") == test.log) << "the stranger's log was lost";
+    }
 }
 
 TEST_F(StoreTest, AFileInTheStoresPlaceThatIsntARegularOneIsRefusedInOneLine) {
