@@ -1,5 +1,10 @@
 #include <json/value.h>
+#include <sqlite3.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "engine/io/StoreFile.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_GameData.h"
 #include "platform/JsonTools.h"
@@ -128,6 +133,58 @@ TEST_F(OddSaves, AnOddLocalRecordKeepsTheDefaultsMemberByMemberAndIsKeptAsItWas)
         load();
         EXPECT_EQ(profile.VELDRIM_getCurrentKjhgfdCoin(), test.coins);
         EXPECT_THAT(alerts(), IsEmpty());
+    }
+}
+
+TEST_F(OddSaves, ALevelStatesNameWithAFlippedBitIsOddInAStoreOfEitherFormat) {
+    namespace fs = std::filesystem;
+    std::string flipped = record(5, good);
+    const std::size_t name = flipped.find("m_mapLevelState");
+    ASSERT_NE(name, std::string::npos);
+    flipped[name + 2] ^= 1;
+    const std::string path = data.path() + engine::StoreFile::kFileName;
+    // As a store before digests holds it, where no digest can tell that the record changed.
+    const auto beforeDigests = [&] {
+        for (const auto& entry : fs::directory_iterator(data.path())) fs::remove_all(entry.path());
+        fs::copy_file(fs::path(TRESSIVAL_SOURCE_DIR) / "tests/engine/io/stores/before-digests.sqlite", path);
+        data.write("store.lock", "");
+        sqlite3* database = nullptr;
+        sqlite3_stmt* update = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+        ASSERT_EQ(sqlite3_prepare_v2(database, "UPDATE entries SET value = ?2 WHERE key = ?1", -1, &update, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_blob(update, 1, kGuest.data(), static_cast<int>(kGuest.size()), SQLITE_STATIC);
+        sqlite3_bind_blob(update, 2, flipped.data(), static_cast<int>(flipped.size()), SQLITE_STATIC);
+        EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+        EXPECT_EQ(sqlite3_changes(database), 1);
+        sqlite3_finalize(update);
+        sqlite3_close(database);
+    };
+    const auto current = [&] {
+        ASSERT_EQ(store.open(data.path()), std::nullopt);
+        store.setString(kGuest, flipped);
+        store.close();
+    };
+    const struct {
+        const char* format;
+        std::function<void()> make;
+    } cases[] = {{"before digests", beforeDigests}, {"current", current}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.format);
+        store.close();
+        test.make();
+        ASSERT_EQ(store.open(data.path()), std::nullopt);
+        EXPECT_FALSE(store.wasDamaged());
+        load();
+        EXPECT_EQ(profile.VELDRIM_getCurrentKjhgfdCoin(), kCoins);
+        EXPECT_EQ(profile.VELDRIM_getActiveKjhgfdStage(), kStage);
+        EXPECT_THAT(alerts(), ElementsAre(HasSubstr(kPartial)));
+        profile.VELDRIM_savaKjhgfdData();
+        // The copy reaches the disk, where the odd record would be overwritten.
+        store.close();
+        ASSERT_EQ(store.open(data.path()), std::nullopt);
+        EXPECT_EQ(store.getString(kGuest + "_unreadable"), flipped);
+        store.remove(kGuest + "_unreadable");
     }
 }
 
