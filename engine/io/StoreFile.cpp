@@ -140,6 +140,7 @@ StoreFile::Loaded StoreFile::load(Values& values) {
     m_found = {};
     if (isWhole && readSeal(m_database, m_found) != SQLITE_OK) isWhole = false;
     tally(values, m_found);
+    if (isWhole) forgetOthersNote();
     // A note that can't be read is damage too, though it accuses no store.
     const bool isNoteBroken = m_seal && m_seal->store == StoreSeal::kNoStore;
     if (isNoteBroken) result = SQLITE_CORRUPT;
@@ -213,6 +214,12 @@ bool StoreFile::isStrangersLog(const Values& values) const {
 }
 
 bool StoreFile::readWithoutLog(Values& values, StoreSeal& found) const {
+    if (readFileAlone(values, found) && isOwnStore(found)) return true;
+    values.clear();
+    return false;
+}
+
+bool StoreFile::readFileAlone(Values& values, StoreSeal& found) const {
     struct stat log {};
     if (stat((m_path + kCompanions[0]).c_str(), &log) != 0 || log.st_size == 0) return false;
     // An immutable file is read as it stands, without the log beside it, and is never written.
@@ -225,9 +232,23 @@ bool StoreFile::readWithoutLog(Values& values, StoreSeal& found) const {
         readStore(database, values, isWhole, hasDigests) == SQLITE_OK && readSeal(database, found) == SQLITE_OK;
     sqlite3_close(database);
     tally(values, found);
-    if (isRead && isOwnStore(found)) return true;
-    values.clear();
-    return false;
+    return isRead;
+}
+
+void StoreFile::forgetOthersNote() {
+    if (!m_seal || m_seal->store == StoreSeal::kNoStore || m_seal->store == m_found.store) return;
+    // With no log, the file alone is what was read. Where the file alone can't be read, the note stands.
+    Values alone;
+    StoreSeal aloneSeal = m_found;
+    struct stat log {};
+    const bool hasLog = stat((m_path + kCompanions[0]).c_str(), &log) == 0 && log.st_size > 0;
+    if (hasLog && !readFileAlone(alone, aloneSeal)) return;
+    // A note of the store that the file alone holds accuses the log beside it: see `isBehind`.
+    if (aloneSeal.store == m_seal->store) return;
+    // Of neither the file nor its log: the lock of a store that this one replaced, as when a folder gets back a copy
+    // of its store file alone. Such a note says nothing of this store, which is read as one that has none yet.
+    log::info("The note beside %s is another store's; this store gets one of its own", m_path.c_str());
+    m_seal.reset();
 }
 
 bool StoreFile::hasSoundVersions() const {

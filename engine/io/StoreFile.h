@@ -64,6 +64,10 @@ private:
     bool isStrangersLog(const Values& values) const;
     /// The file as it stands without its log, when it is sound and this store's own.
     bool readWithoutLog(Values& values, StoreSeal& found) const;
+    /// The file as it stands without its log, whichever store it is, when there is a log and the file is sound.
+    bool readFileAlone(Values& values, StoreSeal& found) const;
+    /// Forgets a note that speaks of another store than the file and its log, read whole as `m_found`.
+    void forgetOthersNote();
     int addDigests(const Values& values);
     /// Gives a store from an older game a number of its own.
     void addNumber();

@@ -186,6 +186,7 @@ TEST_F(StoreTest, ALogThatFallsShortOfTheLastCommitIsSetAsideWithTheEarlierSaveK
     const std::string log = read(path + "-wal").value();
     const std::string lock = read(folder.path() + "store.lock").value();
     std::string othersLog;
+    std::string othersLock;
     {
         harness::TempFolder other;
         if (const pid_t child = fork(); child == 0) {
@@ -198,6 +199,7 @@ TEST_F(StoreTest, ALogThatFallsShortOfTheLastCommitIsSetAsideWithTheEarlierSaveK
             waitpid(child, nullptr, 0);
         }
         othersLog = read(other.path() + StoreFile::kFileName + "-wal").value();
+        othersLock = read(other.path() + "store.lock").value();
     }
     std::string flipped = log;
     flipped[log.size() / 2] ^= 4;
@@ -230,6 +232,8 @@ TEST_F(StoreTest, ALogThatFallsShortOfTheLastCommitIsSetAsideWithTheEarlierSaveK
         {"a flipped bit", flipped, lock, 1, DamageLoss::LatestSaves},
         {"no log", std::nullopt, lock, 1, DamageLoss::LatestSaves},
         {"another store's log", othersLog, lock, 1, DamageLoss::LatestSaves},
+        {"another store's note, as a folder keeps it when only its store comes back from a copy", log, othersLock, 2,
+         kSound},
         {"a note that can't be read", log, "rubbish", 2, DamageLoss::Part},
         {"the last note torn by a power cut", log, zeroed(note / 2, note / 2), 2, kSound},
         {"the last note lost to a power cut", log, zeroed(0, note), 2, kSound},
