@@ -159,6 +159,7 @@ void Ledger::noteVideoWatched() {
     ++m_unspentVideos;
     m_dailyBonusVideos += shows("GameUI_DailyBouns");
     m_books.videosSinceClaim += shows("GameUI_Free");
+    m_ladderVideosOnTheirWay += shows("GameUI_Free");
 }
 
 void Ledger::audit(const std::set<std::string>& showing) {
@@ -170,6 +171,10 @@ void Ledger::audit(const std::set<std::string>& showing) {
     }
     m_isChangingUser = shows("GameUI_Next") && (m_isChangingUser || shows("GameUI_Login") || shows("GameUI_Logout"));
     if (m_isChangingUser) return changeUser();
+    engine::Node* screen = drive::currentScreen();
+    const bool isEnd = m_showing.contains("GameUI_GameWin") || m_showing.contains("GameUI_GameEnd");
+    m_endSettles = isEnd && screen && m_settledEndScreen.get() != screen;
+    if (m_endSettles) m_settledEndScreen = screen;
 
     if (!m_showedBefore.contains("GameUI_DailyBouns")) {
         m_dailyBonusOfferDay = m_memory.lastMillis / kDayMillis;
@@ -184,15 +189,17 @@ void Ledger::audit(const std::set<std::string>& showing) {
         loss[slot] = std::max(before[slot] - wallet[slot], 0);
     }
     m_wallet = wallet;
+    const Wallet wholeGain = gain;
     // A late sale may be granted in the same frame as a reward.
     takeSale(gain);
     if (loss != Wallet{}) m_tally.count("took: " + takeDebit(loss, before));
+    std::string source;
     if (const Wallet traded = petsTradedIn(); traded != Wallet{}) {
         require(gain == traded, "pets worth " + toText(traded) + " were traded in for " + toText(gain));
         m_tally.count("paid: pets");
         m_unsavedSource = "pets";
     } else if (gain != Wallet{}) {
-        const std::string source = takeReward(gain);
+        source = takeReward(gain);
         m_tally.count("paid: " + source);
         // What the others pay waits for a later save: the daily bonus and the tasks save as they close.
         constexpr const char* kSavedLater[] = {"daily bonus", "task", "end of a lost level"};
@@ -203,12 +210,17 @@ void Ledger::audit(const std::set<std::string>& showing) {
     }
 
     if (!shows("GameUI_Free") && !shows("GameUI_FreeLottery")) m_unspentVideos = 0;
+    followClaims(source);
     followProgress();
+    checkStarsShown();
     followLotteries();
     followHarvest();
+    followTaskClaims();
     followTasks();
+    followTaskProgress(wholeGain, loss);
     followSubscription();
     followSaves();
+    noteWhatIsSeen();
 }
 
 void Ledger::open() {
@@ -229,6 +241,8 @@ void Ledger::open() {
     m_wasVip = profile().VELDRIM_getIsKjhgfdVip();
     m_harvestShown.reset();
     noteTasks(false);
+    checkTasksRestored();
+    noteWhatIsSeen();
     const int giftLevel = profile().VELDRIM_getLotteryKjhgfdLevel();
     if (const std::optional<int> due = std::exchange(m_memory.giftLevelDue, std::nullopt)) {
         require(giftLevel == *due,
@@ -251,6 +265,7 @@ void Ledger::changeUser() {
     m_memory.savedProgress.reset();
     m_memory.savedGiftLevel.reset();
     m_memory.giftLevelDue.reset();
+    m_memory.hasSavedTasks = false;
     m_user = Brelith::Lib_CommonInfo::m_sUserId;
     m_wallet = walletInMemory();
     m_progress = progressInMemory();
@@ -263,6 +278,7 @@ void Ledger::changeUser() {
     m_wasVip = profile().VELDRIM_getIsKjhgfdVip();
     m_harvestShown.reset();
     noteTasks(false);
+    noteWhatIsSeen();
 }
 
 void Ledger::followClock() {
@@ -305,6 +321,7 @@ void Ledger::followLotteries() {
 Wallet Ledger::petsTradedIn() {
     const auto counts = countPets();
     const auto before = std::exchange(m_pets, counts);
+    checkPetsMet(before, counts);
     Wallet traded{};
     for (int group = 0; group < ZUVO_PetsManager::kGroupCount; ++group) {
         std::array<int, ZUVO_PetsManager::kPetsPerGroup> taken{};
@@ -435,6 +452,12 @@ std::string Ledger::takeLevelEnd(const Wallet& gain) {
     engine::Node* screen = drive::currentScreen();
     require(std::exchange(m_paidPlayScreen, screen).get() != screen,
             "end of a level paid " + toText(gain) + " that were not due");
+    const Wallet due = levelEndDue();
+    require(gain == due, "end of a level paid " + toText(gain) + " instead of " + toText(due));
+    return shows("GameUI_GameWin") ? "end of a won level" : "end of a lost level";
+}
+
+Wallet Ledger::levelEndDue() const {
     const ZUVODataManagers& data = *ZUVODataManagers::getInstance();
     const int level = data.getCurrentLevel();
     const int bombCoins = static_cast<int>(data.VELDRIM_getRewardCoinsForKjhgfdBombs());
@@ -453,8 +476,7 @@ std::string Ledger::takeLevelEnd(const Wallet& gain) {
         const int newStars = std::max(0, LevelOpen + starsEarned() - stateBefore);
         due[0] += share * (1 + newStars);
     }
-    require(gain == due, "end of a level paid " + toText(gain) + " instead of " + toText(due));
-    return isWon ? "end of a won level" : "end of a lost level";
+    return due;
 }
 
 bool Ledger::isWithVipShare(const Wallet& gain, const Wallet& plain) const {

@@ -61,6 +61,10 @@ public:
         std::optional<int> savedGiftLevel;
         /// A card lottery closed unpaid as the game quit: its gift must still wait here at the next start.
         std::optional<int> giftLevelDue;
+        /// What the tasks had done in the last save that was read back, where `hasSavedTasks`.
+        std::array<std::int64_t, 2> savedTaskStarts{};
+        std::array<int, 2> savedTaskDone{};
+        bool hasSavedTasks = false;
         std::int64_t lastMillis = 0;
         /// How far the game's clock has ever moved forward, jumps included.
         std::int64_t elapsed = 0;
@@ -92,6 +96,25 @@ private:
     bool closes(const char* name) const { return m_showedBefore.contains(name) && !m_showing.contains(name); }
     void followClock();
     void followTasks();
+    /// A task whose reward was due and that left its slot unpaid.
+    void followTaskClaims();
+    /// Throws when a running task moved otherwise than the events of the frame give: coins gained or spent, a level
+    /// played or won, pieces removed on the board.
+    void followTaskProgress(const Wallet& gain, const Wallet& loss);
+    /// Throws when a claim that the game has stamped paid nothing, or when a level's end paid nothing of its due.
+    void followClaims(const std::string& source);
+    /// Throws when a pet's count grew otherwise than by the one that the won level met.
+    void checkPetsMet(const std::array<int, 40>& before, const std::array<int, 40>& counts) const;
+    /// Throws when the won level's dialog shows other stars than the level stores.
+    void checkStarsShown();
+    /// Throws when the play screen shows another stock of a booster than the profile holds, as it must after a use.
+    void checkBoostersShown() const;
+    /// Throws when a save holds a task's progress outside what the task had done before the frame and after it.
+    void readBackTasks();
+    /// Throws when a start restored another task progress than the last save holds.
+    void checkTasksRestored() const;
+    /// What the next frame is judged against.
+    void noteWhatIsSeen();
     /// Remembers what each task slot holds. Throws when a task that the tasks screen has just handed out promises
     /// another reward than its definition sets, and `checksNewOnes`.
     void noteTasks(bool checksNewOnes);
@@ -118,6 +141,7 @@ private:
     std::string takeDebit(const Wallet& loss, const Wallet& before);
     std::string takeEntryFee(const Wallet& loss, const Wallet& before);
     std::string takeContinueFee(const Wallet& loss);
+    /// Of the stock that the play screen aimed, or shuffles at once.
     std::string takeBooster(const Wallet& loss);
     /// Throws when the dialog's payment is not the first, or shows another amount. A dialog that has closed in this
     /// frame shows nothing.
@@ -131,6 +155,8 @@ private:
     bool isWithVipShare(const Wallet& gain, const Wallet& plain) const;
     std::string takeDailyBonus(const Wallet& gain);
     std::string takeLevelEnd(const Wallet& gain);
+    /// What the level's end that shows brings, by the rules.
+    Wallet levelEndDue() const;
     /// The stars that the level's score earns, by the score goals of the level.
     static int starsEarned();
 
@@ -178,6 +204,28 @@ private:
     int m_framesWithoutPlan;
     int m_savedVersion = 0;
     bool m_isChangingUser = false;
+
+    /// A level's end has opened in this frame, and settles its level.
+    bool m_endSettles = false;
+    engine::Weak<engine::Node> m_settledEndScreen;
+    /// The pet that the level in play has met, as the last frame left it.
+    int m_pendingPet = 0;
+    struct TaskSeen {
+        std::int64_t start = 0;
+        int done = 0;
+        int need = 0;
+        int status = -1;
+    };
+    std::array<TaskSeen, 2> m_tasksSeen{};
+    /// The booster that the play screen held out for a target in the last frame, or -1.
+    int m_aimedBooster = -1;
+    std::int64_t m_dailyBonusStamp = 0;
+    int m_ladderVideos = 0;
+    /// Videos that the ladder has been watched for and that have not yet raised its count.
+    int m_ladderVideosOnTheirWay = 0;
+    bool m_isHarvestPaid = false;
+    /// The won level whose stars have been seen on its dialog.
+    engine::Weak<engine::Node> m_starsSeenScreen;
 };
 
 }  // namespace monkey

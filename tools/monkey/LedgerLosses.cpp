@@ -1,7 +1,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "game/play/ZUVOGUISCENEPlay.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
+#include "game/state/ZUVO_TasksManager.h"
 #include "platform/JsonTools.h"
 #include "platform/Lib_CommonInfo.h"
 #include "tools/drive/runner/Inspect.h"
@@ -109,6 +111,14 @@ std::string Ledger::takeBooster(const Wallet& loss) {
         std::all_of(loss.begin(), loss.begin() + kFirstBoosterSlot, [](int n) { return n == 0; }) &&
         std::accumulate(loss.begin(), loss.end(), 0) == 1;
     require(isOneBooster, "the play screen took " + toText(loss) + ", which is not one booster");
+    const int taken = static_cast<int>(std::ranges::find(loss, 1) - loss.begin()) - 1;
+    // A shuffle works at its tap; the others wait for a target, with their own button alone in sight.
+    const int aimed = taken == Shuffle ? -1 : taken;
+    const bool isPlaying = dynamic_cast<ZUVOGUISCENEPlay*>(drive::currentScreen()) != nullptr;
+    require(!isPlaying || m_aimedBooster == aimed,
+            "the play screen took booster " + std::to_string(taken) + " while it held out " +
+                (m_aimedBooster < 0 ? std::string("none") : "booster " + std::to_string(m_aimedBooster)));
+    checkBoostersShown();
     // The game saves each use at once.
     m_unsavedSource = "booster";
     return "booster";
@@ -131,11 +141,13 @@ int Ledger::starsEarned() {
 /// A win stores its stars in its level, also below the best so far, and opens the next level when it was the highest.
 void Ledger::followProgress() {
     Progress now = progressInMemory();
-    if (now == m_progress) return;
+    // A win stores its result even where that is the one stored before.
+    const bool settlesWin = m_endSettles && shows("GameUI_GameWin");
+    if (now == m_progress && !settlesWin) return;
     Progress due = m_progress;
     engine::Node* screen = drive::currentScreen();
     std::string cause = "with no win shown on " + drive::screenName();
-    if (shows("GameUI_GameWin") && std::exchange(m_wonPlayScreen, screen).get() != screen) {
+    if (settlesWin && std::exchange(m_wonPlayScreen, screen).get() != screen) {
         const int level = ZUVODataManagers::getInstance()->getCurrentLevel();
         const int stars = starsEarned();
         setState(due, level, LevelOpen + stars);
@@ -147,7 +159,7 @@ void Ledger::followProgress() {
                 changeOf(m_progress, due);
     }
     require(now == due, "the progress changed by " + changeOf(m_progress, now) + ", " + cause);
-    m_tally.count("progressed: win");
+    m_tally.count(now == m_progress ? "progressed: win, as stored before" : "progressed: win");
     m_progress = std::move(now);
 }
 
@@ -181,6 +193,7 @@ void Ledger::readBackSave() {
         require(stored[key] == held[key], "a save holds " + inOneLine(stored[key]) + " as " + key +
                                               ", where the game holds " + inOneLine(held[key]));
     }
+    readBackTasks();
     m_tally.count("read back: save");
     m_memory.savedWallet = savedWallet;
     m_memory.savedProgress = markOf(savedProgress);
@@ -189,7 +202,50 @@ void Ledger::readBackSave() {
     m_unsavedScreenName.clear();
 }
 
+void Ledger::readBackTasks() {
+    const Json::Value stored = drive::savedProfile(m_user)["ZUVO_TasksInfo"]["ZUVO_TasksInfo"];
+    m_memory.hasSavedTasks = true;
+    for (int slot = 0; slot < std::ssize(m_tasksSeen); ++slot) {
+        const ZUVO_TasksInfo* task = ZUVO_TasksManager::getInstance()->VELDRIM_getTaskKjhgfdInfo(slot);
+        const Json::Value saved = stored.isArray() ? stored[slot] : Json::Value();
+        m_memory.savedTaskStarts[slot] = 0;
+        if (!task || !saved.isObject()) continue;
+        const std::int64_t start = saved["m_nTaskStartTime"].asInt64();
+        const int done = saved["m_nNowCompleteCount"].asInt();
+        const TaskSeen& seen = m_tasksSeen[slot];
+        const int least = seen.start == start ? seen.done : 0;
+        const int most = task->VELDRIM_getNowKjhgfdCompleteCount();
+        require(start == task->VELDRIM_getTaskKjhgfdStartTime() && done >= least && done <= most,
+                "a save holds " + std::to_string(done) + " as the progress of task " + std::to_string(slot + 1) +
+                    ", which had done " + std::to_string(least) + " before the frame and " + std::to_string(most) +
+                    " after it");
+        m_memory.savedTaskStarts[slot] = start;
+        m_memory.savedTaskDone[slot] = done;
+    }
+}
+
+void Ledger::checkTasksRestored() const {
+    const Json::Value stored = drive::savedProfile(m_user)["ZUVO_TasksInfo"]["ZUVO_TasksInfo"];
+    for (int slot = 0; slot < std::ssize(m_tasksSeen); ++slot) {
+        const ZUVO_TasksInfo* task = ZUVO_TasksManager::getInstance()->VELDRIM_getTaskKjhgfdInfo(slot);
+        if (!task) continue;
+        const Json::Value saved = stored.isArray() ? stored[slot] : Json::Value();
+        std::int64_t start = m_memory.savedTaskStarts[slot];
+        int done = m_memory.savedTaskDone[slot];
+        if (!m_memory.hasSavedTasks) {
+            if (!saved.isObject()) continue;
+            start = saved["m_nTaskStartTime"].asInt64();
+            done = saved["m_nNowCompleteCount"].asInt();
+        }
+        if (start != task->VELDRIM_getTaskKjhgfdStartTime()) continue;
+        const int restored = task->VELDRIM_getNowKjhgfdCompleteCount();
+        require(restored == done, "the last save had task " + std::to_string(slot + 1) + " at " + std::to_string(done) +
+                                      " done, the restart at " + std::to_string(restored));
+    }
+}
+
 void Ledger::forgetSaves() {
+    m_memory.hasSavedTasks = false;
     m_memory.savedWallet.reset();
     m_memory.savedProgress.reset();
     m_memory.savedGiftLevel.reset();
