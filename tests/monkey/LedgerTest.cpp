@@ -16,6 +16,8 @@
 #include "tools/monkey/Ledger.h"
 #include "tools/monkey/Tally.h"
 
+#include <json/value.h>
+
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -100,6 +102,48 @@ std::function<void()> claimGeneralTask(int shift) {
     };
 }
 
+/// Empties the general task's slot, as its claim does a second later, and pays nothing.
+std::function<void()> emptyGeneralTask() {
+    return [] {
+        ZUVO_TasksManager::getInstance()->VELDRIM_resetTaskKjhgfdInfo(0);
+        profile().VELDRIM_savaKjhgfdData();
+    };
+}
+
+/// A general task under way, of `type`, that needs ten and has done two.
+void runGeneralTask(TaskConfigInfo::TaskType type) {
+    ZUVO_TasksInfo* task = ZUVO_TasksManager::getInstance()->VELDRIM_creatKjhgfdTask(
+        0, Brelith::Lib_TimeTools::VELDRIM_getKjhgfdTimestamp());
+    Json::Value saved = task->VELDRIM_toKjhgfdJsonValue();
+    saved["m_cTaskConfigInfo"]["m_eTaskType"] = type;
+    saved["m_nTaskNeedCompleteCount"] = 10;
+    saved["m_nNowCompleteCount"] = 2;
+    task->VELDRIM_setTaskKjhgfdInfo(saved);
+}
+
+/// Moves the general task's progress by `change`, saves, and moves it by `afterSave`.
+std::function<void()> moveGeneralTask(int change, int afterSave) {
+    return [=] {
+        ZUVO_TasksInfo& task = *ZUVO_TasksManager::getInstance()->VELDRIM_getTaskKjhgfdInfo(0);
+        task.VELDRIM_addNowKjhgfdCompleteCount(change);
+        profile().VELDRIM_savaKjhgfdData();
+        task.VELDRIM_addNowKjhgfdCompleteCount(afterSave);
+    };
+}
+
+/// Stamps today's gift as claimed, and pays what is given.
+std::function<void()> claimDailyBonus(int coins, int tickets) {
+    return [=] {
+        profile().VELDRIM_setLastGetDailyBounsKjhgfdTime(Brelith::Lib_TimeTools::VELDRIM_getKjhgfdTimestamp());
+        payAndSave(coins, tickets)();
+    };
+}
+
+/// A level's start draws the pet that its win collects.
+void meetPet() {
+    ZUVO_PetsManager::getInstance()->VELDRIM_getRandomKjhgfdPetType(true);
+}
+
 std::function<void()> tradeInSecondPets(int tickets) {
     return [=] {
         ZUVO_PetsManager::getInstance()->VELDRIM_claimRewardKjhgfdOfGroup(2);
@@ -147,6 +191,37 @@ std::function<void()> winLevel(int stars) {
         data.setCurrentLevelScoreGoal_3(300);
         data.setCurrentLevelScore(100 * stars);
         settleWonLevel();
+    };
+}
+
+/// Wins the level as `winLevel` does, then puts back the pets or the level's state as they were, and saves that.
+std::function<void()> winAndForgetPet(int stars) {
+    return [=] {
+        ZUVO_PetsManager& pets = *ZUVO_PetsManager::getInstance();
+        const std::string counts = pets.VELDRIM_getKjhgfdJsonData();
+        winLevel(stars)();
+        pets.VELDRIM_initWithKjhgfdJson(counts);
+        profile().VELDRIM_savaKjhgfdData();
+    };
+}
+
+std::function<void()> winAndKeepState(int stars) {
+    return [=] {
+        const int state = profile().VELDRIM_getKjhgfdLevelState(kLevel);
+        winLevel(stars)();
+        profile().VELDRIM_setKjhgfdLevelState(kLevel, LevelState(state));
+        profile().VELDRIM_savaKjhgfdData();
+    };
+}
+
+/// Loses the level with bombs that earned `bombCoins`, and pays what is given.
+std::function<void()> loseLevel(int bombCoins, int coins) {
+    return [=] {
+        ZUVODataManagers& data = *ZUVODataManagers::getInstance();
+        profile().VELDRIM_setCurrentKjhgfdSelectLevel(kLevel);
+        data.VELDRIM_clearRewardCoinsForKjhgfdBombs();
+        data.VELDRIM_increaseRewardCoinsForKjhgfdBombs(bombCoins);
+        pay(coins, 0)();
     };
 }
 
@@ -262,6 +337,43 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a video lottery's card above the top prize", {{"GameUI_FreeLottery", winCard(6000, 6000), false}}, 0, 1},
         Case{"a task paid what it promised",
              {{"GameUI_Tasks", completeGeneralTask(), true}, {"GameUI_Tasks", claimGeneralTask(0), true}}},
+        Case{"a task claimed and emptied that paid nothing",
+             {{"GameUI_Tasks", completeGeneralTask(), true}, {"GameUI_Tasks", emptyGeneralTask(), false}}},
+        Case{"a task's progress saved as it stood", {{"", moveGeneralTask(0, 0), true}}, 0, 0,
+             [] { runGeneralTask(TaskConfigInfo::NoEvent); }},
+        Case{"a task's progress that fell", {{"", moveGeneralTask(-2, 0), false}}, 0, 0,
+             [] { runGeneralTask(TaskConfigInfo::NoEvent); }},
+        Case{"a save that lost a task's progress", {{"", moveGeneralTask(-2, 2), false}}, 0, 0,
+             [] { runGeneralTask(TaskConfigInfo::NoEvent); }},
+        Case{"a task of won levels that moved on a win", {{"GameUI_GameWin", winLevel(2), true}}, 0, 0,
+             [] { runGeneralTask(TaskConfigInfo::WinLevels); }},
+        Case{"a task of won levels that a win left where it was",
+             {{"GameUI_GameWin",
+               [] {
+                   winLevel(2)();
+                   moveGeneralTask(-1, 0)();
+               },
+               false}},
+             0,
+             0,
+             [] { runGeneralTask(TaskConfigInfo::WinLevels); }},
+        Case{"a task of coins gained that moved with no coins", {{"", moveGeneralTask(1, 0), false}}, 0, 0,
+             [] { runGeneralTask(TaskConfigInfo::GainCoins); }},
+        Case{"a task of coins gained that moved by the coins", {{"GameUI_DailyBouns", claimDailyBonus(2500, 5), true}},
+             0, 0, [] { runGeneralTask(TaskConfigInfo::GainCoins); }},
+        Case{"the daily bonus stamped as claimed and paid nothing", {{"GameUI_DailyBouns", claimDailyBonus(0, 0), false}}},
+        Case{"a harvest that paid and closed",
+             {{"GameUI_Harvest", openHarvest, true}, {"GameUI_Harvest", payAndSave(1150, 10), true}, {"", [] {}, true}}},
+        Case{"a harvest that closed and paid nothing", {{"GameUI_Harvest", openHarvest, true}, {"", [] {}, false}}},
+        Case{"a lost level that paid its bombs' coins", {{"GameUI_GameEnd", loseLevel(30, 30), true}}},
+        Case{"a lost level that paid nothing of its bombs' coins", {{"GameUI_GameEnd", loseLevel(30, 0), false}}},
+        Case{"a win that counted the pet it met",
+             {{"ZUVOGUISCENEPlay", meetPet, true}, {"GameUI_GameWin", winLevel(2), true}}},
+        Case{"a win that did not count the pet it met",
+             {{"ZUVOGUISCENEPlay", meetPet, true}, {"GameUI_GameWin", winAndForgetPet(2), false}}},
+        Case{"a replay that stored its better result", {{"GameUI_GameWin", winLevel(3), true}}, 0, 0, winLevel(1)},
+        Case{"a replay that kept the result stored before", {{"GameUI_GameWin", winAndKeepState(3), false}}, 0, 0,
+             winLevel(1)},
         Case{"a task paid in other goods than it promised",
              {{"GameUI_Tasks", completeGeneralTask(), true}, {"GameUI_Tasks", claimGeneralTask(1), false}}},
         Case{"a level start paid with a ticket", {{"GameUI_GameReady", startLevel(0, 0), true}}},
@@ -324,6 +436,14 @@ struct Start {
     bool balances;
 };
 
+/// As a save read back had the general task, with `done`.
+void rememberGeneralTask(Ledger::Memory& memory, int done) {
+    memory.hasSavedTasks = true;
+    memory.savedTaskStarts[0] =
+        ZUVO_TasksManager::getInstance()->VELDRIM_getTaskKjhgfdInfo(0)->VELDRIM_getTaskKjhgfdStartTime();
+    memory.savedTaskDone[0] = done;
+}
+
 class LedgerStarts : public GameTest, public testing::WithParamInterface<Start> {};
 
 TEST_P(LedgerStarts, WithWhatWasLastSaved) {
@@ -363,6 +483,11 @@ INSTANTIATE_TEST_SUITE_P(
               [](Ledger::Memory& memory) {
                   memory.savedProgress = Ledger::ProgressMark{13, 0};
               },
-              false}));
+              false},
+        Start{"a restart with a task's progress as the last save had it",
+              [] { runGeneralTask(TaskConfigInfo::NoEvent); },
+              [](Ledger::Memory& memory) { rememberGeneralTask(memory, 2); }, true},
+        Start{"a restart that lost a task's progress", [] { runGeneralTask(TaskConfigInfo::NoEvent); },
+              [](Ledger::Memory& memory) { rememberGeneralTask(memory, 5); }, false}));
 
 }  // namespace
