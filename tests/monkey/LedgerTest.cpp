@@ -1,9 +1,11 @@
 #include "engine/io/Store.h"
+#include "engine/ui/Button.h"
 #include "framework/core/Lib_TimeTools.h"
 #include "game/flow/GameUI_Harvest.h"
 #include "game/play/GameUI_GameContinued.h"
 #include "game/play/GameUI_GameReady.h"
 #include "game/play/LevelReward.h"
+#include "game/screens/GameUI_DailyBouns.h"
 #include "game/screens/GameUI_FreeLottery.h"
 #include "game/screens/ZUVO_FreeLotteryPorkSprite.h"
 #include "game/state/ZUVODataManagers.h"
@@ -19,6 +21,7 @@
 #include <json/value.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -136,6 +139,15 @@ std::function<void()> claimDailyBonus(int coins, int tickets) {
     return [=] {
         profile().VELDRIM_setLastGetDailyBounsKjhgfdTime(Brelith::Lib_TimeTools::VELDRIM_getKjhgfdTimestamp());
         payAndSave(coins, tickets)();
+    };
+}
+
+/// Opens the daily bonus, whose coins then read `shownCoins` where that is given.
+std::function<void()> openDailyBonus(std::optional<int> shownCoins) {
+    return [=] {
+        const engine::Ref<GameUI_DailyBouns> dialog = GameUI_DailyBouns::create();
+        kit::showDialog(dialog);
+        if (shownCoins) dialog->find<engine::Button>("Button_Props0")->setTitleText("+" + std::to_string(*shownCoins));
     };
 }
 
@@ -361,6 +373,11 @@ INSTANTIATE_TEST_SUITE_P(
              [] { runGeneralTask(TaskConfigInfo::GainCoins); }},
         Case{"a task of coins gained that moved by the coins", {{"GameUI_DailyBouns", claimDailyBonus(2500, 5), true}},
              0, 0, [] { runGeneralTask(TaskConfigInfo::GainCoins); }},
+        Case{"the daily bonus paid as it shows",
+             {{"GameUI_DailyBouns", openDailyBonus(std::nullopt), true},
+              {"GameUI_DailyBouns", claimDailyBonus(2500, 5), true}}},
+        Case{"the daily bonus paid other coins than it shows",
+             {{"GameUI_DailyBouns", openDailyBonus(2000), true}, {"GameUI_DailyBouns", claimDailyBonus(2500, 5), false}}},
         Case{"the daily bonus stamped as claimed and paid nothing", {{"GameUI_DailyBouns", claimDailyBonus(0, 0), false}}},
         Case{"a harvest that paid and closed",
              {{"GameUI_Harvest", openHarvest, true}, {"GameUI_Harvest", payAndSave(1150, 10), true}, {"", [] {}, true}}},
@@ -487,6 +504,14 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"a restart with a task's progress as the last save had it",
               [] { runGeneralTask(TaskConfigInfo::NoEvent); },
               [](Ledger::Memory& memory) { rememberGeneralTask(memory, 2); }, true},
+        Start{"a restart that restored what the store holds", [] { profile().VELDRIM_savaKjhgfdData(); },
+              [](Ledger::Memory& memory) { memory.savedWallet = Ledger::Wallet{700, 10, 3, 3, 3, 3}; }, true},
+        Start{"a restart that restored other pets than the store holds",
+              [] {
+                  profile().VELDRIM_savaKjhgfdData();
+                  ZUVO_PetsManager::getInstance()->VELDRIM_initWithKjhgfdJson("0,2");
+              },
+              [](Ledger::Memory& memory) { memory.savedWallet = Ledger::Wallet{700, 10, 3, 3, 3, 3}; }, false},
         Start{"a restart that lost a task's progress", [] { runGeneralTask(TaskConfigInfo::NoEvent); },
               [](Ledger::Memory& memory) { rememberGeneralTask(memory, 5); }, false}));
 

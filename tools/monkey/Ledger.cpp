@@ -242,6 +242,9 @@ void Ledger::open() {
     m_harvestShown.reset();
     noteTasks(false);
     checkTasksRestored();
+    // A store that the game has not written yet may lack what a profile always holds.
+    if (m_memory.savedWallet) checkProfileRestored();
+    if (drive::screenName() == "GameUI_SelectLevel") checkMapPlace();
     noteWhatIsSeen();
     const int giftLevel = profile().VELDRIM_getLotteryKjhgfdLevel();
     if (const std::optional<int> due = std::exchange(m_memory.giftLevelDue, std::nullopt)) {
@@ -439,6 +442,13 @@ std::string Ledger::takeDailyBonus(const Wallet& gain) {
     require(isNewOffer, "daily bonus paid " + toText(gain) + " that were not due");
     Wallet parcel = kDailyParcel;
     parcel[0] = std::max(parcel[0], activeStageCost());
+    if (engine::Node* dialog = openDialog("GameUI_DailyBouns")) {
+        const std::optional<int> coins = numberShown(*dialog, "Button_Props0");
+        const std::optional<int> tickets = numberShown(*dialog, "Button_Props1");
+        require(coins == parcel[0] && tickets == parcel[1],
+                "the daily bonus shows " + std::to_string(coins.value_or(-1)) + " coins and " +
+                    std::to_string(tickets.value_or(-1)) + " tickets, where its parcel is " + toText(parcel));
+    }
     const Wallet single = withVipShare(parcel);
     const Wallet doubled = withVipShare(times(parcel, 2));
     require(gain == single || (gain == doubled && m_dailyBonusVideos > 0),
@@ -528,6 +538,7 @@ std::string Ledger::takeTaskReward(const Wallet& gain) {
     const auto task = std::ranges::find(m_books.tasks, gain, &Books::Task::due);
     if (task != m_books.tasks.end()) {
         task->due = {};
+        checkTaskPanel(static_cast<int>(task - m_books.tasks.begin()), gain);
         return "task";
     }
     std::string due;

@@ -111,6 +111,10 @@ private:
     void checkBoostersShown() const;
     /// Throws when a save holds a task's progress outside what the task had done before the frame and after it.
     void readBackTasks();
+    /// Throws when a start restored another profile than the store holds, member by member.
+    void checkProfileRestored() const;
+    /// Throws when a start left the map elsewhere than at the furthest level.
+    void checkMapPlace() const;
     /// Throws when a start restored another task progress than the last save holds.
     void checkTasksRestored() const;
     /// What the next frame is judged against.
@@ -149,6 +153,8 @@ private:
     /// Names the source, and throws when it had nothing left to pay.
     std::string takeReward(const Wallet& gain);
     std::string takeTaskReward(const Wallet& gain);
+    /// Throws when the task's panel showed another amount or another kind of goods than it paid.
+    void checkTaskPanel(int slot, const Wallet& paid) const;
     std::string takeHarvest(const Wallet& gain);
     std::string takeVideoLottery(const Wallet& gain);
     /// A subscription may begin or end in the frame of a payment, before the payment or after it.

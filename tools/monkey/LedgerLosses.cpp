@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "framework/core/Lib_MyTime.h"
+#include "framework/core/Lib_TimeTools.h"
 #include "game/play/ZUVOGUISCENEPlay.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
@@ -13,8 +15,10 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <numeric>
 #include <stdexcept>
+#include <tuple>
 
 // What the player pays, how progress may change, and what each save holds.
 namespace monkey {
@@ -51,6 +55,12 @@ std::string inOneLine(const Json::Value& value) {
     std::string text = json::compact(value);
     while (!text.empty() && text.back() == '\n') text.pop_back();
     return text;
+}
+
+bool isToday(std::int64_t millis) {
+    const Brelith::Lib_MyTime then(millis);
+    const Brelith::Lib_MyTime now = Brelith::Lib_TimeTools::VELDRIM_getKjhgfdNowTime();
+    return std::tie(then.m_nYear, then.m_nMonth, then.m_nDay) == std::tie(now.m_nYear, now.m_nMonth, now.m_nDay);
 }
 
 std::string shownText(const std::optional<int>& shown) {
@@ -200,6 +210,29 @@ void Ledger::readBackSave() {
     m_memory.savedGiftLevel = giftLevelInStore(m_user);
     m_memory.savedBooks = m_books;
     m_unsavedScreenName.clear();
+}
+
+void Ledger::checkProfileRestored() const {
+    const Json::Value stored = withoutRunningValues(drive::savedProfile(m_user));
+    const Json::Value held = withoutRunningValues(drive::currentProfile());
+    for (const std::string& key : held.getMemberNames()) {
+        // A start applies the day's rules to the tasks, and fills a slot that was saved empty. The map opens at the
+        // furthest level, which `checkMapPlace` sees to.
+        if (key == "ZUVO_TasksInfo" || key == "m_nCurrentSelectLevel") continue;
+        // The ladder of reward videos starts afresh on a day without a video.
+        if (key == "m_nShowRewardVedioCount" && held[key] == 0 &&
+            !isToday(stored["m_nLastShowRewardVedioTime"].asInt64()))
+            continue;
+        require(stored[key] == held[key], "the store holds " + inOneLine(stored[key]) + " as " + key +
+                                              ", and the start restored " + inOneLine(held[key]));
+    }
+}
+
+void Ledger::checkMapPlace() const {
+    const int furthest = std::min(profile().VELDRIM_getActiveKjhgfdStage(), lastLevelWithState() - 1);
+    const int place = profile().VELDRIM_getCurrentKjhgfdSelectLevel();
+    require(place == furthest,
+            "the map opened at level " + std::to_string(place) + ", where the furthest is " + std::to_string(furthest));
 }
 
 void Ledger::readBackTasks() {

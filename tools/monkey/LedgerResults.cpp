@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Menu.h"
 #include "game/play/ZUVOGUISCENEPlay.h"
 #include "game/state/ZUVODataManagers.h"
@@ -64,6 +65,26 @@ void Ledger::followClaims(const std::string& source) {
     require(due == Wallet{}, "the end of level " + std::to_string(ZUVODataManagers::getInstance()->getCurrentLevel()) +
                                  " paid " + (source.empty() ? std::string("nothing") : "the " + source) +
                                  " where it brings " + toText(due));
+}
+
+void Ledger::checkTaskPanel(int slot, const Wallet& paid) const {
+    // The pictures of the goods, in the wallet's order.
+    constexpr const char* kRewardPictures[] = {"gold_a4.png",          "pack_free.png",        "tools_one_effect.png",
+                                               "tools_row_effect.png", "tools_col_effect.png", "fruit_7_0.png"};
+    engine::Node* dialog = openDialog("GameUI_Tasks");
+    engine::Node* panel = dialog ? dialog->find("Panel_Task" + std::to_string(slot + 1)) : nullptr;
+    if (!panel) return;
+    const auto kind = static_cast<std::size_t>(std::ranges::find_if(paid, [](int n) { return n != 0; }) - paid.begin());
+    const std::optional<int> shown = numberShown(*panel, "Panel_RewardText/Label_Reward");
+    const std::string name = "task " + std::to_string(slot + 1);
+    require(kind < paid.size() && shown == paid[kind],
+            name + " paid " + toText(paid) + ", and its panel showed +" + std::to_string(shown.value_or(-1)));
+    engine::Node* holder = panel->find("Image_RewardBg");
+    const auto* picture = holder && !holder->children().empty()
+                              ? dynamic_cast<const engine::ImageView*>(holder->children().front().get())
+                              : nullptr;
+    require(picture && picture->frame() == engine::findPicture(kRewardPictures[kind], engine::PictureSource::Frame),
+            name + " paid " + toText(paid) + ", and its panel showed the picture of other goods");
 }
 
 void Ledger::followTaskClaims() {

@@ -139,7 +139,7 @@ std::optional<int> numberShown(engine::Node& root, const std::string& path) {
     for (const char letter : *text) {
         if (std::isdigit(static_cast<unsigned char>(letter))) {
             digits += letter;
-        } else if (letter != ',' && (letter != '-' || !digits.empty())) {
+        } else if (letter != ',' && ((letter != '-' && letter != '+') || !digits.empty())) {
             return std::nullopt;
         }
     }
