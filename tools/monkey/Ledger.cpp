@@ -213,6 +213,7 @@ void Ledger::audit(const std::set<std::string>& showing) {
     followClaims(source);
     followProgress();
     checkStarsShown();
+    checkEndShown();
     followLotteries();
     followHarvest();
     followTaskClaims();

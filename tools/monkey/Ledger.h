@@ -107,6 +107,9 @@ private:
     void checkPetsMet(const std::array<int, 40>& before, const std::array<int, 40>& counts) const;
     /// Throws when the won level's dialog shows other stars than the level stores.
     void checkStarsShown();
+    /// Throws when a level's end, once it has counted its coins up, shows another total than it paid, or a won level's
+    /// parts that do not add up to it.
+    void checkEndShown();
     /// Throws when the play screen shows another stock of a booster than the profile holds, as it must after a use.
     void checkBoostersShown() const;
     /// Throws when a save holds a task's progress outside what the task had done before the frame and after it.
@@ -230,6 +233,10 @@ private:
     /// Videos that the ladder has been watched for and that have not yet raised its count.
     int m_ladderVideosOnTheirWay = 0;
     bool m_isHarvestPaid = false;
+    /// What the level's end that settled last paid in coins, and whether its count-up has been seen running.
+    int m_levelEndCoins = 0;
+    bool m_isEndCounting = false;
+    engine::Weak<engine::Node> m_endShownScreen;
     /// The won level whose stars have been seen on its dialog.
     engine::Weak<engine::Node> m_starsSeenScreen;
 };

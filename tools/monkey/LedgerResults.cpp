@@ -60,6 +60,10 @@ void Ledger::followClaims(const std::string& source) {
     require(!closes("GameUI_Harvest") || m_isHarvestPaid || engine::Director::instance().hasEnded(),
             "the harvest closed, and paid nothing of the " + (m_harvestShown ? toText(*m_harvestShown) : "?") +
                 " that it showed");
+    if (m_endSettles) {
+        m_levelEndCoins = levelEndDue()[0];
+        m_isEndCounting = false;
+    }
     if (!m_endSettles || source.starts_with("end of a")) return;
     const Wallet due = levelEndDue();
     require(due == Wallet{}, "the end of level " + std::to_string(ZUVODataManagers::getInstance()->getCurrentLevel()) +
@@ -172,6 +176,37 @@ void Ledger::checkStarsShown() {
     require(shown == stored, "the win of level " + std::to_string(level) + " shows " + std::to_string(shown) +
                                  " stars, and the level stores " + std::to_string(stored));
     m_tally.count("shown: stars");
+}
+
+void Ledger::checkEndShown() {
+    engine::Node* dialog = openDialog("GameUI_GameWin");
+    if (!dialog) dialog = openDialog("GameUI_GameEnd");
+    engine::Node* screen = drive::currentScreen();
+    engine::Node* panel = dialog ? dialog->find("Panel_GetWon") : nullptr;
+    engine::Node* total = panel ? panel->find("Label_Count") : nullptr;
+    if (!total || m_endShownScreen.get() == screen) return;
+    if (total->runningActionCount() > 0) {
+        m_isEndCounting = true;
+        return;
+    }
+    if (!m_isEndCounting) return;
+    m_endShownScreen = screen;
+    const std::optional<int> shown = numberShown(*panel, "Label_Count");
+    const int level = ZUVODataManagers::getInstance()->getCurrentLevel();
+    require(shown == m_levelEndCoins, "the end of level " + std::to_string(level) + " paid " +
+                                          std::to_string(m_levelEndCoins) + " coins and shows a total of " +
+                                          std::to_string(shown.value_or(-1)));
+    if (drive::className(*dialog) == "GameUI_GameWin") {
+        int parts = 0;
+        for (const char* part : {"Panel_GetCompletion", "Panel_GetStar", "Panel_GetStreaks"}) {
+            engine::Node* node = dialog->find(part);
+            parts += node ? numberShown(*node, "Label_Count").value_or(-1) : -1;
+        }
+        require(parts == m_levelEndCoins, "the win of level " + std::to_string(level) + " paid " +
+                                              std::to_string(m_levelEndCoins) + " coins, and its parts show " +
+                                              std::to_string(parts));
+    }
+    m_tally.count("shown: coins of a level's end");
 }
 
 void Ledger::checkBoostersShown() const {
