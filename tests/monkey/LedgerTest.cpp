@@ -1,9 +1,11 @@
 #include "engine/io/Store.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/core/Lib_TimeTools.h"
 #include "game/flow/GameUI_Harvest.h"
 #include "game/play/GameUI_GameContinued.h"
 #include "game/play/GameUI_GameReady.h"
+#include "game/play/GameUI_GameWin.h"
 #include "game/play/LevelReward.h"
 #include "game/screens/GameUI_DailyBouns.h"
 #include "game/screens/GameUI_FreeLottery.h"
@@ -21,6 +23,7 @@
 #include <json/value.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -443,6 +446,70 @@ INSTANTIATE_TEST_SUITE_P(
         // Only a quit may close it unpaid.
         Case{"a card lottery closed unpaid while the game ran",
              {{"GameUI_Lottery", [] {}, true}, {"", [] {}, false}}}));
+
+/// A real won level's dialog, over the map, and what is done to it as it opens or as it starts to count its coins up.
+struct Shown {
+    const char* fault;
+    std::function<void(engine::Node& dialog)> deed;
+    bool isWhileCounting;
+    /// What the books find wrong, or null.
+    const char* finding;
+};
+
+class LedgerReadsAWin : public GameTest, public testing::WithParamInterface<Shown> {};
+
+TEST_P(LedgerReadsAWin, AsItPresentsItself) {
+    storeProfile(R"({"m_nActiveStage": 60, "m_nCurrentCoin": 0})");
+    boot();
+    Ledger::Memory memory;
+    monkey::Tally tally;
+    Ledger ledger(memory, tally);
+    ledger.audit({"GameUI_SelectLevel"});
+    ZUVODataManagers& data = *ZUVODataManagers::getInstance();
+    profile().VELDRIM_setCurrentKjhgfdSelectLevel(kLevel);
+    data.setCurrentLevelScoreGoal_2(200);
+    data.setCurrentLevelScoreGoal_3(300);
+    data.setCurrentLevelScore(200);
+    const engine::Ref<GameUI_GameWin> dialog = GameUI_GameWin::create();
+    kit::showDialog(dialog);
+    const engine::Node* total = dialog->find("Panel_GetWon")->find("Label_Count");
+    bool isDone = false;
+    std::string fault;
+    // Long enough for the stars and for the coins to be counted up.
+    constexpr int kFrames = 300;
+    for (int frame = 0; frame < kFrames && fault.empty(); ++frame) {
+        if (!isDone && (!GetParam().isWhileCounting || total->runningActionCount() > 0)) {
+            GetParam().deed(*dialog);
+            isDone = true;
+        }
+        try {
+            ledger.audit({"GameUI_SelectLevel", "GameUI_GameWin"});
+        } catch (const std::runtime_error& caught) {
+            fault = caught.what();
+        }
+        step();
+    }
+    const std::string finding = GetParam().finding ? GetParam().finding : "";
+    EXPECT_EQ(fault.empty(), finding.empty()) << GetParam().fault << ": " << fault;
+    EXPECT_NE(fault.find(finding), std::string::npos) << GetParam().fault << ": " << fault;
+    std::map<std::string, long> seen;
+    tally.addTo(seen);
+    if (finding.empty()) {
+        EXPECT_EQ(seen["shown: stars"] + seen["shown: coins of a level's end"], 2) << GetParam().fault;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LedgerReadsAWin,
+    testing::Values(Shown{"a win that shows what it stored and paid", [](engine::Node&) {}, false, nullptr},
+                    Shown{"a win that shows a star more than it stored",
+                          [](engine::Node& dialog) { dialog.find("Image_Star_3")->setVisible(true); }, false,
+                          "shows 3 stars, and the level stores 2"},
+                    Shown{"a win whose parts show more than it paid",
+                          [](engine::Node& dialog) {
+                              dialog.find("Panel_GetStreaks")->find<engine::Text>("Label_Count")->setText("5");
+                          },
+                          true, "and its parts show"}));
 
 /// How a life starts, to the books: what the game has loaded, against the last save that they read back.
 struct Start {
