@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
 #include "framework/core/Lib_MyTime.h"
 #include "framework/core/Lib_TimeTools.h"
 #include "game/play/ZUVOGUISCENEPlay.h"
@@ -106,6 +107,10 @@ std::string Ledger::takeContinueFee(const Wallet& loss) {
     require(loss == Wallet{price}, "continue " + std::to_string(m_paidContinues + 1) + " took " + toText(loss) +
                                        " where its price is " + toText(Wallet{price}));
     engine::Node* dialog = openDialog("GameUI_GameContinued");
+    // A continue for a video leaves the button that pays untouched.
+    const auto* playOn = dialog ? dialog->find<engine::Widget>("Button_PlayOn") : nullptr;
+    require(!playOn || !playOn->isTouchEnabled(),
+            "a continue took " + std::to_string(price) + " coins and its play-on button was never pressed");
     checkPayment(dialog, price, "a continue");
     if (dialog) {
         const std::optional<int> offered = numberShown(*dialog, "Panel_Info_NoLife/Label_Price");
