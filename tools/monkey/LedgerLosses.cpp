@@ -107,9 +107,10 @@ std::string Ledger::takeContinueFee(const Wallet& loss) {
     require(loss == Wallet{price}, "continue " + std::to_string(m_paidContinues + 1) + " took " + toText(loss) +
                                        " where its price is " + toText(Wallet{price}));
     engine::Node* dialog = openDialog("GameUI_GameContinued");
-    // A continue for a video leaves the button that pays untouched.
+    // A continue for a video leaves the button that pays untouched, and closes at once; one for coins shows its
+    // payment first.
     const auto* playOn = dialog ? dialog->find<engine::Widget>("Button_PlayOn") : nullptr;
-    require(!playOn || !playOn->isTouchEnabled(),
+    require(playOn && !playOn->isTouchEnabled(),
             "a continue took " + std::to_string(price) + " coins and its play-on button was never pressed");
     checkPayment(dialog, price, "a continue");
     if (dialog) {
