@@ -18,6 +18,7 @@
 #include "platform/Lib_CommonInfo.h"
 #include "tests/support/GameTest.h"
 #include "tools/monkey/Ledger.h"
+#include "tools/monkey/LedgerTools.h"
 #include "tools/monkey/Tally.h"
 
 #include <json/value.h>
@@ -137,10 +138,13 @@ std::function<void()> moveGeneralTask(int change, int afterSave) {
     };
 }
 
-/// Stamps today's gift as claimed, and pays what is given.
+/// Stamps today's gift as claimed, hides the buttons of the daily bonus that shows, and pays what is given.
 std::function<void()> claimDailyBonus(int coins, int tickets) {
     return [=] {
         profile().VELDRIM_setLastGetDailyBounsKjhgfdTime(Brelith::Lib_TimeTools::VELDRIM_getKjhgfdTimestamp());
+        if (engine::Node* dialog = monkey::books::openDialog("GameUI_DailyBouns")) {
+            for (const char* name : {"Button_Claim", "Button_Claim2"}) dialog->find(name)->setVisible(false);
+        }
         payAndSave(coins, tickets)();
     };
 }
@@ -381,7 +385,12 @@ INSTANTIATE_TEST_SUITE_P(
               {"GameUI_DailyBouns", claimDailyBonus(2500, 5), true}}},
         Case{"the daily bonus paid other coins than it shows",
              {{"GameUI_DailyBouns", openDailyBonus(2000), true}, {"GameUI_DailyBouns", claimDailyBonus(2500, 5), false}}},
-        Case{"the daily bonus stamped as claimed and paid nothing", {{"GameUI_DailyBouns", claimDailyBonus(0, 0), false}}},
+        Case{"the daily bonus stamped as claimed and paid nothing",
+             {{"GameUI_DailyBouns", openDailyBonus(std::nullopt), true}, {"GameUI_DailyBouns", claimDailyBonus(0, 0), false}}},
+        Case{"the daily bonus's stamp brought back to the true time after its claim",
+             {{"GameUI_DailyBouns", openDailyBonus(std::nullopt), true},
+              {"GameUI_DailyBouns", claimDailyBonus(2500, 5), true},
+              {"GameUI_DailyBouns", [] { profile().VELDRIM_setLastGetDailyBounsKjhgfdTime(1); }, true}}},
         Case{"a harvest that paid and closed",
              {{"GameUI_Harvest", openHarvest, true}, {"GameUI_Harvest", payAndSave(1150, 10), true}, {"", [] {}, true}}},
         Case{"a harvest that closed and paid nothing", {{"GameUI_Harvest", openHarvest, true}, {"", [] {}, false}}},

@@ -89,14 +89,6 @@ int completeFarms(int stage) {
            longFarms;
 }
 
-/// In the goods that its definition names, which follow the wallet's order from coins on.
-Wallet rewardOf(const ZUVO_TasksInfo& task) {
-    const int type = task.VELDRIM_getTaskKjhgfdConfigInfo().VELDRIM_getTaskKjhgfdRewardType();
-    Wallet reward{};
-    if (type >= 1 && type <= std::ssize(reward)) reward[type - 1] = task.VELDRIM_getTaskKjhgfdRewardCount();
-    return reward;
-}
-
 /// What a task's definition sets, for the entry cost of the player's furthest level.
 int promisedCount(const TaskCount& rule) {
     if (!rule.scaled) return rule.fixed;

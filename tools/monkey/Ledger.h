@@ -229,6 +229,8 @@ private:
     /// The booster that the play screen held out for a target in the last frame, or -1.
     int m_aimedBooster = -1;
     std::int64_t m_dailyBonusStamp = 0;
+    /// The daily bonus's dialog that has stamped its claim.
+    engine::Weak<engine::Node> m_claimedBonus;
     int m_ladderVideos = 0;
     /// Videos that the ladder has been watched for and that have not yet raised its count.
     int m_ladderVideosOnTheirWay = 0;

@@ -41,8 +41,14 @@ std::string petName(int pet) {
 }  // namespace
 
 void Ledger::followClaims(const std::string& source) {
+    // A claim hides the dialog's buttons as it stamps the day, once. A stamp from a clock that ran ahead comes back to
+    // the true time once that is known, whatever shows.
     const std::int64_t stamp = profile().VELDRIM_getLastGetDailyBounsKjhgfdTime();
-    require(stamp == m_dailyBonusStamp || source == "daily bonus",
+    engine::Node* bonus = openDialog("GameUI_DailyBouns");
+    engine::Node* claim = bonus ? bonus->find("Button_Claim") : nullptr;
+    const bool isClaim = stamp != m_dailyBonusStamp && claim && !claim->isVisible() && m_claimedBonus.get() != bonus;
+    if (isClaim) m_claimedBonus = bonus;
+    require(!isClaim || source == "daily bonus",
             "the daily bonus was stamped as claimed, and " +
                 (source.empty() ? std::string("nothing was paid") : "the " + source + " paid instead"));
     const int videos = profile().VELDRIM_getShowRewardVedioKjhgfdCount();
@@ -96,6 +102,11 @@ void Ledger::followTaskClaims() {
         Books::Task& book = m_books.tasks[slot];
         const ZUVO_TasksInfo* task = taskIn(slot);
         if (book.due == Wallet{} || (task && task->VELDRIM_getTaskKjhgfdStartTime() == book.start)) continue;
+        // A start time from a clock that ran ahead comes back to the true time: the task stays, completed.
+        if (task && task->VELDRIM_getTaskKjhgfdStaus() == ZUVO_TasksInfo::Completed && rewardOf(*task) == book.due) {
+            book.start = task->VELDRIM_getTaskKjhgfdStartTime();
+            continue;
+        }
         const Wallet due = std::exchange(book.due, {});
         require(engine::Director::instance().hasEnded(), "task " + std::to_string(slot + 1) +
                                                              " left its slot, and its reward of " + toText(due) +

@@ -5,6 +5,7 @@
 #include "game/state/CommonData.h"
 #include "game/state/ProfileFields.h"
 #include "game/state/ZUVOUsersManager.h"
+#include "game/state/ZUVO_TasksInfo.h"
 #include "tools/drive/runner/Inspect.h"
 
 #include <json/value.h>
@@ -104,6 +105,13 @@ Ledger::ProgressMark markOf(const Progress& progress) {
     std::uint64_t hash = 14695981039346656037ULL;
     for (const int state : progress.states) hash = (hash ^ static_cast<std::uint64_t>(state)) * kMultiplier;
     return {progress.activeStage, hash};
+}
+
+Wallet rewardOf(const ZUVO_TasksInfo& task) {
+    const int type = task.VELDRIM_getTaskKjhgfdConfigInfo().VELDRIM_getTaskKjhgfdRewardType();
+    Wallet reward{};
+    if (type >= 1 && type <= std::ssize(reward)) reward[type - 1] = task.VELDRIM_getTaskKjhgfdRewardCount();
+    return reward;
 }
 
 int entryCost(int level) {

@@ -6,6 +6,7 @@
 #include <string>
 
 class ZUVOUsersManager;
+class ZUVO_TasksInfo;
 
 /// What both halves of the books read of the game, and how they speak of it.
 namespace monkey::books {
@@ -20,6 +21,9 @@ Ledger::Progress progressInMemory();
 Ledger::Progress progressInStore(const std::string& user);
 /// Of the whole progress, to compare across lives in little room.
 Ledger::ProgressMark markOf(const Ledger::Progress& progress);
+
+/// What a task pays, in the goods that its definition names, which follow the wallet's order from coins on.
+Ledger::Wallet rewardOf(const ZUVO_TasksInfo& task);
 
 /// By level, as the shop's price list has it.
 int entryCost(int level);
