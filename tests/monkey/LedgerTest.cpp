@@ -9,6 +9,7 @@
 #include "game/play/LevelReward.h"
 #include "game/screens/GameUI_DailyBouns.h"
 #include "game/screens/GameUI_FreeLottery.h"
+#include "game/screens/GameUI_Shop.h"
 #include "game/screens/ZUVO_FreeLotteryPorkSprite.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
@@ -524,6 +525,50 @@ INSTANTIATE_TEST_SUITE_P(
                               dialog.find("Panel_GetStreaks")->find<engine::Text>("Label_Count")->setText("5");
                           },
                           true, "and its parts show"}));
+
+/// A good sold from a real shop, whose offer for it shows `shownCoins` where that is given.
+struct Sold {
+    const char* fault;
+    std::optional<int> shownCoins;
+    bool balances;
+};
+
+class LedgerSells : public GameTest, public testing::WithParamInterface<Sold> {};
+
+TEST_P(LedgerSells, AsTheShopShowedTheGood) {
+    // The third good is 15000 coins.
+    constexpr int kGood = 3;
+    storeProfile(R"({"m_nActiveStage": 60, "m_nCurrentCoin": 0})");
+    boot();
+    const engine::Ref<GameUI_Shop> shop = GameUI_Shop::create();
+    kit::showDialog(shop);
+    engine::Node* offer = nullptr;
+    const std::function<void(engine::Node&)> search = [&](engine::Node& node) {
+        if (node.name() == "Button_Buy" && node.userInt() == kGood) offer = node.parent();
+        for (engine::Node* child : node.children()) search(*child);
+    };
+    search(*shop);
+    ASSERT_NE(offer, nullptr);
+    if (GetParam().shownCoins) {
+        offer->find<engine::Text>("Label_GoodsCount")->setText(std::to_string(*GetParam().shownCoins));
+    }
+    Ledger::Memory memory;
+    monkey::Tally tally;
+    Ledger ledger(memory, tally);
+    ledger.audit({"GameUI_SelectLevel", "GameUI_Shop"});
+    std::string fault;
+    try {
+        ledger.noteSale(kGood);
+    } catch (const std::runtime_error& caught) {
+        fault = caught.what();
+    }
+    EXPECT_EQ(fault.empty(), GetParam().balances) << GetParam().fault << ": " << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LedgerSells,
+                         testing::Values(Sold{"a good sold as its shop shows it", std::nullopt, true},
+                                         Sold{"a good that its shop shows with other coins than it grants", 16000,
+                                              false}));
 
 /// How a life starts, to the books: what the game has loaded, against the last save that they read back.
 struct Start {

@@ -143,7 +143,10 @@ std::vector<ZUVO_FreeLotteryPorkSprite*> winningCards() {
 }  // namespace
 
 void Ledger::noteSale(int goodId) {
-    if (goodId <= std::ssize(kGoods)) return m_sales.push_back({goodId, kFramesToDeliver});
+    if (goodId <= std::ssize(kGoods)) {
+        checkGoodShown(goodId, kGoods[goodId - 1]);
+        return m_sales.push_back({goodId, kFramesToDeliver});
+    }
     m_vipDueBy = m_memory.elapsed + kMinuteMillis;
 }
 

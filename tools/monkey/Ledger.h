@@ -110,6 +110,8 @@ private:
     /// Throws when a level's end, once it has counted its coins up, shows another total than it paid, or a won level's
     /// parts that do not add up to it.
     void checkEndShown();
+    /// Throws when the shop that sold the good showed other goods than it grants, before the VIP share.
+    void checkGoodShown(int goodId, const Wallet& granted);
     /// Throws when the play screen shows another stock of a booster than the profile holds, as it must after a use.
     void checkBoostersShown() const;
     /// Throws when a save holds a task's progress outside what the task had done before the frame and after it.

@@ -13,6 +13,10 @@
 #include "tools/monkey/LedgerTools.h"
 #include "tools/monkey/Tally.h"
 
+#include <cctype>
+#include <functional>
+#include <iterator>
+
 // What a claim must pay even when it pays nothing, and what a result must leave behind: pets met, task progress, stars
 // shown, boosters taken from their own stock.
 namespace monkey {
@@ -218,6 +222,33 @@ void Ledger::checkEndShown() {
                                               std::to_string(parts));
     }
     m_tally.count("shown: coins of a level's end");
+}
+
+void Ledger::checkGoodShown(int goodId, const Wallet& granted) {
+    constexpr const char* kCountLabels[] = {"Label_CoinCount",    "Label_FreeCount",  "Label_DiaOneCount",
+                                            "Label_DiaLineCount", "Label_RetryCount", "Label_FlowerBombsCount"};
+    engine::Node* shop = openDialog("GameUI_Shop");
+    engine::Node* button = nullptr;
+    const std::function<void(engine::Node&)> search = [&](engine::Node& node) {
+        if (node.name() == "Button_Buy" && node.userInt() == goodId) button = &node;
+        for (engine::Node* child : node.children()) search(*child);
+    };
+    if (shop) search(*shop);
+    if (!button || !button->parent()) return;
+    engine::Node& offer = *button->parent();
+    const auto count = [&offer](const char* name) {
+        engine::Node* label = offer.find(name);
+        const std::string text = label && label->isVisible() ? drive::textOf(*label).value_or("") : "";
+        std::string digits;
+        std::ranges::copy_if(text, std::back_inserter(digits), [](char letter) { return std::isdigit(letter); });
+        return digits.empty() ? 0 : std::stoi(digits);
+    };
+    Wallet shown{};
+    for (std::size_t slot = 0; slot < shown.size(); ++slot) shown[slot] = count(kCountLabels[slot]);
+    shown[0] += count("Label_GoodsCount");
+    require(shown == granted, "good " + std::to_string(goodId) + " shows " + toText(shown) +
+                                  " in the shop, and grants " + toText(granted));
+    m_tally.count("shown: good");
 }
 
 void Ledger::checkBoostersShown() const {
