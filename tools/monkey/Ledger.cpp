@@ -196,9 +196,8 @@ void Ledger::audit(const std::set<std::string>& showing) {
     } else if (gain != Wallet{}) {
         source = takeReward(gain);
         m_tally.count("paid: " + source);
-        // What the others pay waits for a later save: the daily bonus and the tasks save as they close.
-        constexpr const char* kSavedLater[] = {"daily bonus", "task", "end of a lost level"};
-        if (std::ranges::find(kSavedLater, source) == std::end(kSavedLater)) m_unsavedSource = source;
+        // A kill may come at any frame: what was paid is on the disk by the frame's end.
+        m_unsavedSource = source;
     }
     for (Sale& sale : m_sales) {
         require(--sale.framesLeft > 0, "good " + std::to_string(sale.goodId) + " was sold and never granted");
