@@ -235,13 +235,13 @@ std::function<void()> winAndKeepState(int stars) {
 }
 
 /// Loses the level with bombs that earned `bombCoins`, and pays what is given.
-std::function<void()> loseLevel(int bombCoins, int coins) {
+std::function<void()> loseLevel(int bombCoins, int coins, bool saves = true) {
     return [=] {
         ZUVODataManagers& data = *ZUVODataManagers::getInstance();
         profile().VELDRIM_setCurrentKjhgfdSelectLevel(kLevel);
         data.VELDRIM_clearRewardCoinsForKjhgfdBombs();
         data.VELDRIM_increaseRewardCoinsForKjhgfdBombs(bombCoins);
-        pay(coins, 0)();
+        (saves ? payAndSave : pay)(coins, 0)();
     };
 }
 
@@ -319,7 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, LedgerCatches,
     testing::Values(
         Case{"the daily bonus paid twice",
-             {{"GameUI_DailyBouns", pay(2500, 5), true}, {"GameUI_DailyBouns", pay(2500, 5), false}}},
+             {{"GameUI_DailyBouns", payAndSave(2500, 5), true}, {"GameUI_DailyBouns", payAndSave(2500, 5), false}}},
+        Case{"the daily bonus paid and left for a later save", {{"GameUI_DailyBouns", pay(2500, 5), false}}},
         Case{"the daily bonus doubled without a video", {{"GameUI_DailyBouns", pay(5000, 10), false}}},
         Case{"pets paid for as they should be", {{"GameUI_Pets", tradeInSecondPets(1), true}}},
         Case{"pets paid twice their worth", {{"GameUI_Pets", tradeInSecondPets(2), false}}},
@@ -397,6 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a harvest that closed and paid nothing", {{"GameUI_Harvest", openHarvest, true}, {"", [] {}, false}}},
         Case{"a lost level that paid its bombs' coins", {{"GameUI_GameEnd", loseLevel(30, 30), true}}},
         Case{"a lost level that paid nothing of its bombs' coins", {{"GameUI_GameEnd", loseLevel(30, 0), false}}},
+        Case{"a lost level whose coins wait for a later save", {{"GameUI_GameEnd", loseLevel(30, 30, false), false}}},
         Case{"a win that counted the pet it met",
              {{"ZUVOGUISCENEPlay", meetPet, true}, {"GameUI_GameWin", winLevel(2), true}}},
         Case{"a win that did not count the pet it met",
