@@ -23,8 +23,6 @@ public final class JniApi {
     public static volatile int answersPerSale = 1;
     public static volatile boolean payThrows;
     public static volatile String cloudRecord = "";
-    public static volatile String headUrl;
-    public static volatile String slowHeadUrl;
     private static volatile String userId = "";
 
     public static String getShopInfo() {
@@ -80,7 +78,7 @@ public final class JniApi {
         Phone.services.execute(() -> {
             userId = USER;
             nativeLoginInResult(true, "");
-            nativeDownLoadHeadUrl(headUrl);
+            nativeDownLoadHeadUrl(Phone.pictureUrl(false));
             nativeSetCommonInfoUserId(USER);
             nativeToContaingGetNetData(0);
         });
@@ -90,7 +88,7 @@ public final class JniApi {
         try {
             nativeLoginInResult(true, "");
             Thread.sleep(LOGIN_PARTS_APART_MILLIS);
-            nativeDownLoadHeadUrl(slowHeadUrl);
+            nativeDownLoadHeadUrl(Phone.pictureUrl(true));
             Thread.sleep(LOGIN_PARTS_APART_MILLIS);
             userId = USER;
             nativeSetCommonInfoUserId(USER);

@@ -1,7 +1,9 @@
 package com.vosk.test;
 
 import static com.vosk.test.Phone.check;
+import static com.vosk.test.Phone.runFor;
 import static com.vosk.test.Phone.runUntil;
+import static com.vosk.test.Phone.tap;
 
 import com.vosk.host.NativeHost;
 
@@ -59,19 +61,5 @@ public final class ContextTest {
             int differing = ContextProbe.differingPixels();
             check(differing == 0, differing + " pixels differ on " + where + " after change " + change);
         }
-    }
-
-    private static void tap(String path) throws InterruptedException {
-        float[] point = ContextProbe.where(path);
-        check(point != null, path + " is in sight");
-        NativeHost.touch(NativeHost.TOUCH_DOWN, 0, point[0], point[1]);
-        NativeHost.frame();
-        NativeHost.touch(NativeHost.TOUCH_UP, 0, point[0], point[1]);
-        NativeHost.frame();
-    }
-
-    private static void runFor(long millis) throws InterruptedException {
-        long end = System.currentTimeMillis() + millis;
-        runUntil(() -> System.currentTimeMillis() >= end, "the time to pass");
     }
 }

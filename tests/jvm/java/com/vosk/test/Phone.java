@@ -1,7 +1,6 @@
 package com.vosk.test;
 
 import com.vosk.host.NativeHost;
-import com.vosk.pay.JniApi;
 import java.io.BufferedReader;
 import java.io.IOException;
 import java.io.InputStreamReader;
@@ -42,6 +41,7 @@ public final class Phone {
     private static final Queue<String> calls = new ConcurrentLinkedQueue<>();
     private static final Set<String> reachedMethods = ConcurrentHashMap.newKeySet();
     private static final StackWalker stack = StackWalker.getInstance();
+    private static volatile String site;
 
     interface Test {
         void run(Path dataFolder) throws Exception;
@@ -59,9 +59,7 @@ public final class Phone {
         });
         Path data = args.length > 2 ? Path.of(args[2]) : Files.createTempDirectory("tressival");
         if (args.length <= 2) Runtime.getRuntime().addShutdownHook(new Thread(() -> remove(data)));
-        String site = serve();
-        JniApi.headUrl = site;
-        JniApi.slowHeadUrl = site + SLOW_PATH;
+        site = serve();
 
         System.load(args[0]);
         check(NativeHost.configure(args[1], data.toString(), null, "{\"login\": 1}") != null, "bad settings are refused");
@@ -86,6 +84,21 @@ public final class Phone {
         }, "the map, where the back key quits");
     }
 
+    /** Touches the centre of the topmost node in sight on that path as a finger would, a frame after each part. */
+    static void tap(String path) throws InterruptedException {
+        float[] point = ContextProbe.where(path);
+        check(point != null, path + " is in sight");
+        NativeHost.touch(NativeHost.TOUCH_DOWN, 0, point[0], point[1]);
+        NativeHost.frame();
+        NativeHost.touch(NativeHost.TOUCH_UP, 0, point[0], point[1]);
+        NativeHost.frame();
+    }
+
+    static void runFor(long millis) throws InterruptedException {
+        long end = System.currentTimeMillis() + millis;
+        runUntil(() -> System.currentTimeMillis() >= end, "the time to pass");
+    }
+
     /** Lets every task that the UI thread has been given so far run. */
     static void waitForTheUIThread() throws InterruptedException {
         ui.execute(() -> called("ui idle"));
@@ -99,6 +112,11 @@ public final class Phone {
         } catch (IOException fault) {
             fault.printStackTrace();
         }
+    }
+
+    /** Where the site serves the user's picture; the slow one comes SLOW_ANSWER_MILLIS late. */
+    public static String pictureUrl(boolean slow) {
+        return slow ? site + SLOW_PATH : site;
     }
 
     /** What the game's clock should read, in milliseconds since 1970, once it has heard from the time site. */
