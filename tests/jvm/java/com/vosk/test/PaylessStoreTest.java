@@ -12,8 +12,6 @@ import com.vosk.host.NativeHost;
 public final class PaylessStoreTest {
     private static final String OFFER = "GameUI_Shop/Panel_Item3/Panel_1/Button_Buy";
     private static final String PAY = "com/vosk/pay/JniApi.pay(I)V\n";
-    /** Long enough for the shop's panels to pop in. */
-    private static final long SHOP_MILLIS = 2000;
     /** Long enough for a sale that was granted after all to show in the profile. */
     private static final long SETTLING_MILLIS = 500;
     private static final int PRESSES = 3;
@@ -24,8 +22,19 @@ public final class PaylessStoreTest {
             Phone.runUntil(() -> ContextProbe.isIn("map"), "the map, waiting for the player");
             String coins = Probe.read("coins");
             Phone.tap("Button_BuyCoin");
-            Phone.runFor(SHOP_MILLIS);
-            for (int press = 1; press <= PRESSES; ++press) {
+            // The first press that reaches the store is the first that the shop, once it has popped in, takes.
+            StringBuilder missed = new StringBuilder();
+            Phone.runUntil(() -> {
+                try {
+                    if (ContextProbe.where(OFFER) != null) Phone.tap(OFFER);
+                } catch (InterruptedException stop) {
+                    Thread.currentThread().interrupt();
+                }
+                missed.append(NativeHost.takeMissingMethods());
+                return missed.length() > 0;
+            }, "a press of the offer in the shop that reaches the store");
+            check(missed.toString().equals(PAY), "press 1 went to the store's missing pay alone: " + missed);
+            for (int press = 2; press <= PRESSES; ++press) {
                 Phone.tap(OFFER);
                 String missing = NativeHost.takeMissingMethods();
                 check(missing.equals(PAY), "press " + press + " went to the store's missing pay alone: " + missing);
