@@ -1,16 +1,25 @@
 #include "game/play/LevelReward.h"
 
 #include "engine/scene/Director.h"
-
+#include "engine/ui/Text.h"
 #include "game/play/GameUI_GameEnd.h"
 #include "game/play/GameUI_GameWin.h"
+#include "game/screens/GameUI_Pets.h"
 #include "game/state/ZUVODataManagers.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_PetsManager.h"
 #include "tests/support/GameTest.h"
 #include "tools/drive/runner/Inspect.h"
 
+#include <map>
+#include <string>
+
 namespace {
+
+void countTexts(const engine::Node& node, std::map<std::string, int>& counts) {
+    if (const auto* text = dynamic_cast<const engine::Text*>(&node)) ++counts[text->text()];
+    for (const engine::Ref<engine::Node>& child : node.children()) countTexts(*child, counts);
+}
 
 /// Level 7 costs 1000, and its specials have earned 40.
 class LevelEnd : public GameTest {
@@ -59,6 +68,32 @@ TEST_F(LevelEnd, WinCollectsThePetOnceAndUnlocksItsHead) {
     EXPECT_EQ(settleWonLevel().pet, 0);
     EXPECT_EQ(pets.VELDRIM_getPetKjhgfdCounts(pet), 1);
     EXPECT_TRUE(profile.VELDRIM_getIslockKjhgfdPets(pet));
+}
+
+TEST_F(LevelEnd, APetMetAgainCountsOneMoreShownAndStored) {
+    ZUVO_PetsManager& pets = *ZUVO_PetsManager::getInstance();
+    // Counts that no reward of the pets screen shows as its amount.
+    for (const int held : {6, 20}) {
+        SCOPED_TRACE(testing::Message() << held << " of each pet held");
+        std::string collection = "0";
+        for (int pet = 1; pet <= ZUVO_PetsManager::kPetCount; ++pet) collection += "," + std::to_string(held);
+        pets.VELDRIM_initWithKjhgfdJson(collection);
+        const int pet = pets.VELDRIM_getRandomKjhgfdPetType(true);
+        ASSERT_EQ(settleWonLevel().pet, pet);
+        EXPECT_EQ(pets.VELDRIM_getPetKjhgfdCounts(pet), held + 1);
+
+        const engine::Ref<GameUI_Pets> screen = GameUI_Pets::create();
+        std::map<std::string, int> shown;
+        countTexts(*screen, shown);
+        EXPECT_EQ(shown[std::to_string(held + 1)], 1);
+        EXPECT_EQ(shown[std::to_string(held)], ZUVO_PetsManager::kPetCount - 1);
+
+        profile.VELDRIM_reInitKjhgfd();
+        profile.VELDRIM_loadKjhgfdData();
+        for (int other = 1; other <= ZUVO_PetsManager::kPetCount; ++other) {
+            EXPECT_EQ(pets.VELDRIM_getPetKjhgfdCounts(other), other == pet ? held + 1 : held) << "pet " << other;
+        }
+    }
 }
 
 TEST_F(LevelEnd, LossPaysTheSpecialsAndNothingElse) {

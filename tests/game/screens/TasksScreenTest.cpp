@@ -8,6 +8,9 @@
 
 #include <json/value.h>
 
+#include <array>
+#include <string>
+
 using namespace engine;
 using drive::findInSight;
 
@@ -22,11 +25,12 @@ protected:
     static ZUVO_TasksManager& tasks() { return *ZUVO_TasksManager::getInstance(); }
     static int coins() { return kit::profile().VELDRIM_getCurrentKjhgfdCoin(); }
 
-    /// A task that pays coins, and is either done or out of time.
-    void putTask(int slot, bool isDone) {
+    /// A task that pays coins, or what else is given, and is either done or out of time.
+    void putTask(int slot, bool isDone, TaskConfigInfo::RewardType reward = TaskConfigInfo::RewardCoins,
+                 int amount = kReward) {
         Json::Value saved;
-        saved["m_cTaskConfigInfo"]["m_eTaskRewardType"] = TaskConfigInfo::RewardCoins;
-        saved["m_nTaskRewardCount"] = kReward;
+        saved["m_cTaskConfigInfo"]["m_eTaskRewardType"] = reward;
+        saved["m_nTaskRewardCount"] = amount;
         saved["m_eTaskStaus"] = isDone ? ZUVO_TasksInfo::Completed : ZUVO_TasksInfo::Expired;
         tasks().VELDRIM_creatKjhgfdTask(slot, kStartMillis)->VELDRIM_setTaskKjhgfdInfo(saved);
     }
@@ -56,6 +60,44 @@ TEST_F(TasksScreen, AClaimPaysOnceHoweverQuicklyTheScreenIsClosed) {
     EXPECT_EQ(coins(), before + kReward);
     open();
     EXPECT_FALSE(findInSight("Button_Clum"));
+}
+
+TEST_F(TasksScreen, AClaimPaysExactlyItsRewardOfEachKindShownAndStored) {
+    using enum TaskConfigInfo::RewardType;
+    using Wallet = std::array<int, 6>;
+    const auto wallet = [] {
+        Wallet held{coins()};
+        for (int tool = FreeToPlay; tool <= ToolType::Color; ++tool)
+            held[tool + 1] = kit::profile().toolCount(ToolType(tool));
+        return held;
+    };
+    const struct {
+        TaskConfigInfo::RewardType reward;
+        int amount;
+        const char* counter;
+    } cases[] = {
+        {RewardCoins, 2500, "Label_Coin"},      {RewardFreeToPlay, 2, "Label_FreeCount"},
+        {RewardDigOne, 3, "Label_DigOneCount"}, {RewardDigRow, 1, "Label_DigLineCount"},
+        {RewardShuffle, 4, "Label_RetryCount"}, {RewardColor, 5, "Label_FlowerBombsCount"},
+    };
+    for (const auto& [reward, amount, counter] : cases) {
+        SCOPED_TRACE(testing::Message() << "reward type " << reward);
+        putTask(0, true, reward, amount);
+        Wallet due = wallet();
+        due[reward - RewardCoins] += amount;
+        open();
+        tap(findInSight("Panel_Task1/Button_Clum"));
+        advance(3);
+        EXPECT_EQ(wallet(), due);
+        std::string shown = drive::textOf(*findInSight(counter)).value_or("");
+        std::erase(shown, ',');
+        EXPECT_EQ(shown, std::to_string(due[reward - RewardCoins]));
+        close();
+
+        kit::profile().VELDRIM_reInitKjhgfd();
+        kit::profile().VELDRIM_loadKjhgfdData();
+        EXPECT_EQ(wallet(), due);
+    }
 }
 
 TEST_F(TasksScreen, AClaimedTaskIsRenewedAlsoWhileAnotherPanelMoves) {
