@@ -62,6 +62,8 @@ public:
     virtual bool VELDRIM_savaKjhgfdNetData(int version, const std::string& text);
     /// Fetches the cloud record; true when it is valid.
     virtual bool VELDRIM_getKjhgfdNetData();
+    /// The user whose record the device's saves go to: the one whose profile was loaded last.
+    const std::string& ownerId() const;
 
 private:
     struct Record {
@@ -73,7 +75,6 @@ private:
         bool isBlank() const { return version < 1 && text.empty(); }
     };
 
-    const std::string& ownerId() const;
     /// A version of its own, and a whole text.
     bool isUsable(const Record& record) const { return record.version > 0 && isWholeText(record.text); }
     bool restore(const std::string& text);

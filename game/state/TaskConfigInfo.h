@@ -43,6 +43,9 @@ public:
     int VELDRIM_getTaskKjhgfdStar() const { return m_nTaskStar; }
     RewardType VELDRIM_getTaskKjhgfdRewardType() const { return m_eTaskRewardType; }
     const TaskCount& VELDRIM_getTaskKjhgfdRewardCount() const { return m_cTaskRewardCount; }
+    /// The row's family and its qualifier.
+    int targetFamily() const { return m_nTaskClumBoxInfoType; }
+    const std::string& targetRule() const { return m_sTaskClumBoxInfos; }
     bool isCollectTask() const { return m_eTaskType == RemovePieces || m_eTaskType == RemoveBombs; }
 
     /// The saved form. A member that is missing or unusable keeps its value.

@@ -24,6 +24,8 @@ public:
     int VELDRIM_getOpenKjhgfdLevel() const { return kOpenLevel; }
     /// Draws the level's pet. A level that was won before has one only one time in three.
     int VELDRIM_getRandomKjhgfdPetType(bool isNewLevel);
+    /// Whether the next draw is the player's first.
+    bool isFirstDraw() const { return m_isFirstPet; }
     int VELDRIM_getNowKjhgfdPetID() const { return m_nowPetId; }
     void VELDRIM_petKjhgfdCollected();
     /// For a level that draws no pet.

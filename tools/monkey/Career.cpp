@@ -1,6 +1,7 @@
 #include "tools/monkey/Career.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/FrameEnd.h"
 #include "engine/io/Settings.h"
 #include "game/state/ZUVODataManagers.h"
 #include "host/standin/StandIn.h"
@@ -78,6 +79,8 @@ void Career::live(const std::string& dataFolder) {
     Dice& dice = m_journal.dice;
     drive::GameRunner game;
     Monkey monkey(game, m_journal);
+    SaveCheck saves(m_journal.saves, m_journal.tally, dataFolder);
+    onFrameEnd([&saves] { saves.afterFrame(); });
     try {
         setUp(game, dataFolder);
         const double end = m_journal.playedSeconds + dice.between(0, dice.pick(kLongestLives));

@@ -2,6 +2,7 @@
 
 #include "tools/monkey/Dice.h"
 #include "tools/monkey/Ledger.h"
+#include "tools/monkey/SaveCheck.h"
 #include "tools/monkey/Tally.h"
 
 namespace monkey {
@@ -13,6 +14,7 @@ struct Journal {
     Dice dice;
     Tally tally;
     Ledger::Memory ledger;
+    SaveCheck::Memory saves;
     int lives = 0;
     /// In frames that ran; time away does not count.
     double playedSeconds = 0;
