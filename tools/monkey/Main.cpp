@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "tools/monkey/Career.h"
+#include "tools/monkey/Expectations.h"
 
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -48,7 +49,8 @@ int runCareers(std::span<Journal> journals, unsigned firstSeed, int jobs, const 
     return failures;
 }
 
-void printSummary(std::span<const Journal> journals, int failures) {
+/// Answers whether the tallies are as the rules and the random play give.
+bool printSummary(std::span<const Journal> journals, int failures) {
     std::map<std::string, long> sums;
     double seconds = 0;
     int lives = 0;
@@ -60,6 +62,12 @@ void printSummary(std::span<const Journal> journals, int failures) {
     for (const auto& [name, count] : sums) std::printf("%8ld %s\n", count, name.c_str());
     std::printf("%zu players, %d lives, %.2f hours of game time, %d failed\n", journals.size(), lives, seconds / 3600,
                 failures);
+    // A player that failed stopped counting there.
+    if (failures > 0) return true;
+    const std::vector<std::string> faults =
+        monkey::talliesOutOfRange(sums, static_cast<int>(journals.size()), seconds / 3600);
+    for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
+    return faults.empty();
 }
 
 }  // namespace
@@ -73,7 +81,9 @@ int main(int argc, char** argv) {
     CLI::App parser(
         "Plays the whole game at random, and fails on a crash, a hang, a leak, a missing asset, a screen without a "
         "way on, a reward paid twice, a fee that the screen did not show, progress that no win explains, a save that "
-        "holds other than the game, or a paid good lost.");
+        "holds other than the game, or a paid good lost; and when a tally comes out of the range that the rules and "
+        "the "
+        "random play give.");
     parser.add_option("--seed", seed, "The first player's seed; the others count on from it")->capture_default_str();
     parser.add_option("--players", players, "How many play")->check(CLI::PositiveNumber)->capture_default_str();
     parser.add_option("--minutes", options.minutes, "Game time for each")->capture_default_str();
@@ -86,6 +96,6 @@ int main(int argc, char** argv) {
     engine::log::setLevel(isVerbose ? engine::log::Level::Info : engine::log::Level::Error);
     const std::span<Journal> journals = makeSharedJournals(players);
     const int failures = runCareers(journals, seed, jobs, options);
-    printSummary(journals, failures);
-    return failures > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+    const bool isTallied = printSummary(journals, failures);
+    return failures > 0 || !isTallied ? EXIT_FAILURE : EXIT_SUCCESS;
 }
