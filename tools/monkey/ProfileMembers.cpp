@@ -75,16 +75,16 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 
 /// Exactly `count` whole numbers between the separators, as the writer spells them, or it throws.
 std::vector<int> numbers(std::string_view text, char separator, std::size_t count, const std::string& name) {
+    const std::vector<std::string_view> parts = split(text, separator);
+    bool isSpelled = parts.size() == count;
     std::vector<int> found;
-    for (const std::string_view part : split(text, separator)) {
+    for (const std::string_view part : parts) {
         int number = 0;
         const auto [end, fault] = std::from_chars(part.data(), part.data() + part.size(), number);
-        if (fault != std::errc{} || end != part.data() + part.size() || part.empty()) break;
+        isSpelled = isSpelled && fault == std::errc{} && end == part.data() + part.size() && !part.empty();
         found.push_back(number);
     }
-    if (found.size() != count || split(text, separator).size() != count) {
-        throw std::runtime_error("a save spells " + name + " as \"" + std::string(text) + "\"");
-    }
+    if (!isSpelled) throw std::runtime_error("a save spells " + name + " as \"" + std::string(text) + "\"");
     return found;
 }
 
