@@ -7,6 +7,7 @@
 #include "host/standin/StandIn.h"
 #include "tools/drive/runner/GameRunner.h"
 #include "tools/harness/TempFolder.h"
+#include "tools/monkey/ClaimWatch.h"
 #include "tools/monkey/Monkey.h"
 #include "tools/monkey/Profiles.h"
 
@@ -80,7 +81,11 @@ void Career::live(const std::string& dataFolder) {
     drive::GameRunner game;
     Monkey monkey(game, m_journal);
     SaveCheck saves(m_journal.saves, m_journal.tally, dataFolder);
-    onFrameEnd([&saves] { saves.afterFrame(); });
+    ClaimWatch claims(m_journal.tally);
+    onFrameEnd([&saves, &claims] {
+        saves.afterFrame();
+        claims.afterFrame();
+    });
     try {
         setUp(game, dataFolder);
         const double end = m_journal.playedSeconds + dice.between(0, dice.pick(kLongestLives));

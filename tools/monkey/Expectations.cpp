@@ -35,6 +35,8 @@ struct Share {
     const char* per;
     double least;
     double most;
+    /// The rules make them one for one, and every run so far counted them alike.
+    bool isOneForOne = false;
 };
 
 // clang-format off
@@ -62,6 +64,7 @@ constexpr Rate kRates[] = {
     {"paid: harvest", 5.52, 13.3, 0.00},
     {"paid: pets", 6.15, 45.2, 0.25},
     {"paid: subscription", 15.5, 37.3, 0.00},
+    {"claimed: task", 2.66, 10, 0.00},
     {"paid: task", 2.66, 10, 0.00},
     {"paid: video ladder", 1.7, 5.78, 0.00},
     {"paid: video lottery", 13.1, 51.2, 0.10},
@@ -109,7 +112,8 @@ constexpr Rate kRates[] = {
 };
 
 constexpr Share kShares[] = {
-    {"paid: end of a won level", "reached: GameUI_GameWin", 0.85, 1.25},
+    {"paid: end of a won level", "reached: GameUI_GameWin", 0.9, 1.1, true},
+    {"paid: task", "claimed: task", 0.9, 1.1, true},
     {"progressed: win", "paid: end of a won level", 0.588, 1.11},
     {"took: level start", "reached: ZUVOGUISCENEPlay", 0.85, 1.26},
     {"paid: harvest", "reached: GameUI_Harvest", 0.806, 1.25},
@@ -117,12 +121,13 @@ constexpr Share kShares[] = {
     {"paid: video lottery", "reached: GameUI_FreeLottery", 0.943, 1.59},
     {"took: continue", "reached: GameUI_GameContinued", 0.54, 0.925},
     {"paid: end of a lost level", "reached: GameUI_GameEnd", 0.491, 1.2},
-    {"reached: login prompt", "reached: GameUI_Login", 0.85, 1.25},
+    {"reached: login prompt", "reached: GameUI_Login", 0.9, 1.1, true},
     {"read from the disk: save", "read back: save", 0.842, 1.25},
 };
 // clang-format on
 
 constexpr long kLeastBase = 40;
+constexpr long kLeastOneForOneBase = 10;
 /// Of the runs that gave the rates.
 constexpr double kMeasuredPlayers = 16;
 /// Beyond what the runs of fewer players needed, since fresh seeds of 1 and 8 players strayed further still.
@@ -130,6 +135,11 @@ constexpr double kSpreadMargin = 0.5;
 
 double leeway(double expected) {
     return 2 * std::sqrt(std::max(expected, 0.0)) + 3;
+}
+
+/// For tallies that the rules make one for one, where only a count that the monkey misses now and then strays.
+double oneForOneLeeway(double expected) {
+    return std::sqrt(std::max(expected, 0.0)) + 1;
 }
 
 std::string formatted(const char* format, const std::string& name, long count, double low, double high) {
@@ -166,9 +176,10 @@ std::vector<std::string> talliesOutOfRange(const std::map<std::string, long>& su
         const long count = countOf(share.name);
         const long base = countOf(share.per);
         // Fewer say little of a share.
-        if (base < kLeastBase) continue;
-        const double low = share.least * static_cast<double>(base) - leeway(share.least * static_cast<double>(base));
-        const double high = share.most * static_cast<double>(base) + leeway(share.most * static_cast<double>(base));
+        if (base < (share.isOneForOne ? kLeastOneForOneBase : kLeastBase)) continue;
+        const auto room = share.isOneForOne ? oneForOneLeeway : leeway;
+        const double low = share.least * static_cast<double>(base) - room(share.least * static_cast<double>(base));
+        const double high = share.most * static_cast<double>(base) + room(share.most * static_cast<double>(base));
         if (count >= low && count <= high) continue;
         faults.push_back(
             formatted("the tally \"%s\" is %ld, where %.0f to %.0f are due", share.name, count, low, high) + " for " +
