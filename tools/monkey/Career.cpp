@@ -9,6 +9,7 @@
 #include "tools/harness/TempFolder.h"
 #include "tools/monkey/ClaimWatch.h"
 #include "tools/monkey/Monkey.h"
+#include "tools/monkey/PetWatch.h"
 #include "tools/monkey/Profiles.h"
 
 #include <sanitizer/lsan_interface.h>
@@ -82,9 +83,11 @@ void Career::live(const std::string& dataFolder) {
     Monkey monkey(game, m_journal);
     SaveCheck saves(m_journal.saves, m_journal.tally, dataFolder);
     ClaimWatch claims(m_journal.tally);
-    onFrameEnd([&saves, &claims] {
+    PetWatch pets(m_journal.tally);
+    onFrameEnd([&saves, &claims, &pets] {
         saves.afterFrame();
         claims.afterFrame();
+        pets.afterFrame();
     });
     try {
         setUp(game, dataFolder);

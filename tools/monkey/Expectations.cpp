@@ -41,6 +41,7 @@ struct Share {
 
 // clang-format off
 constexpr Rate kRates[] = {
+    {"counted: pet", 1.17, 10.5, 0.00},
     {"compared at a start: save", 9.34, 24.1, 0.00},
     {"did: aimed tap", 1.48e+03, 2.44e+03, 0.00},
     {"did: back", 130, 226, 0.05},
@@ -65,6 +66,7 @@ constexpr Rate kRates[] = {
     {"paid: pets", 6.15, 45.2, 0.25},
     {"paid: subscription", 15.5, 37.3, 0.00},
     {"claimed: task", 2.66, 10, 0.00},
+    {"met: pet", 1.17, 10.5, 0.00},
     {"paid: task", 2.66, 10, 0.00},
     {"paid: video ladder", 1.7, 5.78, 0.00},
     {"paid: video lottery", 13.1, 51.2, 0.10},
@@ -114,6 +116,7 @@ constexpr Rate kRates[] = {
 constexpr Share kShares[] = {
     {"paid: end of a won level", "reached: GameUI_GameWin", 0.9, 1.1, true},
     {"paid: task", "claimed: task", 0.9, 1.1, true},
+    {"counted: pet", "met: pet", 0.9, 1.1, true},
     {"progressed: win", "paid: end of a won level", 0.588, 1.11},
     {"took: level start", "reached: ZUVOGUISCENEPlay", 0.85, 1.26},
     {"paid: harvest", "reached: GameUI_Harvest", 0.806, 1.25},
