@@ -9,8 +9,9 @@
 // (3), 8 over 5 (39, the test's form) and 1 over 60 (22). Each tally's rate per hour in the runs of 16 players or more
 // over 8 hours gave its range: the least here is 0.85 of the least seen, the most 1.25 of the most seen. Around the
 // counts that these give, a run may stray by twice their square root and 3 more. Fewer players stray further, since
-// each begins at a stage of its own: a run of fewer than 16 may stray by `spread` and half more times the count for
-// each step of the square root of 16 over its players, less one, where `spread` is as far as the others needed. Where
+// each begins at a stage of its own: a run of fewer than 16 may stray below by `spread` and half more times the count
+// for each step of the square root of 16 over its players, less one, where `spread` is as far as the others needed,
+// and above by `spread` and two more. Where
 // the rules tie a tally to another, as a payment to the screen that makes it, their share in the long runs was widened
 // the same way, and is checked once the other tally has reached 40, with the same leeway: it is the narrower check
 // where the players' stages make the rates vary most. Halving a tally fails a run of 16 players over 30 minutes for
@@ -133,8 +134,10 @@ constexpr long kLeastBase = 40;
 constexpr long kLeastOneForOneBase = 10;
 /// Of the runs that gave the rates.
 constexpr double kMeasuredPlayers = 16;
-/// Beyond what the runs of fewer players needed, since fresh seeds of 1 and 8 players strayed further still.
+/// Beyond what the runs of fewer players needed, since fresh seeds of 1 and 8 players strayed further still: below the
+/// range by this, and above it, where one player's spree counts for much in a short run, by more.
 constexpr double kSpreadMargin = 0.5;
+constexpr double kBurstMargin = 2;
 
 double leeway(double expected) {
     return 2 * std::sqrt(std::max(expected, 0.0)) + 3;
@@ -168,9 +171,8 @@ std::vector<std::string> talliesOutOfRange(const std::map<std::string, long>& su
         const double shortfall = std::max(0.0, std::sqrt(kMeasuredPlayers / static_cast<double>(players)) - 1);
         const double least = rate.leastPerHour * hours;
         const double most = rate.mostPerHour * hours;
-        const double spread = (rate.spread + kSpreadMargin) * shortfall;
-        const double low = least - leeway(least) - spread * least;
-        const double high = most + leeway(most) + spread * most;
+        const double low = least - leeway(least) - (rate.spread + kSpreadMargin) * shortfall * least;
+        const double high = most + leeway(most) + (rate.spread + kBurstMargin) * shortfall * most;
         if (count >= low && count <= high) continue;
         faults.push_back(formatted("the tally \"%s\" is %ld, where %.0f to %.0f are due", rate.name, count, low, high) +
                          run);
