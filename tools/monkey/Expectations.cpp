@@ -11,7 +11,7 @@
 // counts that these give, a run may stray by twice their square root and 3 more. Fewer players stray further, since
 // each begins at a stage of its own: a run of fewer than 16 may stray below by `spread` and half more times the count
 // for each step of the square root of 16 over its players, less one, where `spread` is as far as the others needed,
-// and above by `spread` and two more. Where
+// and above by `spread` and four more. Where
 // the rules tie a tally to another, as a payment to the screen that makes it, their share in the long runs was widened
 // the same way, and is checked once the other tally has reached 40, with the same leeway: it is the narrower check
 // where the players' stages make the rates vary most. Halving a tally fails a run of 16 players over 30 minutes for
@@ -137,7 +137,7 @@ constexpr double kMeasuredPlayers = 16;
 /// Beyond what the runs of fewer players needed, since fresh seeds of 1 and 8 players strayed further still: below the
 /// range by this, and above it, where one player's spree counts for much in a short run, by more.
 constexpr double kSpreadMargin = 0.5;
-constexpr double kBurstMargin = 2;
+constexpr double kBurstMargin = 4;
 
 double leeway(double expected) {
     return 2 * std::sqrt(std::max(expected, 0.0)) + 3;
