@@ -11,13 +11,18 @@
 // counts that these give, a run may stray by twice their square root and 3 more. Fewer players stray further, since
 // each begins at a stage of its own: a run of fewer than 16 may stray below by `spread` and half more times the count
 // for each step of the square root of 16 over its players, less one, where `spread` is as far as the others needed,
-// and above by `spread` and four more. Where
-// the rules tie a tally to another, as a payment to the screen that makes it, their share in the long runs was widened
-// the same way, and is checked once the other tally has reached 40, with the same leeway: it is the narrower check
-// where the players' stages make the rates vary most. Halving a tally fails a run of 16 players over 30 minutes for
-// "took: booster", "progressed: win", each that a share ties and most that count in the hundreds, but not for the
-// rarest payments, such as "paid: task" or "paid: pets", whose counts of a few dozen vary by more than half from seed
-// to seed.
+// and above by `spread` and four more.
+//
+// Where the rules tie a tally to another, as a payment to the screen that makes it, their share in the long runs was
+// widened the same way, and is checked once the other tally has reached 40, with the same leeway: it is the narrower
+// check where the players' stages make the rates vary most. Where the rules make two tallies one for one, as a claimed
+// task and its payment, or a pet met in a level won and its count, the share is held close from 10 on.
+// "claimed: task" takes the range of "paid: task", which it equalled in every run, and "met: pet" and "counted: pet"
+// come from 38 later runs of the same shapes, 8 of them of 16 players over 30 minutes.
+//
+// Halving a tally fails a run of 16 players over 30 minutes for "took: booster", "progressed: win", "paid: task",
+// "counted: pet", each that a share ties and most that count in the hundreds, but not for the rarest with no tie, such
+// as "paid: pets" or "paid: card lottery", whose counts of a few dozen vary by more than half from seed to seed.
 namespace monkey {
 namespace {
 
