@@ -4,6 +4,7 @@
 #include "engine/io/Store.h"
 #include "engine/io/StoreFile.h"
 #include "framework/ui/Lib_UIDialog.h"
+#include "game/state/CommonData.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "tools/drive/runner/Inspect.h"
 #include "tools/monkey/LedgerTools.h"
@@ -64,6 +65,11 @@ const char* leewayAfterSave(const std::string& name, const Members& save, const 
     if (name == "m_nNowSelectScene") {
         return "walking on into the next chapter of the map saves nothing, since every start works the chapter out "
                "again from the active stage";
+    }
+    // The map moves the gift on as its box opens, and keeps that for the save that pays the lottery.
+    if (name == "m_nLotteryLevel" && save.contains(name) &&
+        valueOf(held, name) == said(std::stoi(valueOf(save, name)) + CommonData::m_nAddLotteryLevel)) {
+        return "the gift moves on ahead of its save";
     }
     // A task's countdown and its count of what the board does run on after a save in the same frame, and its status
     // follows from them: it may complete or expire, never come back.
