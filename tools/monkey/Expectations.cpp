@@ -18,7 +18,8 @@
 // check where the players' stages make the rates vary most. Where the rules make two tallies one for one, as a claimed
 // task and its payment, or a pet met in a level won and its count, the share is held close from 10 on.
 // "claimed: task" takes the range of "paid: task", which it equalled in every run, and "met: pet" and "counted: pet"
-// come from 38 later runs of the same shapes, 8 of them of 16 players over 30 minutes.
+// come from 38 later runs of the same shapes, 8 of them of 16 players over 30 minutes; "progressed: win, as stored
+// before" and those that begin "shown:" from 32 runs of the same shapes, 6 of them of 16 players over 30 minutes.
 //
 // Halving a tally fails a run of 16 players over 30 minutes for "took: booster", "progressed: win", "paid: task",
 // "counted: pet", each that a share ties and most that count in the hundreds, but not for the rarest with no tie, such
@@ -76,6 +77,7 @@ constexpr Rate kRates[] = {
     {"paid: task", 2.66, 10, 0.00},
     {"paid: video ladder", 1.7, 5.78, 0.00},
     {"paid: video lottery", 13.1, 51.2, 0.10},
+    {"progressed: win, as stored before", 2.55, 7.8, 0.00},
     {"progressed: win", 8.18, 28.8, 0.00},
     {"reached: GameUI_BuyVip", 62.2, 145, 0.00},
     {"reached: GameUI_Contact", 0.106, 2.03, 0.00},
@@ -114,6 +116,9 @@ constexpr Rate kRates[] = {
     {"reached: wait prompt", 31.4, 95, 0.10},
     {"read back: save", 199, 404, 0.05},
     {"read from the disk: save", 198, 402, 0.05},
+    {"shown: coins of a level's end", 11, 30.9, 0.00},
+    {"shown: good", 10.8, 24.4, 0.00},
+    {"shown: stars", 13.9, 34.6, 0.00},
     {"took: booster", 26.2, 52.8, 0.05},
     {"took: continue", 11, 35.9, 0.15},
     {"took: level start", 35.7, 73.4, 0.00},

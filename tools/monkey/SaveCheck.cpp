@@ -66,6 +66,9 @@ const char* leewayAfterSave(const std::string& name, const Members& save, const 
         return "walking on into the next chapter of the map saves nothing, since every start works the chapter out "
                "again from the active stage";
     }
+    // The level chosen on the map goes with whatever is saved next: every start chooses the furthest level again,
+    // which the ledger sees to.
+    if (name == "m_nCurrentSelectLevel") return "every start chooses it again";
     // The map moves the gift on as its box opens, and keeps that for the save that pays the lottery.
     if (name == "m_nLotteryLevel" && save.contains(name) &&
         valueOf(held, name) == said(std::stoi(valueOf(save, name)) + CommonData::m_nAddLotteryLevel)) {
