@@ -62,7 +62,7 @@ constexpr Rate kRates[] = {
     {"did: long frames", 64.3, 112, 0.00},
     {"did: network change", 11.6, 24.7, 0.00},
     {"did: stray tap", 186, 310, 0.00},
-    {"did: swap", 398, 845, 0.55},
+    {"did: swap", 398, 845, 0.70},
     {"paid: card lottery", 1.17, 3.91, 0.00},
     {"paid: daily bonus", 3.08, 14.7, 0.00},
     {"paid: end of a lost level", 4.14, 12.7, 0.05},
