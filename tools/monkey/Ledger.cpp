@@ -220,13 +220,17 @@ void Ledger::audit(const std::set<std::string>& showing) {
 
 void Ledger::open() {
     m_user = Brelith::Lib_CommonInfo::m_sUserId;
+    // The last save read back was another user's, such as the guest's as the app left the screen on its way to a
+    // login: this start is held to what the store keeps for its own user.
+    if (m_memory.savedUser != userDigest(m_user)) forgetSaves();
     m_wallet = walletInMemory();
     // Before any save was read back, the start must have loaded what the store holds.
-    const Wallet saved = m_memory.savedWallet.value_or(walletInStore(m_user));
+    const std::string owner = recordOwner(m_user);
+    const Wallet saved = m_memory.savedWallet.value_or(walletInStore(owner));
     require(saved == *m_wallet, "the last save had " + toText(saved) + ", the restart " + toText(*m_wallet));
     m_progress = progressInMemory();
     const ProgressMark mark = markOf(m_progress);
-    const ProgressMark savedMark = m_memory.savedProgress.value_or(markOf(progressInStore(m_user)));
+    const ProgressMark savedMark = m_memory.savedProgress.value_or(markOf(progressInStore(owner)));
     require(savedMark == mark, "the last save had the active stage " + std::to_string(savedMark.activeStage) +
                                    " and its level states, the restart the active stage " +
                                    std::to_string(mark.activeStage) + " and other states");
@@ -248,7 +252,7 @@ void Ledger::open() {
                 "waits at level " +
                     std::to_string(giftLevel) + " where it was at " + std::to_string(*due));
     }
-    const int savedGiftLevel = m_memory.savedGiftLevel.value_or(giftLevelInStore(m_user));
+    const int savedGiftLevel = m_memory.savedGiftLevel.value_or(giftLevelInStore(owner));
     require(giftLevel == savedGiftLevel, "the last save had the lottery gift at level " +
                                              std::to_string(savedGiftLevel) + ", the restart at " +
                                              std::to_string(giftLevel));

@@ -55,6 +55,9 @@ public:
 
     struct Memory {
         Books savedBooks;
+        /// Whose save the saved members below are, as a digest of the user's id: the memory is shared between
+        /// processes, so it holds no pointers.
+        std::uint64_t savedUser = 0;
         std::optional<Wallet> savedWallet;
         std::optional<ProgressMark> savedProgress;
         /// Where the lottery gift waited on the map in the last save.

@@ -211,6 +211,7 @@ void Ledger::readBackSave() {
     }
     readBackTasks();
     m_tally.count("read back: save");
+    m_memory.savedUser = userDigest(m_user);
     m_memory.savedWallet = savedWallet;
     m_memory.savedProgress = markOf(savedProgress);
     m_memory.savedGiftLevel = giftLevelInStore(m_user);

@@ -1,11 +1,13 @@
 #include "tools/monkey/LedgerTools.h"
 
+#include "engine/io/Store.h"
 #include "engine/scene/Node.h"
 #include "framework/ui/Lib_UIDialog.h"
 #include "game/state/CommonData.h"
 #include "game/state/ProfileFields.h"
 #include "game/state/ZUVOUsersManager.h"
 #include "game/state/ZUVO_TasksInfo.h"
+#include "platform/Lib_CommonInfo.h"
 #include "tools/drive/runner/Inspect.h"
 
 #include <json/value.h>
@@ -59,6 +61,18 @@ Wallet walletInStore(const std::string& user) {
         wallet[slot] = amount.isNull() ? kNewWallet[slot] : amount.asInt();
     }
     return wallet;
+}
+
+std::string recordOwner(const std::string& user) {
+    const std::string& guest = Brelith::Lib_CommonInfo::m_sDefaultUserID;
+    return user == guest || !engine::Store::instance().getString(user).empty() ? user : guest;
+}
+
+std::uint64_t userDigest(const std::string& user) {
+    // FNV-1a, with 0 kept for no user at all.
+    std::uint64_t digest = 14695981039346656037ull;
+    for (const unsigned char letter : user) digest = (digest ^ letter) * 1099511628211ull;
+    return digest == 0 ? 1 : digest;
 }
 
 int giftLevelInStore(const std::string& user) {

@@ -15,6 +15,11 @@ ZUVOUsersManager& profile();
 Ledger::Wallet walletInMemory();
 Ledger::Wallet walletInStore(const std::string& user);
 int giftLevelInStore(const std::string& user);
+/// Whose record a start must load for the user: one new on this device, with no record of their own, inherits the
+/// guest's.
+std::string recordOwner(const std::string& user);
+/// A user's id as a number that memory shared between processes can hold, never 0.
+std::uint64_t userDigest(const std::string& user);
 /// The last level that the map has, and the one after it, which a win of the last one opens.
 int lastLevelWithState();
 Ledger::Progress progressInMemory();
