@@ -596,6 +596,7 @@ TEST_P(LedgerStarts, WithWhatWasLastSaved) {
     boot();
     GetParam().deed();
     Ledger::Memory memory;
+    memory.savedUser = monkey::books::userDigest(Brelith::Lib_CommonInfo::m_sUserId);
     GetParam().lastSave(memory);
     monkey::Tally tally;
     Ledger ledger(memory, tally);
@@ -618,6 +619,12 @@ INSTANTIATE_TEST_SUITE_P(
               false},
         Start{"a restart that lost the coins of the last save", [] {},
               [](Ledger::Memory& memory) { memory.savedWallet = Ledger::Wallet{800, 10, 3, 3, 3, 3}; }, false},
+        Start{"a start of the guest after another user's last save, with what the store holds for the guest", [] {},
+              [](Ledger::Memory& memory) {
+                  memory.savedUser = monkey::books::userDigest("someone else");
+                  memory.savedWallet = Ledger::Wallet{800, 10, 3, 3, 3, 3};
+              },
+              true},
         Start{"a restart with the lottery gift where the last save had it", [] {},
               [](Ledger::Memory& memory) { memory.savedGiftLevel = 8; }, true},
         Start{"a restart with the lottery gift moved on from the last save", [] {},
