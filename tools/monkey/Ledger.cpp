@@ -188,6 +188,7 @@ void Ledger::audit(const std::set<std::string>& showing) {
     // A late sale may be granted in the same frame as a reward.
     takeSale(gain);
     if (loss != Wallet{}) m_tally.count("took: " + takeDebit(loss, before));
+    followLevelEntry(screen);
     std::string source;
     if (const Wallet traded = petsTradedIn(); traded != Wallet{}) {
         require(gain == traded, "pets worth " + toText(traded) + " were traded in for " + toText(gain));

@@ -152,6 +152,8 @@ private:
     /// before the frame.
     std::string takeDebit(const Wallet& loss, const Wallet& before);
     std::string takeEntryFee(const Wallet& loss, const Wallet& before);
+    /// A level is played only once its start has taken its fee.
+    void followLevelEntry(engine::Node* screen);
     std::string takeContinueFee(const Wallet& loss);
     /// Of the stock that the play screen aimed, or shuffles at once.
     std::string takeBooster(const Wallet& loss);
@@ -202,6 +204,9 @@ private:
     engine::Weak<engine::Node> m_paidFeeDialog;
     /// Since the level started.
     int m_paidContinues = 0;
+    /// A level start took its fee, and the play screen that it opens has not shown yet.
+    bool m_isEntryPaid = false;
+    engine::Weak<engine::Node> m_enteredPlayScreen;
     /// A source that the game saves at once, paid in this frame.
     std::string m_unsavedSource;
     /// A screen that has paid and saves that as it leaves, by name, and the screen itself until it is gone.

@@ -98,7 +98,18 @@ std::string Ledger::takeEntryFee(const Wallet& loss, const Wallet& before) {
                                      " coins and offered the level for " + shownText(price));
     }
     m_paidContinues = 0;
+    m_isEntryPaid = true;
     return "level start";
+}
+
+void Ledger::followLevelEntry(engine::Node* screen) {
+    auto* play = dynamic_cast<ZUVOGUISCENEPlay*>(screen);
+    if (!play || m_enteredPlayScreen.get() == play) return;
+    m_enteredPlayScreen = play;
+    // Every level costs something to enter, a ticket or coins, and only its start dialog takes that.
+    require(std::exchange(m_isEntryPaid, false),
+            "level " + std::to_string(profile().VELDRIM_getCurrentKjhgfdSelectLevel()) +
+                " was entered, and its start took neither a ticket nor its entry cost");
 }
 
 /// The entry cost once more for each continue that the level start has paid, and twice for the first.
