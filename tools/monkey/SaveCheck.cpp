@@ -62,6 +62,9 @@ std::optional<std::string> slotOf(const std::string& name) {
 
 /// Why a member may hold otherwise in the game than in the save, or null where it may not.
 const char* leewayAfterSave(const std::string& name, const Members& save, const Members& held) {
+    // What may wait of the map's place is the value, never the member: a save always holds both.
+    const bool isMapPlace = name == "m_nNowSelectScene" || name == "m_nCurrentSelectLevel";
+    if (isMapPlace && !save.contains(name)) return nullptr;
     if (name == "m_nNowSelectScene") {
         return "walking on into the next chapter of the map saves nothing, since every start works the chapter out "
                "again from the active stage";
@@ -84,11 +87,15 @@ const char* leewayAfterSave(const std::string& name, const Members& save, const 
 }
 
 const char* leewayAfterRestart(const std::string& name, const Members& save, const Members& held) {
-    if (name == "m_nNowSelectScene") return "every start works the chapter out again from the active stage";
+    if (name == "m_nNowSelectScene" && save.contains(name)) {
+        return "every start works the chapter out again from the active stage";
+    }
     if (name == "m_sSelectLanagerName" && valueOf(save, name) == said(std::string())) return "the device's language";
     // The map opens at the furthest level, and saves that with whatever comes next.
     const int furthest = std::min(std::stoi(valueOf(held, "m_nActiveStage")), books::lastLevelWithState() - 1);
-    if (name == "m_nCurrentSelectLevel" && valueOf(held, name) == said(furthest)) return "the map chooses it";
+    if (name == "m_nCurrentSelectLevel" && save.contains(name) && valueOf(held, name) == said(furthest)) {
+        return "the map chooses it";
+    }
     if (name == "m_nShowRewardVedioCount" && valueOf(held, name) == "0") return "a start on another day counts afresh";
     const std::string counters = std::string(kTasksName) + " ";
     const auto savedTasks = save.lower_bound(kTasksName);
